@@ -1,0 +1,139 @@
+#include "StockInstall.h"
+
+#include "CatalogueModel.h"
+#include "CataloguePage.h"
+#include "OpeningStockPage.h"
+#include "StockPage.h"
+#include "shell/StorePages.h"
+#include "shell/TStoreForm.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+QBoxLayout *pageLayout(QWidget *page)
+{
+    auto *layout = qobject_cast<QBoxLayout *>(page->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    return layout;
+}
+
+// The button on the codes page, translated with the page.
+class AddToFGoodButton : public QPushButton
+{
+public:
+    explicit AddToFGoodButton(QWidget *parent)
+        : QPushButton(parent)
+    {
+        setObjectName(QStringLiteral("AddToFGoodBtn"));
+        retranslate();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    void retranslate()
+    {
+        setText(QCoreApplication::translate("OpeningStockPage", "2 Beginning Inventory"));
+        setToolTip(QCoreApplication::translate("OpeningStockPage",
+                                               "Use Ctrl+Click to select many items to add"));
+    }
+};
+
+void addCatalogueButton(TStoreForm &window, OpeningStockPage *opening)
+{
+    QWidget *codesPage = window.page(StorePages::ItemCode);
+    auto *codes = codesPage ? codesPage->findChild<CataloguePage *>() : nullptr;
+    auto *grid = codes ? codes->findChild<QTableView *>(QStringLiteral("CodeGRD1")) : nullptr;
+    auto *after =
+        codes ? codes->findChild<QPushButton *>(QStringLiteral("ToExcelItemBtn")) : nullptr;
+    if (!grid || !after)
+        return;
+    QBoxLayout *row = nullptr;
+    int at = -1;
+    for (QBoxLayout *l : codes->findChildren<QBoxLayout *>()) {
+        at = l->indexOf(after);
+        if (at >= 0) {
+            row = l;
+            break;
+        }
+    }
+    if (!row)
+        return;
+    auto *add = new AddToFGoodButton(after->parentWidget());
+    row->insertWidget(at + 1, add);
+    CatalogueModel *model = codes->model();
+    auto follow = [add, model] { add->setEnabled(model->rowCount() > 0); };
+    QObject::connect(model, &CatalogueModel::countChanged, add, follow);
+    QObject::connect(model, &QAbstractItemModel::modelReset, add, follow);
+    follow();
+    QObject::connect(add, &QPushButton::clicked, opening, [grid, model, opening] {
+        QList<int> ids;
+        for (const QModelIndex &index : grid->selectionModel()->selectedRows()) {
+            const int id = model->itemIdAt(index.row());
+            if (id > 0 && !ids.contains(id))
+                ids << id;
+        }
+        opening->AddToFGoodBtnClick(ids, grid);
+    });
+}
+
+} // namespace
+
+QTabWidget *openingEntriesTabs(TStoreForm &window)
+{
+    QWidget *page = window.page(StorePages::Old);
+    if (!page)
+        return nullptr;
+    if (auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("OldFGoodPC")))
+        return tabs;
+    auto *tabs = new QTabWidget(page);
+    tabs->setObjectName(QStringLiteral("OldFGoodPC"));
+    pageLayout(page)->addWidget(tabs);
+    return tabs;
+}
+
+StockPages installStockPage(TStoreForm &window)
+{
+    StockPages out;
+    QWidget *page = window.page(StorePages::Store);
+    out.stock = new StockPage(window.data(), page);
+    pageLayout(page)->addWidget(out.stock);
+    StockPage *stock = out.stock;
+    window.setPageWork(StorePages::Store, [stock] { stock->enterPage(); });
+
+    // The opening stock is the second tab, after the opening balances.
+    QTabWidget *tabs = openingEntriesTabs(window);
+    out.opening = new OpeningStockPage(window.data());
+    OpeningStockPage *opening = out.opening;
+    tabs->insertTab(std::min(1, tabs->count()), opening,
+                    QCoreApplication::translate("OpeningStockPage", "Beginning Inventory"));
+    // Entering the sub-page, or the opening entries page while it is the
+    // tab in front, reads it again.
+    QObject::connect(tabs, &QTabWidget::currentChanged, opening, [&window, tabs, opening] {
+        if (tabs->currentWidget() == opening && window.currentPage() == StorePages::Old)
+            opening->enterPage();
+    });
+    QObject::connect(window.note(), &QTabWidget::currentChanged, opening, [&window, tabs, opening] {
+        if (window.currentPage() == StorePages::Old && tabs->currentWidget() == opening)
+            opening->enterPage();
+    });
+
+    addCatalogueButton(window, opening);
+    return out;
+}
