@@ -52,6 +52,10 @@ const Default kDefaults[] = {
     {OptKey::PrinterDisplay, ""},
     {OptKey::PrinterBarcode, ""},
     {OptKey::ArEn, "En"},
+    {OptKey::ScaleGs1, "False"},
+    {OptKey::ScaleGs1Prefix, "20-29"},
+    {OptKey::ScaleGs1CodeDigits, "5"},
+    {OptKey::ScaleGs1Kind, "0"},
 };
 
 const char *const kFirstFamily[] = {OptKey::FirstBillNo,  OptKey::FirstPriceListNo, OptKey::FirstToUsNo,

@@ -56,6 +56,12 @@ inline const char PrinterDisplay[] = "PrinterDisplayNoED.text";
 inline const char PrinterBarcode[] = "PrinterBarcodeNoED.text";
 inline const char ArEn[] = "ArEn.caption";
 inline const char CompLogo[] = "CompLogo";
+// variable-measure codes printed by shop scales (GS1 EAN-13: prefix, item
+// code digits, value digits, check digit)
+inline const char ScaleGs1[] = "OptForm.ScaleGs1Chk.checked";
+inline const char ScaleGs1Prefix[] = "OptForm.ScaleGs1PrefixED.text";      // e.g. "20-29" or "21,22"
+inline const char ScaleGs1CodeDigits[] = "OptForm.ScaleGs1CodeDigitsSE.value"; // item code digits
+inline const char ScaleGs1Kind[] = "OptForm.ScaleGs1KindCB.itemIndex";     // 0 grams, 1 price
 } // namespace OptKey
 
 class Options
