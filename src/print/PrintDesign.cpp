@@ -4,6 +4,8 @@
 #include "Report.h"
 #include "shell/Options.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Value
@@ -16,80 +18,83 @@ const QString kOn = QStringLiteral("True");
 const QString kOff = QStringLiteral("False");
 
 // Every value of the design with the text it has before any option is
-// loaded. Texts in the program's Arabic are filled in initial().
+// loaded. A new year database prints with it as it stands, so it places
+// every element on an A4 page: the places of the standard preset, the
+// manual boxes of the amount in words inside the total strip. Texts in the
+// program's Arabic are filled in initial().
 const Value kValues[] = {
     // header elements
     {"InvNoChk.Checked", "True"},
-    {"InvNoLeftEd.text", "77"},
-    {"InvNoTopEd.text", "167"},
+    {"InvNoLeftEd.text", "23"},
+    {"InvNoTopEd.text", "49"},
     {"CNameChk.Checked", "True"},
-    {"CNameLeftEd.text", "220"},
-    {"CNameTopEd.text", "170"},
+    {"CNameLeftEd.text", "64"},
+    {"CNameTopEd.text", "49"},
     {"CNameWEd.text", "100"},
     {"DateChk.Checked", "True"},
-    {"DateLeftEd.text", "524"},
-    {"DateTopEd.text", "167"},
-    {"TelChk.Checked", "True"},
-    {"TelLeftEd.text", "524"},
-    {"TelTopEd.text", "167"},
+    {"DateLeftEd.text", "154"},
+    {"DateTopEd.text", "49"},
+    {"TelChk.Checked", "False"},
+    {"TelLeftEd.text", "23"},
+    {"TelTopEd.text", "40"},
     {"Extra1LeftEd.text", "524"},
     {"Extra1TopEd.text", "167"},
-    {"Extra2Chk.Checked", "True"},
-    {"Extra2LeftEd.text", "524"},
-    {"Extra2TopEd.text", "167"},
-    {"Extra2TextEd.text", "Tel:"},
-    {"Extra3Chk.Checked", "True"},
-    {"Extra3LeftEd.text", "524"},
-    {"Extra3TopEd.text", "167"},
-    {"AddressChk.Checked", "True"},
-    {"AddressLeftEd.text", "524"},
-    {"AddressTopEd.text", "167"},
+    {"Extra2Chk.Checked", "False"},
+    {"Extra2LeftEd.text", "0"},
+    {"Extra2TopEd.text", "0"},
+    {"Extra2TextEd.text", ""},
+    {"Extra3Chk.Checked", "False"},
+    {"Extra3LeftEd.text", "0"},
+    {"Extra3TopEd.text", "0"},
+    {"AddressChk.Checked", "False"},
+    {"AddressLeftEd.text", "0"},
+    {"AddressTopEd.text", "0"},
     {"PageNoChk.Checked", "True"},
-    {"PageNoLeftEd.text", "524"},
-    {"PageNoTopEd.text", "167"},
+    {"PageNoLeftEd.text", "155"},
+    {"PageNoTopEd.text", "40"},
     {"UserChk.Checked", "True"},
-    {"UserLeftEd.text", "105"},
-    {"UserTopEd.text", "187"},
+    {"UserLeftEd.text", "23"},
+    {"UserTopEd.text", "17"},
     // line columns: left / width
-    {"NoLeftEd.text", "9"},
-    {"NoLeftEd1.text", "9"},
-    {"CodeLeftEd.text", "37"},
-    {"CodeLeftEd1.text", "37"},
-    {"DesLeftEd.text", "150"},
-    {"DesLeftEd1.text", "150"},
-    {"SizeLeftEd.text", "373"},
-    {"SizeLeftEd1.text", "373"},
-    {"QtyLeftEd.text", "401"},
-    {"QtyLeftEd1.text", "401"},
-    {"RateLeftEd.text", "450"},
-    {"RateLeftEd1.text", "450"},
-    {"AmountLeftEd.text", "520"},
-    {"AmountLeftEd1.text", "520"},
-    {"NoteLeftEd.text", "598"},
-    {"NoteLeftEd1.text", "598"},
+    {"NoLeftEd.text", "3"},
+    {"NoLeftEd1.text", "7"},
+    {"CodeLeftEd.text", "11"},
+    {"CodeLeftEd1.text", "32"},
+    {"DesLeftEd.text", "44"},
+    {"DesLeftEd1.text", "45"},
+    {"SizeLeftEd.text", "90"},
+    {"SizeLeftEd1.text", "25"},
+    {"QtyLeftEd.text", "117"},
+    {"QtyLeftEd1.text", "15"},
+    {"RateLeftEd.text", "135"},
+    {"RateLeftEd1.text", "15"},
+    {"AmountLeftEd.text", "155"},
+    {"AmountLeftEd1.text", "15"},
+    {"NoteLeftEd.text", "175"},
+    {"NoteLeftEd1.text", "40"},
     // page, footer and switches
-    {"HPage.Value", "290"},
-    {"FLaineTopEd.text", "190"},
-    {"TMarginEd.text", "5.00"},
-    {"LMarginEd.text", "5.00"},
+    {"HPage.Value", "297"},
+    {"FLaineTopEd.text", "60"},
+    {"TMarginEd.text", "0"},
+    {"LMarginEd.text", "0"},
     {"PrintHeaderChk.checked", "True"},
     {"ArabicCompNameLeft.Value", "0"},
     {"EngCompNameLeft.Value", "0"},
     {"EngCompNameTop.Value", "0"},
     {"TitleChk.Checked", "True"},
-    {"ShadowTAmount.Checked", "False"},
+    {"ShadowTAmount.Checked", "True"},
     {"TAmountTopEd.text", "0"},
     {"TAmAutoChk.Checked", "True"},
     {"TAmEnChk.Checked", "True"},
     {"TAmArChk.Checked", "True"},
-    {"TAmLeftEd.text", "167"},
-    {"TAmTopEd.text", "524"},
-    {"TAmWidthEd.text", "167"},
-    {"TAmHEd.text", "167"},
-    {"TAmLeftEd1.text", "167"},
-    {"TAmTopEd1.text", "524"},
-    {"TAmWidthEd1.text", "167"},
-    {"TAmHEd1.text", "167"},
+    {"TAmLeftEd.text", "2"},
+    {"TAmTopEd.text", "0"},
+    {"TAmWidthEd.text", "120"},
+    {"TAmHEd.text", "4"},
+    {"TAmLeftEd1.text", "2"},
+    {"TAmTopEd1.text", "4"},
+    {"TAmWidthEd1.text", "120"},
+    {"TAmHEd1.text", "4"},
     {"OnlyFirstChk.Checked", "False"},
     {"PrintInvKindChk.Checked", "True"},
     {"ConPrintingChk.checked", "False"},
@@ -115,6 +120,38 @@ const Value kValues[] = {
     {"ed35.text", ""},
     {"ed36.text", ""},
     {"ed37.text", "توقيع البائع"},
+};
+
+// The places a design had before the standard places became the values
+// before any option: header elements and columns far beyond the page. A
+// database that stored them kept a design nobody had laid out.
+const Value kUnplaced[] = {
+    {"InvNoLeftEd.text", "77"},     {"InvNoTopEd.text", "167"},
+    {"CNameLeftEd.text", "220"},    {"CNameTopEd.text", "170"},
+    {"DateLeftEd.text", "524"},     {"DateTopEd.text", "167"},
+    {"TelChk.Checked", "True"},     {"TelLeftEd.text", "524"},
+    {"TelTopEd.text", "167"},       {"Extra2Chk.Checked", "True"},
+    {"Extra2LeftEd.text", "524"},   {"Extra2TopEd.text", "167"},
+    {"Extra2TextEd.text", "Tel:"},  {"Extra3Chk.Checked", "True"},
+    {"Extra3LeftEd.text", "524"},   {"Extra3TopEd.text", "167"},
+    {"AddressChk.Checked", "True"}, {"AddressLeftEd.text", "524"},
+    {"AddressTopEd.text", "167"},   {"PageNoLeftEd.text", "524"},
+    {"PageNoTopEd.text", "167"},    {"UserLeftEd.text", "105"},
+    {"UserTopEd.text", "187"},      {"NoLeftEd.text", "9"},
+    {"NoLeftEd1.text", "9"},        {"CodeLeftEd.text", "37"},
+    {"CodeLeftEd1.text", "37"},     {"DesLeftEd.text", "150"},
+    {"DesLeftEd1.text", "150"},     {"SizeLeftEd.text", "373"},
+    {"SizeLeftEd1.text", "373"},    {"QtyLeftEd.text", "401"},
+    {"QtyLeftEd1.text", "401"},     {"RateLeftEd.text", "450"},
+    {"RateLeftEd1.text", "450"},    {"AmountLeftEd.text", "520"},
+    {"AmountLeftEd1.text", "520"},  {"NoteLeftEd.text", "598"},
+    {"NoteLeftEd1.text", "598"},    {"HPage.Value", "290"},
+    {"FLaineTopEd.text", "190"},    {"TMarginEd.text", "5.00"},
+    {"LMarginEd.text", "5.00"},     {"ShadowTAmount.Checked", "False"},
+    {"TAmLeftEd.text", "167"},      {"TAmTopEd.text", "524"},
+    {"TAmWidthEd.text", "167"},     {"TAmHEd.text", "167"},
+    {"TAmLeftEd1.text", "167"},     {"TAmTopEd1.text", "524"},
+    {"TAmWidthEd1.text", "167"},    {"TAmHEd1.text", "167"},
 };
 
 const char *const kFontControls[] = {"ed1", "ed7",  "edA1", "edA7",
@@ -376,10 +413,30 @@ QStringList PrintDesign::optionKeys() const
 
 void PrintDesign::load(const Options &from)
 {
+    // Every column stored at its old unplaced value: the design was never
+    // laid out, and those values stay as they are before any option.
+    bool unplaced = true;
+    for (const char *column : {"NoLeftEd", "CodeLeftEd", "DesLeftEd", "SizeLeftEd", "QtyLeftEd",
+                               "RateLeftEd", "AmountLeftEd", "NoteLeftEd"})
+        for (const char *suffix : {".text", "1.text"}) {
+            const QString name = QString::fromLatin1(column) + QLatin1String(suffix);
+            unplaced = unplaced && from.contains(optionKey(name))
+                && std::any_of(std::begin(kUnplaced), std::end(kUnplaced), [&](const Value &v) {
+                           return name == QLatin1String(v.name)
+                               && from.text(optionKey(name)).trimmed() == QLatin1String(v.initial);
+                       });
+        }
     for (auto it = m_values.begin(); it != m_values.end(); ++it) {
         const QString key = optionKey(it.key());
-        if (from.contains(key))
-            it.value() = from.text(key);
+        if (!from.contains(key))
+            continue;
+        const QString stored = from.text(key);
+        if (unplaced
+            && std::any_of(std::begin(kUnplaced), std::end(kUnplaced), [&](const Value &v) {
+                   return it.key() == QLatin1String(v.name) && stored == QLatin1String(v.initial);
+               }))
+            continue;
+        it.value() = stored;
     }
     for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it)
         DesignFonts::load(from, optionKey(it.key() + QStringLiteral(".font")), &it.value().font,

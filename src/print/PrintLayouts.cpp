@@ -476,8 +476,11 @@ void InvPrintNewOpt1(const PrintDesign &d, Report &r)
     ReportElement *caption = el(r, QStringLiteral("TotalAmLbQr"));
     caption->width = textWidthMm(caption->font, caption->text);
     caption->left = figure->left - caption->width - five;
+    // The Arabic caption is the wider: it ends where the English one ends,
+    // so the total box never covers it.
     ReportElement *arCaption = el(r, QStringLiteral("ArTotalAmLbQr"));
-    arCaption->left = caption->left;
+    arCaption->width = textWidthMm(arCaption->font, arCaption->text);
+    arCaption->left = std::min(caption->left, caption->right() - arCaption->width);
     ReportElement *words = el(r, QStringLiteral("cAMQR"));
     ReportElement *arWords = el(r, QStringLiteral("cAMQR1"));
     if (on("TAmAutoChk.Checked")) {

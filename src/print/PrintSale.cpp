@@ -1,10 +1,15 @@
 #include "PrintSale.h"
 
+#include "PrintUnits.h"
+#include "ReceiptLayout.h"
 #include "accounts/Money.h"
 #include "data/SqlDialect.h"
 #include "data/TDataFormSQL.h"
 
+#include <QRectF>
 #include <QSqlQuery>
+
+#include <cmath>
 
 using namespace Print;
 
@@ -141,7 +146,151 @@ QList<Row> lineRows(const QList<DocumentLine> &lines, int decimals, bool withSiz
     return rows;
 }
 
+DiscountLines discountLines(double discount, const QList<DocumentLine> &lines, double total,
+                            int decimals, bool isArabic)
+{
+    DiscountLines d;
+    if (discount == 0)
+        return d;
+    d.shown = true;
+    // The lines' amounts as they print, added up; the discount is what the
+    // printed total differs from them by.
+    double sum = 0;
+    for (const DocumentLine &l : lines)
+        sum += Money::round(l.Amount1, decimals);
+    sum = Money::round(sum, decimals);
+    const double difference = Money::round(Money::round(total, decimals) - sum, decimals);
+    d.totalCaption = isArabic ? s("Total: المجموع") : QStringLiteral("Total:");
+    if (discount < 0)
+        d.caption = isArabic ? s("Discount خصم") : QStringLiteral("Discount");
+    else
+        d.caption = isArabic ? s("Commission عمولة") : QStringLiteral("Commission");
+    d.total = Money::display(sum, decimals);
+    d.percent = QString::number(std::abs(discount), 'f', decimals) + QStringLiteral(" %");
+    d.amount = Money::display(difference, decimals);
+    if (difference > 0)
+        d.amount.prepend(u'+');
+    return d;
+}
+
 namespace {
+
+// Where a text element leaves ink, in mm from its band's top-left.
+QRectF inkRect(const ReportElement &e)
+{
+    const double h = e.height > 0 ? e.height : lineHeightMm(e.font);
+    if (e.wordWrap)
+        return QRectF(e.left, e.top, e.width, h);
+    const double w = textWidthMm(e.font, e.text);
+    if (e.autoSize)
+        return QRectF((e.alignment & Qt::AlignRight) ? e.left + e.width - w : e.left, e.top, w, h);
+    if (e.alignment & Qt::AlignRight)
+        return QRectF(e.right() - w, e.top, w, h);
+    if (e.alignment & Qt::AlignHCenter)
+        return QRectF(e.left + (e.width - w) / 2, e.top, w, h);
+    return QRectF(e.left, e.top, w, h);
+}
+
+// A single line that would run out of its room gets a smaller font.
+void fitWidth(ReportElement &e, double room, double minPoints)
+{
+    while (e.font.pointSizeF() > minPoints && textWidthMm(e.font, e.text) > room)
+        e.font.setPointSizeF(std::max(minPoints, e.font.pointSizeF() - 0.5));
+}
+
+bool shows(const ReportElement *e)
+{
+    return e && e->visible && !e->text.isEmpty() && e->color != QColor(Qt::white);
+}
+
+// The total strip as filled: the figure stays inside its box, the amount
+// in words inside the page and out of the box, and no footer text is
+// hidden under the box.
+void fitTotal(Report &r)
+{
+    ReportElement *figure = r.find(QStringLiteral("dAMQR"));
+    ReportElement *box = r.find(QStringLiteral("QRShape4"));
+    if (!figure || !box)
+        return;
+    const double pad = std::max(0.5, figure->left - box->left);
+    fitWidth(*figure, box->width - 2 * pad, 8);
+    const QRectF boxRect(box->left, box->top, box->width, box->height);
+    for (const char *n : {"cAMQR", "cAMQR1"}) {
+        ReportElement *words = r.find(QString::fromLatin1(n));
+        if (!words || !words->visible || words->text.isEmpty())
+            continue;
+        if (words->autoSize) {
+            // grows leftwards from its right edge: the band's left is the limit
+            fitWidth(*words, words->left + words->width, 5);
+        } else if (inkRect(*words).intersects(boxRect) && words->left < box->left) {
+            words->width = box->left - 1 - words->left;
+        }
+    }
+    Band &footer = r.pageFooter;
+    for (ReportElement &e : footer.elements) {
+        if (e.kind != ElementKind::Text || &e == figure || !shows(&e))
+            continue;
+        if (!e.name.startsWith(QStringLiteral("ln3")))
+            continue;
+        if (!inkRect(e).intersects(boxRect))
+            continue;
+        e.top = boxRect.bottom() + 0.5;
+        footer.height = std::max(footer.height, inkRect(e).bottom() + 0.5);
+    }
+}
+
+// The discount or commission above the total strip, its amounts under the
+// line amounts; the rest of the footer moves down to make room.
+void addDiscount(Report &r, const DiscountLines &d)
+{
+    if (!d.shown)
+        return;
+    const ReportElement *amountColumn = r.detail.find(QStringLiteral("amqr"));
+    double left = amountColumn ? amountColumn->left : 0;
+    double width = amountColumn ? amountColumn->width : 0;
+    if (width <= 0 || left < 0) {
+        // no amount column on the paper: under the total figure
+        const ReportElement *figure = r.find(QStringLiteral("dAMQR"));
+        left = figure ? figure->left : 150;
+        width = 25;
+    }
+    QFont font = amountColumn ? amountColumn->font : defaultFont(8);
+    font.setBold(true);
+    const double row = std::max(4.4, lineHeightMm(font) + 0.6);
+    const double block = 2 * row + 0.6;
+    Band &footer = r.pageFooter;
+    for (ReportElement &e : footer.elements)
+        e.top += block;
+    footer.height += block;
+
+    auto text = [&](const char *name, const QString &value, double x, double w, double top,
+                    Qt::Alignment align) {
+        ReportElement e;
+        e.name = QString::fromLatin1(name);
+        e.text = value;
+        e.font = font;
+        e.left = x;
+        e.width = w;
+        e.top = top;
+        e.alignment = align | Qt::AlignTop;
+        e.autoSize = w <= 0;
+        footer.add(e);
+    };
+    const double gap = 2;
+    text("DiscTotalCapQr", d.totalCaption, left - gap, 0, 0.3, Qt::AlignRight);
+    text("DiscTotalQr", d.total, left, width, 0.3, Qt::AlignRight);
+    const double percentWidth = textWidthMm(font, d.percent);
+    text("DiscPercentQr", d.percent, left - gap, 0, 0.3 + row, Qt::AlignRight);
+    text("DiscCapQr", d.caption, left - 2 * gap - percentWidth, 0, 0.3 + row, Qt::AlignRight);
+    text("DiscAmountQr", d.amount, left, width, 0.3 + row, Qt::AlignRight);
+    ReportElement rule;
+    rule.name = QStringLiteral("DiscRule");
+    rule.kind = ElementKind::Line;
+    rule.left = left;
+    rule.width = width;
+    rule.top = block - 0.3;
+    footer.add(rule);
+}
 
 Report onePrint(const PrintLayouts &layouts, PrintDesign &design, const SaleDocument &doc,
                 const SalePrintSettings &settings, const KindCaptions &kind, double total,
@@ -209,15 +358,21 @@ Report onePrint(const PrintLayouts &layouts, PrintDesign &design, const SaleDocu
     setText(r, QStringLiteral("cAMQR1"), words.Arabic);
     // 12. the lines
     r.rows = lineRows(lines, decimals, withSize);
+    // the products' half of a manufacturing document has no discount
+    const DiscountLines discount =
+        discountLines(withSize ? doc.Discount : 0, lines, total, decimals, settings.isArabic);
 
-    // A receipt roll: as long as the invoice, header and footer once.
-    if (settings.paper != InvoicePaper::Page) {
-        r.page.width = settings.paper == InvoicePaper::Roll58 ? 58 : 80;
-        r.page.right = 0;
-        r.page.bottom = 0;
-        r.page.fitToContent = true;
-        r.continuous = true;
-        r.closeBand.visible = false;
+    // A receipt roll has its own narrow layout, filled from this one.
+    if (settings.paper != InvoicePaper::Page)
+        return ReceiptLayout::build(r, settings.paper == InvoicePaper::Roll58 ? 58 : 80,
+                                    settings.isArabic, discount);
+    fitTotal(r);
+    addDiscount(r, discount);
+    // The closing characters stop at the paper's edge.
+    if (ReportElement *close = r.find(QStringLiteral("CloseInvLb"))) {
+        const double room = r.page.width - r.page.left - close->left;
+        while (close->text.size() > 1 && textWidthMm(close->font, close->text) > room)
+            close->text.chop(1);
     }
     return r;
 }

@@ -70,6 +70,21 @@ QList<Print::Row> lineRows(const QList<DocumentLine> &lines, int decimals, bool 
 QList<Print::Report> reports(const PrintLayouts &layouts, PrintDesign &design,
                              const SaleDocument &document, const SalePrintSettings &settings);
 
+// A discount or commission printed above the total: the total of the
+// lines as printed, then the caption with its percentage and the amount it
+// takes or adds, so that the figures on paper add up to the printed total.
+struct DiscountLines
+{
+    bool shown = false;   // the document has a discount or commission
+    QString totalCaption; // "Total:"
+    QString total;        // the lines' printed amounts added up
+    QString caption;      // "Discount" or "Commission"
+    QString percent;      // "10.00 %"
+    QString amount;       // "-20.00", "+20.00": the printed total less the lines
+};
+DiscountLines discountLines(double discount, const QList<DocumentLine> &lines, double total,
+                            int decimals, bool isArabic);
+
 // Reads a document for printing; nullopt when it does not exist.
 std::optional<SaleDocument> load(TDataFormSQL &data, DocKind kind, int invId,
                                  QString *error = nullptr);

@@ -2,6 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace Print {
 
@@ -67,7 +70,8 @@ double Report::contentHeight() const
         h += pageHeader.height;
     if (titleBand.visible)
         h += titleBand.height;
-    h += detail.height * rows.size();
+    for (int i = 0; i < rows.size(); ++i)
+        h += rowHeight(i);
     if (!continuous && closeBand.visible)
         h += closeBand.height;
     if (pageFooter.visible)
@@ -100,6 +104,52 @@ double lineHeightMm(const QFont &font)
 {
     const QFontMetricsF m(font, &measureDevice());
     return m.height() * 25.4 / kMeasureDpi;
+}
+
+double wrappedHeightMm(const QFont &font, const QString &text, double widthMm)
+{
+    const double one = lineHeightMm(font);
+    if (text.isEmpty() || widthMm <= 0)
+        return one;
+    // Measured a little narrower than printed: a printer's own font
+    // metrics may break a line one word earlier, never later.
+    const double width = widthMm * 0.97 / 25.4 * kMeasureDpi;
+    QTextLayout layout(text, font, &measureDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return one * std::max(lines, 1);
+}
+
+double Report::rowHeight(int row) const
+{
+    double h = detail.height;
+    if (row < 0 || row >= rows.size())
+        return h;
+    const Row &values = rows[row];
+    for (const ReportElement &e : detail.elements) {
+        if (e.kind != ElementKind::Text || !e.visible || !e.wordWrap || e.width <= 0
+            || e.field.isEmpty())
+            continue;
+        const QString value = values.value(e.field);
+        if (value.isEmpty())
+            continue;
+        // The band's spacing between lines is kept; a font taller than the
+        // band still gets its whole line.
+        const double one = lineHeightMm(e.font);
+        const double needed = wrappedHeightMm(e.font, value, e.width);
+        h = std::max(h, e.top + needed);
+        if (needed > one + 0.01)
+            h = std::max(h, detail.height + needed - one);
+    }
+    return h;
 }
 
 } // namespace Print

@@ -111,6 +111,10 @@ struct Report
     // The element of this name in any band or on the page.
     ReportElement *find(const QString &name);
     const ReportElement *find(const QString &name) const;
+    // The height of a row's detail band: the band's own height, grown by
+    // the extra lines a word-wrapping field of that row needs, so that a
+    // long text pushes the following rows down instead of running over them.
+    double rowHeight(int row) const;
     // The content height of a single-page roll (fitToContent), margins included.
     double contentHeight() const;
 };
@@ -119,5 +123,8 @@ struct Report
 double textWidthMm(const QFont &font, const QString &text);
 // Height in mm of one line of a font.
 double lineHeightMm(const QFont &font);
+// Height in mm of a text wrapped at word boundaries (or anywhere inside a
+// word longer than the width) into lines of the given width.
+double wrappedHeightMm(const QFont &font, const QString &text, double widthMm);
 
 } // namespace Print

@@ -35,28 +35,29 @@ QList<Page> paginate(const Report &r)
         y = 0;
         rowsOnPage = 0;
         if (r.pageHeader.visible && (!r.continuous || pages.isEmpty())) {
-            page << Placed{&r.pageHeader, y, -1};
+            page << Placed{&r.pageHeader, y, -1, r.pageHeader.height};
             y += r.pageHeader.height;
         }
     };
     auto finish = [&] {
         if (!r.continuous && r.pageFooter.visible)
-            page << Placed{&r.pageFooter, height - footer, -1};
+            page << Placed{&r.pageFooter, height - footer, -1, footer};
         pages << page;
     };
 
     start();
     if (r.titleBand.visible) {
-        page << Placed{&r.titleBand, y, -1};
+        page << Placed{&r.titleBand, y, -1, r.titleBand.height};
         y += r.titleBand.height;
     }
     for (int i = 0; i < r.rows.size(); ++i) {
-        if (rowsOnPage > 0 && y + r.detail.height > limit + kEpsilon) {
+        const double rowHeight = r.rowHeight(i);
+        if (rowsOnPage > 0 && y + rowHeight > limit + kEpsilon) {
             finish();
             start();
         }
-        page << Placed{&r.detail, y, i};
-        y += r.detail.height;
+        page << Placed{&r.detail, y, i, rowHeight};
+        y += rowHeight;
         ++rowsOnPage;
     }
     if (!r.continuous && r.closeBand.visible) {
@@ -64,7 +65,7 @@ QList<Page> paginate(const Report &r)
             finish();
             start();
         }
-        page << Placed{&r.closeBand, y, -1};
+        page << Placed{&r.closeBand, y, -1, r.closeBand.height};
         y += r.closeBand.height;
     }
     if (r.continuous && r.pageFooter.visible) {
@@ -72,7 +73,7 @@ QList<Page> paginate(const Report &r)
             pages << page;
             start();
         }
-        page << Placed{&r.pageFooter, y, -1};
+        page << Placed{&r.pageFooter, y, -1, footer};
     }
     finish();
     return pages;
@@ -91,14 +92,22 @@ public:
         m_scaleY = p.device()->logicalDpiY() / 25.4;
     }
 
-    void element(const ReportElement &e, double originX, double originY, const Row *row, int pageNo)
+    void element(const ReportElement &e, double originX, double originY, const Row *row, int pageNo,
+                 double grow = 0)
     {
         if (!e.visible)
             return;
         const double x = originX + e.left, y = originY + e.top;
         switch (e.kind) {
         case ElementKind::Text:
-            text(e, x, y, row, pageNo);
+            if (grow > 0 && e.wordWrap) {
+                // A wrapping field takes the room its row grew by.
+                ReportElement taller = e;
+                taller.height = (e.height > 0 ? e.height : lineHeightMm(e.font)) + grow;
+                text(taller, x, y, row, pageNo);
+            } else {
+                text(e, x, y, row, pageNo);
+            }
             break;
         case ElementKind::Line: {
             m_p.setPen(QPen(e.color, std::max(e.penWidth * m_scale, 1.0)));
@@ -129,11 +138,12 @@ public:
         }
     }
 
-    void band(const Band &b, double y, const Row *row, int pageNo)
+    void band(const Band &b, double y, const Row *row, int pageNo, double height)
     {
         const double ox = m_r.page.left, oy = m_r.page.top + y;
+        const double grow = std::max(0.0, height - b.height);
         for (const ReportElement &e : b.elements)
-            element(e, ox, oy, row, pageNo);
+            element(e, ox, oy, row, pageNo, grow);
     }
 
     void pageElements(int pageNo)
@@ -198,7 +208,8 @@ private:
             return;
         QTextOption option(e.alignment | Qt::AlignAbsolute);
         option.setTextDirection(e.direction);
-        option.setWrapMode(e.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        option.setWrapMode(e.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                      : QTextOption::NoWrap);
         m_p.save();
         if (e.wordWrap)
             m_p.setClipRect(area, Qt::IntersectClip);
@@ -252,7 +263,7 @@ int paint(const Report &report, QPainter &painter, const std::function<bool()> &
             break;
         for (const Placed &placed : pages[i]) {
             const Row *row = placed.row >= 0 ? &report.rows[placed.row] : nullptr;
-            p.band(*placed.band, placed.y, row, i + 1);
+            p.band(*placed.band, placed.y, row, i + 1, placed.height);
         }
         if (i == pages.size() - 1)
             p.pageElements(i + 1);

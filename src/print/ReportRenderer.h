@@ -15,6 +15,7 @@ struct Placed
     const Print::Band *band = nullptr;
     double y = 0; // mm from the top of the printable area
     int row = -1; // detail band: index of the row
+    double height = 0; // mm the band takes (a row grows with wrapped text)
 };
 using Page = QList<Placed>;
 

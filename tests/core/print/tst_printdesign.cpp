@@ -20,6 +20,7 @@ private slots:
     void presets();
     void presetsLeaveDashesAlone();
     void optionsRoundTrip();
+    void designNeverLaidOutLoadsThePlacedOne();
     void EdToLnThenlnToEdRoundTrips();
     void lnToEdDiscardsTextsNotApplied();
     void standardPlacesTheInvoice();
@@ -31,7 +32,11 @@ private slots:
     void kindCaptions_data();
     void kindCaptions();
     void englishHidesArabicCaptions();
-    void rollPaperUsesTheSameDesign();
+    void totalBoxCoversNoCaption_data();
+    void totalBoxCoversNoCaption();
+    void rollPaperIsANarrowReceipt_data();
+    void rollPaperIsANarrowReceipt();
+    void continuousStationery();
     void invoicePages_data();
     void invoicePages();
 };
@@ -88,59 +93,59 @@ void TestPrintDesign::presets_data()
     // Initial, Standard, Ostrel (empty: the preset leaves the value alone)
     const QList<QStringList> table{
         {"InvNoChk.Checked", "True", "True", "False"},
-        {"InvNoLeftEd.text", "77", "23", "20"},
-        {"InvNoTopEd.text", "167", "49", "27"},
+        {"InvNoLeftEd.text", "23", "23", "20"},
+        {"InvNoTopEd.text", "49", "49", "27"},
         {"CNameChk.Checked", "True", "True", "False"},
-        {"CNameLeftEd.text", "220", "64", "155"},
-        {"CNameTopEd.text", "170", "49", "33"},
+        {"CNameLeftEd.text", "64", "64", "155"},
+        {"CNameTopEd.text", "49", "49", "33"},
         {"CNameWEd.text", "100", "100", "33"},
-        {"DateLeftEd.text", "524", "154", "155"},
-        {"DateTopEd.text", "167", "49", "27"},
-        {"TelChk.Checked", "True", "False", "False"},
-        {"TelLeftEd.text", "524", "23", "-50"},
+        {"DateLeftEd.text", "154", "154", "155"},
+        {"DateTopEd.text", "49", "49", "27"},
+        {"TelChk.Checked", "False", "False", "False"},
+        {"TelLeftEd.text", "23", "23", "-50"},
         {"Extra1LeftEd.text", "524", "524", "173"},
         {"Extra1TopEd.text", "167", "167", "207"},
-        {"Extra2Chk.Checked", "True", "False", "True"},
-        {"Extra2LeftEd.text", "524", "0", "95"},
-        {"Extra2TopEd.text", "167", "0", "32"},
-        {"Extra2TextEd.text", "Tel:", "", "Tel 04 555 1234"},
-        {"Extra3Chk.Checked", "True", "False", "False"},
-        {"AddressLeftEd.text", "524", "0", "-50"},
-        {"PageNoLeftEd.text", "524", "155", "145"},
-        {"PageNoTopEd.text", "167", "40", "17"},
+        {"Extra2Chk.Checked", "False", "False", "True"},
+        {"Extra2LeftEd.text", "0", "0", "95"},
+        {"Extra2TopEd.text", "0", "0", "32"},
+        {"Extra2TextEd.text", "", "", "Tel 04 555 1234"},
+        {"Extra3Chk.Checked", "False", "False", "False"},
+        {"AddressLeftEd.text", "0", "0", "-50"},
+        {"PageNoLeftEd.text", "155", "155", "145"},
+        {"PageNoTopEd.text", "40", "40", "17"},
         {"UserChk.Checked", "True", "", "True"},
-        {"UserLeftEd.text", "105", "23", "23"},
-        {"UserTopEd.text", "187", "17", "17"},
-        {"NoLeftEd.text", "9", "3", "7"},
-        {"NoLeftEd1.text", "9", "7", "10"},
-        {"CodeLeftEd.text", "37", "11", "-50"},
-        {"CodeLeftEd1.text", "37", "32", "0"},
-        {"DesLeftEd1.text", "150", "45", "85"},
-        {"SizeLeftEd.text", "373", "90", "-50"},
-        {"QtyLeftEd.text", "401", "117", "115"},
-        {"RateLeftEd1.text", "450", "15", "20"},
-        {"AmountLeftEd.text", "520", "155", "173"},
-        {"NoteLeftEd.text", "598", "175", "-50"},
-        {"NoteLeftEd1.text", "598", "40", "0"},
-        {"HPage.Value", "290", "297", "255"},
-        {"FLaineTopEd.text", "190", "60", "63"},
-        {"TMarginEd.text", "5.00", "0", "20"},
-        {"LMarginEd.text", "5.00", "0", "1"},
+        {"UserLeftEd.text", "23", "23", "23"},
+        {"UserTopEd.text", "17", "17", "17"},
+        {"NoLeftEd.text", "3", "3", "7"},
+        {"NoLeftEd1.text", "7", "7", "10"},
+        {"CodeLeftEd.text", "11", "11", "-50"},
+        {"CodeLeftEd1.text", "32", "32", "0"},
+        {"DesLeftEd1.text", "45", "45", "85"},
+        {"SizeLeftEd.text", "90", "90", "-50"},
+        {"QtyLeftEd.text", "117", "117", "115"},
+        {"RateLeftEd1.text", "15", "15", "20"},
+        {"AmountLeftEd.text", "155", "155", "173"},
+        {"NoteLeftEd.text", "175", "175", "-50"},
+        {"NoteLeftEd1.text", "40", "40", "0"},
+        {"HPage.Value", "297", "297", "255"},
+        {"FLaineTopEd.text", "60", "60", "63"},
+        {"TMarginEd.text", "0", "0", "20"},
+        {"LMarginEd.text", "0", "0", "1"},
         {"PrintHeaderChk.checked", "True", "True", "False"},
         {"ArabicCompNameLeft.Value", "0", "0", "15"},
         {"EngCompNameLeft.Value", "0", "0", "8"},
         {"EngCompNameTop.Value", "0", "0", "-5"},
         {"TitleChk.Checked", "True", "True", "False"},
-        {"ShadowTAmount.Checked", "False", "True", "True"},
+        {"ShadowTAmount.Checked", "True", "True", "True"},
         {"TAmountTopEd.text", "0", "0", "10"},
         {"TAmAutoChk.Checked", "True", "True", "False"},
         {"TAmEnChk.Checked", "True", "True", "True"},
         {"TAmArChk.Checked", "True", "True", "False"},
-        {"TAmLeftEd.text", "167", "", "38"},
-        {"TAmTopEd.text", "524", "", "0"},
-        {"TAmWidthEd.text", "167", "", "95"},
-        {"TAmHEd.text", "167", "", "15"},
-        {"TAmTopEd1.text", "524", "", ""},
+        {"TAmLeftEd.text", "2", "", "38"},
+        {"TAmTopEd.text", "0", "", "0"},
+        {"TAmWidthEd.text", "120", "", "95"},
+        {"TAmHEd.text", "4", "", "15"},
+        {"TAmTopEd1.text", "4", "", ""},
         {"OnlyFirstChk.Checked", "False", "False", "False"},
         {"PrintInvKindChk.Checked", "True", "", ""},
         {"ConPrintingChk.checked", "False", "", ""},
@@ -192,7 +197,7 @@ void TestPrintDesign::presetsLeaveDashesAlone()
     QCOMPARE(standard.pointSize(), 8);
     QVERIFY(standard.bold());
     d.loadDefaultOstrel({});
-    QCOMPARE(d.text("TAmLeftEd1.text"), QStringLiteral("167"));
+    QCOMPARE(d.text("TAmLeftEd1.text"), PrintDesign::initial().text("TAmLeftEd1.text"));
     QCOMPARE(d.font("InvDetailsLb").font.pointSize(), 12);
     QVERIFY(d.font("InvDetailsLb").font.bold());
 }
@@ -228,8 +233,41 @@ void TestPrintDesign::optionsRoundTrip()
     o.resetToDefaults();
     PrintDesign fresh = PrintDesign::initial();
     fresh.load(o);
-    QCOMPARE(fresh.text("HPage.Value"), QStringLiteral("290"));
+    QCOMPARE(fresh.text("HPage.Value"), QStringLiteral("297"));
     QCOMPARE(fresh, PrintDesign::initial());
+}
+
+void TestPrintDesign::designNeverLaidOutLoadsThePlacedOne()
+{
+    // What databases stored before new ones started with placed elements:
+    // header elements and columns beyond the page.
+    const QList<std::pair<const char *, const char *>> unplaced{
+        {"InvNoLeftEd.text", "77"},   {"InvNoTopEd.text", "167"},    {"DateLeftEd.text", "524"},
+        {"NoLeftEd.text", "9"},       {"NoLeftEd1.text", "9"},       {"CodeLeftEd.text", "37"},
+        {"CodeLeftEd1.text", "37"},   {"DesLeftEd.text", "150"},     {"DesLeftEd1.text", "150"},
+        {"SizeLeftEd.text", "373"},   {"SizeLeftEd1.text", "373"},   {"QtyLeftEd.text", "401"},
+        {"QtyLeftEd1.text", "401"},   {"RateLeftEd.text", "450"},    {"RateLeftEd1.text", "450"},
+        {"AmountLeftEd.text", "520"}, {"AmountLeftEd1.text", "520"}, {"NoteLeftEd.text", "598"},
+        {"NoteLeftEd1.text", "598"},  {"HPage.Value", "290"},        {"FLaineTopEd.text", "190"}};
+    Options &o = options();
+    o.resetToDefaults();
+    for (const auto &[name, value] : unplaced)
+        o.setText(PrintDesign::optionKey(QString::fromLatin1(name)), QString::fromLatin1(value));
+    o.setText(PrintDesign::optionKey("ed1.text"), QStringLiteral("Tel: 04 555 1234"));
+    PrintDesign d = PrintDesign::initial();
+    d.load(o);
+    PrintDesign expected = PrintDesign::initial();
+    expected.setText("ed1.text", QStringLiteral("Tel: 04 555 1234")); // texts still load
+    QCOMPARE(d, expected);
+    QCOMPARE(d.text("AmountLeftEd.text"), QStringLiteral("155"));
+
+    // one column laid out by hand: the stored design is the user's
+    o.setText(PrintDesign::optionKey("AmountLeftEd.text"), QStringLiteral("160"));
+    PrintDesign own = PrintDesign::initial();
+    own.load(o);
+    QCOMPARE(own.text("AmountLeftEd.text"), QStringLiteral("160"));
+    QCOMPARE(own.text("DesLeftEd.text"), QStringLiteral("150"));
+    QCOMPARE(own.text("HPage.Value"), QStringLiteral("290"));
 }
 
 void TestPrintDesign::EdToLnThenlnToEdRoundTrips()
@@ -305,7 +343,11 @@ void TestPrintDesign::standardPlacesTheInvoice()
     QCOMPARE(el(r, "QRShape4").top, u(2));
     QVERIFY(el(r, "QRShape4").hatched);
     QVERIFY(qAbs(el(r, "TotalAmLbQr").right() - u(527 - 5)) < 1e-9);
-    QCOMPARE(el(r, "ArTotalAmLbQr").left, el(r, "TotalAmLbQr").left);
+    // the (wider) Arabic caption ends where the English one ends
+    QVERIFY(qAbs(el(r, "ArTotalAmLbQr").left
+                 + textWidthMm(el(r, "ArTotalAmLbQr").font, el(r, "ArTotalAmLbQr").text)
+                 - el(r, "TotalAmLbQr").right())
+            < 1e-6);
     QVERIFY(el(r, "cAMQR").autoSize);
     QCOMPARE(el(r, "cAMQR").right(), el(r, "TotalAmLbQr").left - u(5));
     QCOMPARE(el(r, "cAMQR1").top, el(r, "ArTotalAmLbQr").top);
@@ -509,17 +551,135 @@ void TestPrintDesign::englishHidesArabicCaptions()
     QCOMPARE(el(l.TPrintForm, "ln12").text, QString::fromUtf8("No.مسلسل"));
 }
 
-void TestPrintDesign::rollPaperUsesTheSameDesign()
+void TestPrintDesign::totalBoxCoversNoCaption_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<double>("total");
+    for (const char *preset : {"initial", "standard", "ostrel"})
+        for (bool arabic : {false, true})
+            for (double total : {13.5, 1234567.89})
+                QTest::addRow("%s %s %.2f", preset, arabic ? "ar" : "en", total)
+                    << preset << arabic << total;
+}
+
+// The total box with its figure, the captions and the amount in words, the
+// footer texts (with "Print Header" on) and the discount lines: nothing
+// that prints lies under the box, the figure stays inside it, and the
+// words stay on the paper.
+void TestPrintDesign::totalBoxCoversNoCaption()
+{
+    QFETCH(QString, preset);
+    QFETCH(bool, arabic);
+    QFETCH(double, total);
+    PrintDesign d = PrintDesign::initial();
+    if (preset == u"standard")
+        d.loadDefault();
+    else if (preset == u"ostrel")
+        d.loadDefaultOstrel(QStringLiteral("Tel 1"));
+    d.setOn("PrintHeaderChk.checked", true);
+    d.setOn("TitleChk.Checked", true);
+    d.setOn("TAmArChk.Checked", true);
+    for (int i = 31; i <= 37; ++i)
+        d.setText(QStringLiteral("ed%1.text").arg(i), QStringLiteral("Footer text %1").arg(i));
+    PrintLayouts l = applied(d);
+    PrintDesignApply::PrintHeaderChange(d, l, {});
+    SaleDocument doc = sale();
+    doc.TotalAmount = total;
+    doc.Discount = -5;
+    SalePrintSettings settings;
+    settings.isArabic = arabic;
+    settings.currency = Currency::presetUAE();
+    const Report r = PrintSale::reports(l, d, doc, settings).value(0);
+    const ReportElement &box = el(r, "QRShape4");
+    const QRectF boxRect(box.left, box.top, box.width, box.height);
+    auto ink = [](const ReportElement &e) {
+        const double h = e.height > 0 ? e.height : lineHeightMm(e.font);
+        const double w = textWidthMm(e.font, e.text);
+        if (e.wordWrap)
+            return QRectF(e.left, e.top, e.width, h);
+        double left = e.left;
+        if (e.autoSize)
+            left = (e.alignment & Qt::AlignRight) ? e.left + e.width - w : e.left;
+        else if (e.alignment & Qt::AlignRight)
+            left = e.right() - w;
+        else if (e.alignment & Qt::AlignHCenter)
+            left = e.left + (e.width - w) / 2;
+        return QRectF(left, e.top, w, h);
+    };
+    int checked = 0;
+    for (const ReportElement &e : r.pageFooter.elements) {
+        if (e.kind != ElementKind::Text || !e.visible || e.text.isEmpty()
+            || e.color == QColor(Qt::white))
+            continue;
+        const QRectF rect = ink(e);
+        QVERIFY2(rect.left() >= -r.page.left - 1e-6, qPrintable(e.name + " off the paper"));
+        if (e.name == u"dAMQR") {
+            QVERIFY2(rect.left() >= boxRect.left() && rect.right() <= boxRect.right(),
+                     qPrintable(QStringLiteral("the figure %1 leaves its box").arg(e.text)));
+            continue;
+        }
+        QVERIFY2(!rect.intersects(boxRect), qPrintable(e.name + " under the total box"));
+        ++checked;
+    }
+    QVERIFY(checked >= 8); // footer texts, discount lines, words
+}
+
+void TestPrintDesign::rollPaperIsANarrowReceipt_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<double>("width");
+    QTest::newRow("80 en") << int(InvoicePaper::Roll80) << false << 80.0;
+    QTest::newRow("80 ar") << int(InvoicePaper::Roll80) << true << 80.0;
+    QTest::newRow("58 en") << int(InvoicePaper::Roll58) << false << 58.0;
+    QTest::newRow("58 ar") << int(InvoicePaper::Roll58) << true << 58.0;
+}
+
+void TestPrintDesign::rollPaperIsANarrowReceipt()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, arabic);
+    QFETCH(double, width);
+    PrintDesign d = PrintDesign::initial();
+    d.loadDefault();
+    PrintLayouts l = applied(d);
+    PrintDesignApply::PrintHeaderChange(d, l, {});
+    SalePrintSettings roll;
+    roll.paper = InvoicePaper(paper);
+    roll.isArabic = arabic;
+    roll.currency = Currency::presetUAE();
+    const Report r = PrintSale::reports(l, d, sale(), roll).value(0);
+    QCOMPARE(r.page.width, width);
+    QVERIFY(r.page.fitToContent && r.continuous);
+    QCOMPARE(ReportRenderer::paginate(r).size(), 1);
+    // every element inside the printable width
+    for (const Band *b : r.bands())
+        for (const ReportElement &e : b->elements) {
+            QVERIFY2(e.left >= -1e-6 && e.right() <= r.page.printableWidth() + 1e-6,
+                     qPrintable(e.name));
+            if (e.kind == ElementKind::Text && !e.wordWrap && !e.text.isEmpty())
+                QVERIFY2(textWidthMm(e.font, e.text) <= e.width + 0.6, qPrintable(e.name));
+        }
+    QVERIFY(r.pageElements.isEmpty());
+    // a line: its description, then quantity x rate and the amount
+    QCOMPARE(r.rows.size(), 2);
+    QCOMPARE(r.rows[0].value("RcText"), QStringLiteral("Soap"));
+    QCOMPARE(r.rows[1].value("RcQtyRate"), QStringLiteral("2.000 x 617.25"));
+    QCOMPARE(r.rows[1].value("RcAmount"), QStringLiteral("1,234.50"));
+    QCOMPARE(el(r, "RcTotal").text, QStringLiteral("1,234.50"));
+    QVERIFY(el(r, "RccAMQR").text.startsWith("One Thousand"));
+    QCOMPARE(r.find("RccAMQR1") != nullptr, arabic);
+    // an Arabic receipt puts the captions on the right
+    const ReportElement &caption = el(r, "RcTotalCap");
+    QCOMPARE(caption.right() > el(r, "RcTotal").right(), arabic);
+}
+
+void TestPrintDesign::continuousStationery()
 {
     PrintDesign d = PrintDesign::initial();
     d.loadDefault();
     const PrintLayouts l = applied(d);
-    SalePrintSettings roll;
-    roll.paper = InvoicePaper::Roll80;
-    const Report r = PrintSale::reports(l, d, sale(), roll).value(0);
-    QCOMPARE(r.page.width, 80.0);
-    QVERIFY(r.page.fitToContent && r.continuous);
-    QCOMPARE(el(r, "amqr").left, u(527)); // the design's own places
     SalePrintSettings normal;
     d.setOn("ConPrintingChk.checked", true);
     const Report c = PrintSale::reports(l, d, sale(), normal).value(0);

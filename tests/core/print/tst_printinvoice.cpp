@@ -13,6 +13,7 @@
 #include "shell/Options.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +28,8 @@ private slots:
     void invoiceCarriesTitleLinesTotalAndWords();
     void manufacturingPrintsBothHalves();
     void refusals();
+    void everyPresetPrintsACompleteBill_data();
+    void everyPresetPrintsACompleteBill();
 };
 
 namespace {
@@ -58,18 +61,23 @@ Shop fill(TDataFormSQL &d)
     return s;
 }
 
-// The standard design and the UAE currency, stored as the program saves them.
-bool storeDesign(TDataFormSQL &d)
+// The standard design (or another preset; "initial": none stored, as in a
+// new year database) and the UAE currency, stored as the program saves them.
+bool storeDesign(TDataFormSQL &d, const QString &preset = QStringLiteral("standard"))
 {
     options().resetToDefaults();
     PrintDesign design =
         PrintDesign::initial(QStringLiteral("Main Company"), QString::fromUtf8("الشركة الرئيسية"));
-    design.loadDefault();
+    if (preset == u"standard")
+        design.loadDefault();
+    else if (preset == u"ostrel")
+        design.loadDefaultOstrel(QStringLiteral("Tel 04 555 1234"));
     design.save(options());
     CurrencyOptions::save(Currency::presetUAE(), options());
     OptionsStore store(d);
-    QStringList keys = design.optionKeys();
-    keys << CurrencyKeys::all();
+    QStringList keys = CurrencyKeys::all();
+    if (preset != u"initial")
+        keys << design.optionKeys();
     for (const QString &key : keys)
         if (!store.save(key, options().text(key)))
             return false;
@@ -88,6 +96,52 @@ QString squeeze(QString text)
             || (u >= 0x2066 && u <= 0x2069))
             continue;
         out += c;
+    }
+    return out;
+}
+
+// A word pdftotext found on a page and where, in points from the top left.
+struct Word
+{
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+struct PdfWords
+{
+    double width = 0, height = 0; // of the first page
+    QList<Word> words;
+
+    const Word *find(const QString &text) const
+    {
+        for (const Word &w : words)
+            if (w.text == text)
+                return &w;
+        return nullptr;
+    }
+};
+
+PdfWords pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    PdfWords out;
+    static const QRegularExpression page(
+        QStringLiteral(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re"));
+    const QRegularExpressionMatch m = page.match(html);
+    if (m.hasMatch()) {
+        out.width = m.captured(1).toDouble();
+        out.height = m.captured(2).toDouble();
+    }
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        out.words << Word{w.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                          w.captured(1).toDouble(), w.captured(2).toDouble(),
+                          w.captured(3).toDouble(), w.captured(4).toDouble()};
     }
     return out;
 }
@@ -247,6 +301,121 @@ void TestPrintInvoice::refusals()
     QCOMPARE(admin.run({"print", year.params().database, "6", "1", "--pdf", pdf}, &text), 2);
     QCOMPARE(admin.run({"print", year.params().database, "1", "1"}, &text), 2);
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrintInvoice::everyPresetPrintsACompleteBill_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("paper");
+    for (const char *preset : {"initial", "standard", "ostrel"})
+        for (const char *lang : {"en", "ar"})
+            for (const char *paper : {"page", "80", "58"})
+                QTest::addRow("%s %s %s", preset, lang, paper) << preset << lang << paper;
+}
+
+// A sale with a 10 % discount and a description that wraps, printed with a
+// preset (none stored: a new year database), in either language, on A4
+// and on both receipt rolls: every figure, the particulars, the discount
+// and the amount in words are on the paper, the lines add up to the total,
+// the wrapped description pushes the next line down, and nothing is cut
+// off at the paper's edge.
+void TestPrintInvoice::everyPresetPrintsACompleteBill()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QString, preset);
+    QFETCH(QString, lang);
+    QFETCH(QString, paper);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const Shop s = fill(d);
+    QVERIFY(d.DoSqlNEW(R"(UPDATE "CodeTb" SET "Description"=? WHERE "ItemID"=?)",
+                       {QStringLiteral("Olive soap with lavender and honey from the hills, "
+                                       "family pack of twelve bars"),
+                        s.soap}));
+    QVERIFY(storeDesign(d, preset));
+    Documents sales(d, DocKind::Sale);
+    DocumentHeader h;
+    h.CompanyID = s.customer;
+    h.UID = s.user;
+    h.Discount = -10;
+    h.Date1 = QDateTime(QDate(2026, 5, 1), QTime(10, 0));
+    const int inv = sales.create(h);
+    QVERIFY(inv > 0);
+    QVERIFY(sales.addLine(inv, s.soap, 3, 2.5) > 0);
+    QVERIFY(sales.addLine(inv, s.tea, 1.5, 4) > 0);
+
+    AdminInFolder admin(engine, year);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("bill.pdf"));
+    QString said;
+    QCOMPARE(admin.run({"print", year.params().database, "1", QString::number(inv), "--pdf", pdf,
+                        "--lang", lang, "--paper", paper},
+                       &said),
+             0);
+    const QString raw = admin.pdfText(pdf);
+    QCOMPARE(raw.count(u'\f'), 1); // one page, also the rolls
+    const QString printed = squeeze(raw);
+    const bool arabic = lang == u"ar";
+    const bool roll = paper != u"page";
+    // 7.50 + 6.00 = 13.50, less 10 % = 12.15
+    QStringList present{"lavender",
+                        "twelve",
+                        "bars",
+                        "1.500",
+                        "3.000",
+                        "2.50",
+                        "4.00",
+                        "7.50",
+                        "6.00",
+                        "13.50",
+                        "-1.35",
+                        "12.15",
+                        "Discount",
+                        "01/05/2026",
+                        "HamadStores",
+                        "boss",
+                        "TwelveDhsAndFifteenFilsOnly"};
+    QStringList absent;
+    // the code where the design prints it, the description everywhere
+    present << "GreenTea";
+    if (!roll && preset != u"ostrel")
+        present << "TEA9";
+    if (preset != u"ostrel") {
+        // the header texts of "Print Header" and the kind title
+        present << "E-Mail:"
+                << "CashInvoice";
+        if (arabic)
+            present << squeeze(QString::fromUtf8("موقع الانترنت"));
+    }
+    if (arabic && preset != u"ostrel")
+        present << squeeze(QString::fromUtf8("إثنا عشر درهماً"));
+    if (!arabic)
+        absent << squeeze(QString::fromUtf8("درهماً"));
+    if (!arabic || !roll)
+        present << "User:boss";
+    for (const QString &p : std::as_const(present))
+        QVERIFY2(printed.contains(p), qPrintable(p + QStringLiteral(" missing in ") + raw));
+    for (const QString &a : std::as_const(absent))
+        QVERIFY2(!printed.contains(a), qPrintable(a + QStringLiteral(" printed in ") + raw));
+    // the percentage; right to left the sign stands before the number
+    QVERIFY2(printed.contains("10.00%") || (arabic && printed.contains("%10.00")), qPrintable(raw));
+
+    const PdfWords words = pdfWords(pdf);
+    const double mm = 72 / 25.4;
+    QCOMPARE(qRound(words.width / mm), roll ? paper.toInt() : 210);
+    for (const Word &w : words.words)
+        QVERIFY2(w.xMin >= -0.5 && w.xMax <= words.width + 0.5 && w.yMax <= words.height + 0.5,
+                 qPrintable(w.text + QStringLiteral(" beyond the paper's edge")));
+    // the wrapped description ends above the next line's amount
+    const Word *bars = words.find(QStringLiteral("bars"));
+    const Word *tea = words.find(QStringLiteral("6.00"));
+    QVERIFY(bars && tea);
+    QVERIFY2(tea->yMin >= bars->yMax - 0.5,
+             qPrintable(QStringLiteral("6.00 at %1, the description down to %2")
+                            .arg(tea->yMin)
+                            .arg(bars->yMax)));
 }
 
 QTEST_MAIN(TestPrintInvoice)

@@ -17,6 +17,7 @@ private slots:
     void bandsOnPages_data();
     void bandsOnPages();
     void rollIsAsLongAsItsContent();
+    void wrappedTextPushesTheNextRowsDown();
     void pdfOfAnEmptyReportHasOnePage();
     void namedPrinterNeverFallsBack_data();
     void namedPrinterNeverFallsBack();
@@ -170,6 +171,48 @@ void TestPrintRender::rollIsAsLongAsItsContent()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].width(), qRound(80 * 50 / 25.4));
     QCOMPARE(pages[0].height(), qRound(450 * 50 / 25.4));
+}
+
+void TestPrintRender::wrappedTextPushesTheNextRowsDown()
+{
+    Report r = banded(0, false);
+    ReportElement text;
+    text.name = "t";
+    text.field = "t";
+    text.width = 30;
+    text.height = 10;
+    text.wordWrap = true;
+    text.font = defaultFont(10);
+    r.detail.add(text);
+    const QString longText = QStringLiteral("a description long enough to wrap into several lines");
+    for (const QString &t : {QStringLiteral("short"), longText, QStringLiteral("next")})
+        r.rows << Row{{"t", t}};
+    const double one = lineHeightMm(text.font);
+    const double lines = wrappedHeightMm(text.font, longText, 30) / one;
+    QVERIFY2(lines >= 2, qPrintable(QString::number(lines)));
+    QCOMPARE(r.rowHeight(0), 10.0);
+    QCOMPARE(r.rowHeight(1), 10.0 + (lines - 1) * one);
+    const QList<ReportRenderer::Page> pages = ReportRenderer::paginate(r);
+    QCOMPARE(pages.size(), 1);
+    QList<double> ys;
+    for (const ReportRenderer::Placed &placed : pages[0])
+        if (placed.row >= 0)
+            ys << placed.y;
+    QCOMPARE(ys.size(), 3);
+    QCOMPARE(ys[2] - ys[1], r.rowHeight(1));
+    // painted: the wrapped row's last line is not cut off, ink goes below
+    // the band's own height
+    r.pageHeader.visible = r.titleBand.visible = r.closeBand.visible = false;
+    r.pageFooter.visible = false;
+    r.rows = {Row{{"t", longText}}};
+    const QImage page = PrintOutput::renderImages(r, kDpi).value(0);
+    int lowest = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                lowest = y;
+    QVERIFY2(lowest * 25.4 / kDpi > r.page.top + 10 + 0.5,
+             qPrintable(QString::number(lowest * 25.4 / kDpi)));
 }
 
 void TestPrintRender::pdfOfAnEmptyReportHasOnePage()
