@@ -414,8 +414,9 @@ struct DataGenerator::Impl
             // Stored as printed: line amounts and total rounded to the money
             // decimals (a number of the program, not user text).
             const QString sql =
-                QStringLiteral("UPDATE %1 SET \"TotalAmount\"=ROUND(CAST((100+CAST(\"Discount\" AS DOUBLE PRECISION))"
-                               "*COALESCE((SELECT sum(ROUND(CAST(L.\"Amount1\" AS NUMERIC),%3)) FROM %2 L "
+                QStringLiteral("UPDATE %1 SET \"TotalAmount\"=ROUND(CAST("
+                               "(100+CAST(\"Discount\" AS DOUBLE PRECISION))*COALESCE("
+                               "(SELECT sum(ROUND(CAST(L.\"Amount1\" AS NUMERIC),%3)) FROM %2 L "
                                "WHERE L.\"InvID\"=%1.\"InvID\"),0)/100 AS NUMERIC),%3) "
                                "WHERE \"InvID\" BETWEEN ? AND ?")
                     .arg(q(header), q(lines), QString::number(Money::decimals()));

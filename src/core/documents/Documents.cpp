@@ -252,20 +252,22 @@ bool Documents::FindSumP(int invId)
     // again. The total on paper is then the sum of the amounts on paper.
     const int decimals = Money::decimals();
     bool ok = false;
-    QSqlQuery lines = m_data.exec(QStringLiteral(R"(SELECT "Amount1" FROM %1 WHERE "InvID"=?)").arg(q(m_kind.lineTable)),
-                                  {invId}, &ok);
+    QSqlQuery lines = m_data.exec(
+        QStringLiteral(R"(SELECT "Amount1" FROM %1 WHERE "InvID"=?)").arg(q(m_kind.lineTable)),
+        {invId}, &ok);
     if (!ok)
         return false;
     QList<double> amounts;
     while (lines.next())
         amounts << lines.value(0).toDouble();
     lines.finish();
-    const QVariant discount =
-        m_data.scalar(QStringLiteral(R"(SELECT "Discount" FROM %1 WHERE "InvID"=?)").arg(q(m_kind.headerTable)), {invId},
-                      &ok);
+    const QVariant discount = m_data.scalar(
+        QStringLiteral(R"(SELECT "Discount" FROM %1 WHERE "InvID"=?)").arg(q(m_kind.headerTable)),
+        {invId}, &ok);
     if (!ok)
         return false;
-    return m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "TotalAmount"=? WHERE "InvID"=?)").arg(q(m_kind.headerTable)),
+    return m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "TotalAmount"=? WHERE "InvID"=?)")
+                               .arg(q(m_kind.headerTable)),
                            {documentTotal(amounts, discount.toDouble(), decimals), invId});
 }
 
@@ -344,10 +346,11 @@ int Documents::addLine(int invId, int itemId, double quantity, double rate, cons
 {
     TTransaction tx(m_data);
     bool ok = false;
-    QSqlQuery query = m_data.exec(QStringLiteral(R"(INSERT INTO %1 ("InvID","ItemID","Quantity","Rate1","Note") )"
-                                                 R"(VALUES (?,?,?,?,?) RETURNING "ID")")
-                                      .arg(q(lines_(products))),
-                                  {invId, itemId, quantity, Money::round(rate, Money::decimals()), note}, &ok);
+    QSqlQuery query =
+        m_data.exec(QStringLiteral(R"(INSERT INTO %1 ("InvID","ItemID","Quantity","Rate1","Note") )"
+                                   R"(VALUES (?,?,?,?,?) RETURNING "ID")")
+                        .arg(q(lines_(products))),
+                    {invId, itemId, quantity, Money::round(rate, Money::decimals()), note}, &ok);
     if (!ok || !query.next()) {
         fail(error);
         return 0;
@@ -385,9 +388,10 @@ bool Documents::updateLine(int lineId, double quantity, double rate, const QStri
     const int invId = m_data.scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(lines_(products))),
                                     {lineId})
                           .toInt();
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)")
-                             .arg(q(lines_(products))),
-                         {quantity, Money::round(rate, Money::decimals()), note, lineId})
+    if (!m_data.DoSqlNEW(
+            QStringLiteral(R"(UPDATE %1 SET "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)")
+                .arg(q(lines_(products))),
+            {quantity, Money::round(rate, Money::decimals()), note, lineId})
         || (!products && !FindSumP(invId)) || !tx.commit())
         return fail(error);
     if (m_kind.movesStock)

@@ -21,8 +21,9 @@ struct PosSale::Prepared
         , insertLine(db)
     {
         item.prepare(QStringLiteral(R"(SELECT "ItemID", "Rate", "Description" FROM "CodeTb" WHERE "ItemCode"=?)"));
-        insertLine.prepare(QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
-                                          R"(VALUES(?,?,?,?) RETURNING "ID")"));
+        insertLine.prepare(
+            QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
+                           R"(VALUES(?,?,?,?) RETURNING "ID")"));
     }
     QSqlQuery item;
     QSqlQuery insertLine;
@@ -153,7 +154,8 @@ PosSale::Scan PosSale::AddItemFromBarCode(const QString &text, int uid)
             // catalogue may hold the code with or without them.
             QString itemCode = label.itemCode;
             found = lookup(itemCode, &scan);
-            while (!found && scan.error.isEmpty() && itemCode.size() > 1 && itemCode.startsWith(u'0')) {
+            while (!found && scan.error.isEmpty() && itemCode.size() > 1
+                   && itemCode.startsWith(u'0')) {
                 itemCode.remove(0, 1);
                 found = lookup(itemCode, &scan);
             }
@@ -220,8 +222,8 @@ bool PosSale::storeLine(Scan *scan)
         return false;
     }
     bool ok = false;
-    const QVariant total =
-        m_data.scalar(QStringLiteral(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)"), {m_invId}, &ok);
+    const QVariant total = m_data.scalar(
+        QStringLiteral(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)"), {m_invId}, &ok);
     if (!ok) {
         scan->error = m_data.lastErrorText();
         return false;
@@ -244,10 +246,12 @@ bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString 
     const double factor = std::pow(10.0, decimals);
     const double rounded = std::round(quantity * factor) / factor;
     TTransaction tx(m_data);
-    const bool ok = m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "SaleOne" SET "Quantity"=? WHERE "ID"=? AND "InvID"=?)"),
-                                    {rounded, lineId, m_invId})
-                    && m_data.sql1().numRowsAffected() == 1
-                    && Documents(m_data, DocKind::Sale).FindSumP(m_invId) && tx.commit();
+    const bool ok =
+        m_data.DoSqlNEW(
+            QStringLiteral(R"(UPDATE "SaleOne" SET "Quantity"=? WHERE "ID"=? AND "InvID"=?)"),
+            {rounded, lineId, m_invId})
+        && m_data.sql1().numRowsAffected() == 1
+        && Documents(m_data, DocKind::Sale).FindSumP(m_invId) && tx.commit();
     if (!ok && error)
         *error = m_data.lastErrorText().isEmpty() ? QStringLiteral("Error") : m_data.lastErrorText();
     if (ok)

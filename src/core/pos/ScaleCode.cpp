@@ -26,7 +26,8 @@ QList<int> Rule::parsePrefixes(const QString &text)
     QList<int> out;
     static const QRegularExpression single(QStringLiteral(R"(^\s*(\d{1,2})\s*$)"));
     static const QRegularExpression range(QStringLiteral(R"(^\s*(\d{1,2})\s*-\s*(\d{1,2})\s*$)"));
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    const QStringList parts =
+        text.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         int from = -1, to = -1;
         if (const auto m = range.match(part); m.hasMatch()) {
@@ -50,7 +51,8 @@ Rule Rule::fromOptions()
     rule.enabled = options().isOn(QString::fromLatin1(OptKey::ScaleGs1));
     rule.prefixes = parsePrefixes(options().text(QString::fromLatin1(OptKey::ScaleGs1Prefix)));
     rule.codeDigits = options().number(QString::fromLatin1(OptKey::ScaleGs1CodeDigits), 5);
-    rule.kind = options().number(QString::fromLatin1(OptKey::ScaleGs1Kind), 0) == 1 ? Kind::Price : Kind::Weight;
+    rule.kind = options().number(QString::fromLatin1(OptKey::ScaleGs1Kind), 0) == 1 ? Kind::Price
+                                                                                    : Kind::Weight;
     rule.decimals = Money::decimals();
     return rule;
 }
@@ -70,7 +72,8 @@ Label read(const QString &text, const Rule &rule)
     Label label;
     label.kind = rule.kind;
     const QString code = text.trimmed();
-    if (!rule.enabled || code.size() != 13 || !asciiDigits(code) || rule.codeDigits < 1 || rule.codeDigits > 9)
+    if (!rule.enabled || code.size() != 13 || !asciiDigits(code) || rule.codeDigits < 1
+        || rule.codeDigits > 9)
         return label;
     if (!rule.prefixes.contains(code.left(2).toInt()))
         return label;

@@ -31,14 +31,14 @@ struct Rule
 struct Label
 {
     enum Status {
-        NotScale,      // not a label of this rule (other code, other prefix, option off)
-        Read,          // item code and value read
+        NotScale,       // not a label of this rule (other code, other prefix, option off)
+        Read,           // item code and value read
         WrongCheckDigit // the layout of a label with a wrong check digit: refused
     };
     Status status = NotScale;
-    QString itemCode;   // the code digits as printed (leading zeros kept)
-    double weight = 0;  // kilograms (Kind::Weight)
-    double price = 0;   // money (Kind::Price)
+    QString itemCode;  // the code digits as printed (leading zeros kept)
+    double weight = 0; // kilograms (Kind::Weight)
+    double price = 0;  // money (Kind::Price)
     Kind kind = Kind::Weight;
 };
 

@@ -7,8 +7,8 @@
 #include "shell/AppState.h"
 #include "shell/StoreActions.h"
 #include "shell/StorePages.h"
-#include "shell/TranslatedButton.h"
 #include "shell/TStoreForm.h"
+#include "shell/TranslatedButton.h"
 #include "shell/Users.h"
 
 #include <QBoxLayout>
@@ -47,9 +47,9 @@ void installPosPage(TStoreForm &window)
         if (pos->isVisible())
             pos->PrintBillActionExecute();
     });
-    window.actions().keepLiveWhile(window.actions().action(QStringLiteral("PrintBillAction")), [&window] {
-        return window.isLoggedIn() && window.currentPage() == StorePages::POS;
-    });
+    window.actions().keepLiveWhile(
+        window.actions().action(QStringLiteral("PrintBillAction")),
+        [&window] { return window.isLoggedIn() && window.currentPage() == StorePages::POS; });
 
     QObject::connect(&window, &TStoreForm::optionsApplied, display, [display, lcd] {
         display->configure(CustomerDisplay::configFromOptions());

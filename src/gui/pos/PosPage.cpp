@@ -486,11 +486,14 @@ void PosPage::AddItemFromBarCode()
             showStatus([code] { return tr("Error: unknown code %1").arg(code); });
             break;
         case PosSale::Scan::WrongCheckDigit:
-            showStatus([code] { return tr("Error: wrong check digit in the scale code %1").arg(code); });
+            showStatus(
+                [code] { return tr("Error: wrong check digit in the scale code %1").arg(code); });
             break;
         default:
             // The scan was not stored: the cashier must know.
-            showStatus([code, error] { return tr("Error: the code %1 was not stored: %2").arg(code, error); });
+            showStatus([code, error] {
+                return tr("Error: the code %1 was not stored: %2").arg(code, error);
+            });
             break;
         }
         focusCode();
@@ -552,9 +555,9 @@ void PosPage::QutBtnClick()
     }
     const int decimals = moneyDecimals();
     // The supervisor confirms the change of this line's quantity.
-    const QString prompt = tr("Change the quantity of the item:") + kPromptBreak + u' ' + line->ItemCode + u' '
-                           + Money::format(line->Quantity, decimals) + QStringLiteral(" -> ")
-                           + Money::format(Money::round(quantity, decimals), decimals);
+    const QString prompt = tr("Change the quantity of the item:") + kPromptBreak + u' '
+        + line->ItemCode + u' ' + Money::format(line->Quantity, decimals) + QStringLiteral(" -> ")
+        + Money::format(Money::round(quantity, decimals), decimals);
     if (!ConfirmByPassword(this, prompt)) {
         focusCode();
         return;

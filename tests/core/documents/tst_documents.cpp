@@ -168,9 +168,11 @@ void TestDocuments::totalsStoredAsPrinted_data()
     // 4.3625 is printed 4.36 three times: the total on paper is 13.08
     QTest::newRow("weighed lines, 2 decimals") << weighed << 0.0 << 2 << 13.08;
     QTest::newRow("weighed lines, 3 decimals") << weighed << 0.0 << 3 << 13.089;
-    QTest::newRow("commission 5 of 108.45") << QList<QPointF>{{1, 100}, {1, 8.45}} << 5.0 << 2 << 113.87;
+    QTest::newRow("commission 5 of 108.45")
+        << QList<QPointF>{{1, 100}, {1, 8.45}} << 5.0 << 2 << 113.87;
     QTest::newRow("discount 7.5") << QList<QPointF>{{1, 45.55}, {1, 12.3}} << -7.5 << 2 << 53.51;
-    QTest::newRow("discount 7.3 (single precision)") << QList<QPointF>{{1, 100}} << -7.3 << 2 << 92.7;
+    QTest::newRow("discount 7.3 (single precision)")
+        << QList<QPointF>{{1, 100}} << -7.3 << 2 << 92.7;
     // a rate is written with the money decimals
     QTest::newRow("rate 2.345 at 2 decimals") << QList<QPointF>{{2, 2.345}} << 0.0 << 2 << 4.7;
     QTest::newRow("rate 2.3454 at 3 decimals") << QList<QPointF>{{2, 2.3454}} << 0.0 << 3 << 4.69;

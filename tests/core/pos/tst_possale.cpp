@@ -251,23 +251,23 @@ void TestPosSale::scaleLabels_data()
     const int added = PosSale::Scan::Added, notFound = PosSale::Scan::NotFound,
               wrong = PosSale::Scan::WrongCheckDigit;
     // 21 01234 01250 5: item 01234 (stored as 1234), 1250 g
-    QTest::newRow("weight in grams") << true << "20-29" << 5 << 0 << 2 << "2101234012505" << added << "Cheese"
-                                     << 1.25 << 50.0;
-    QTest::newRow("four code digits") << true << "21" << 4 << 0 << 2 << "2112340012501" << added << "Cheese" << 1.25
-                                      << 50.0;
+    QTest::newRow("weight in grams")
+        << true << "20-29" << 5 << 0 << 2 << "2101234012505" << added << "Cheese" << 1.25 << 50.0;
+    QTest::newRow("four code digits")
+        << true << "21" << 4 << 0 << 2 << "2112340012501" << added << "Cheese" << 1.25 << 50.0;
     // 22 04321 00357 5: 3.57 of ham at 12.99 a kilo: the line is 3.57
-    QTest::newRow("price") << true << "20-29" << 5 << 1 << 2 << "2204321003575" << added << "Ham" << 3.57 / 12.99
-                           << 3.57;
-    QTest::newRow("price, three decimals") << true << "22" << 5 << 1 << 3 << "2204321003759" << added << "Ham"
-                                           << 0.375 / 12.99 << 0.375;
-    QTest::newRow("wrong check digit") << true << "20-29" << 5 << 0 << 2 << "2101234012506" << wrong << "" << 0.0
-                                       << 0.0;
-    QTest::newRow("prefix not configured") << true << "21,22" << 5 << 0 << 2 << "2501234012503" << notFound << ""
-                                           << 0.0 << 0.0;
-    QTest::newRow("unknown item code") << true << "20-29" << 5 << 0 << 2 << "2109999012501" << notFound << "" << 0.0
-                                       << 0.0;
-    QTest::newRow("option off") << false << "20-29" << 5 << 0 << 2 << "2101234012505" << notFound << "" << 0.0
-                                << 0.0;
+    QTest::newRow("price") << true << "20-29" << 5 << 1 << 2 << "2204321003575" << added << "Ham"
+                           << 3.57 / 12.99 << 3.57;
+    QTest::newRow("price, three decimals") << true << "22" << 5 << 1 << 3 << "2204321003759"
+                                           << added << "Ham" << 0.375 / 12.99 << 0.375;
+    QTest::newRow("wrong check digit")
+        << true << "20-29" << 5 << 0 << 2 << "2101234012506" << wrong << "" << 0.0 << 0.0;
+    QTest::newRow("prefix not configured")
+        << true << "21,22" << 5 << 0 << 2 << "2501234012503" << notFound << "" << 0.0 << 0.0;
+    QTest::newRow("unknown item code")
+        << true << "20-29" << 5 << 0 << 2 << "2109999012501" << notFound << "" << 0.0 << 0.0;
+    QTest::newRow("option off") << false << "20-29" << 5 << 0 << 2 << "2101234012505" << notFound
+                                << "" << 0.0 << 0.0;
     // beside the labels, the item code + five weight digits still reads
     QTest::newRow("five weight digits") << true << "20-29" << 5 << 0 << 2 << "200012301250" << added
                                         << "Cheese per kg" << 1.25 << 50.0;
@@ -311,7 +311,8 @@ void TestPosSale::scaleLabels()
     QCOMPARE(d.scalar(R"(SELECT "Quantity" FROM "SaleOne")").toDouble(), quantity);
     // the sale's stored total is the label's price to the last decimal
     QCOMPARE(s.total, total);
-    QCOMPARE(d.scalar(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toDouble(), total);
+    QCOMPARE(d.scalar(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toDouble(),
+             total);
 }
 
 void TestPosSale::scalePrefixes_data()

@@ -7,8 +7,8 @@
 #include "accounts/Money.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/LanguageManager.h"
-#include "shell/StoreActions.h"
 #include "shell/Options.h"
+#include "shell/StoreActions.h"
 #include "shell/StoreTopBar.h"
 
 #include <QComboBox>
@@ -134,13 +134,18 @@ void TestPosPage::unknownCodeWritesNothing_data()
     QTest::addColumn<bool>("quickKeys");
     QTest::addColumn<bool>("scaleLabels");
     QTest::addColumn<QString>("status");
-    QTest::newRow("unknown code") << "999999999" << false << false << "Error: unknown code 999999999";
-    QTest::newRow("five characters, no weight") << "A0125" << false << false << "Error: unknown code A0125";
-    QTest::newRow("unknown item before the weight") << "Z01250" << false << false << "Error: unknown code Z01250";
-    QTest::newRow("quick-key user") << "999999999" << true << false << "Error: unknown code 999999999";
+    QTest::newRow("unknown code") << "999999999" << false << false
+                                  << "Error: unknown code 999999999";
+    QTest::newRow("five characters, no weight")
+        << "A0125" << false << false << "Error: unknown code A0125";
+    QTest::newRow("unknown item before the weight")
+        << "Z01250" << false << false << "Error: unknown code Z01250";
+    QTest::newRow("quick-key user")
+        << "999999999" << true << false << "Error: unknown code 999999999";
     // 20 00123 01250 with the check digit 4 instead of 6
     QTest::newRow("scale label, wrong check digit")
-        << "2000123012504" << false << true << "Error: wrong check digit in the scale code 2000123012504";
+        << "2000123012504" << false << true
+        << "Error: wrong check digit in the scale code 2000123012504";
 }
 
 void TestPosPage::unknownCodeWritesNothing()
@@ -383,14 +388,16 @@ void TestPosPage::changeQuantity_data()
     QTest::addColumn<double>("quantity");
     QTest::addColumn<QString>("total");
     QTest::newRow("zero") << "0" << 1 << true << QStringList() << kQuantityError << 1.0 << "2.00";
-    QTest::newRow("negative") << "-1" << 1 << true << QStringList() << kQuantityError << 1.0 << "2.00";
-    QTest::newRow("not a number") << "two" << 1 << true << QStringList() << "Error: the quantity is not a number"
-                                  << 1.0 << "2.00";
+    QTest::newRow("negative") << "-1" << 1 << true << QStringList() << kQuantityError << 1.0
+                              << "2.00";
+    QTest::newRow("not a number") << "two" << 1 << true << QStringList()
+                                  << "Error: the quantity is not a number" << 1.0 << "2.00";
     QTest::newRow("two and a half") << "2.5" << 1 << true << QStringList() << "" << 2.5 << "5.00";
-    QTest::newRow("rounded to the money decimals") << "1.237" << 1 << true << QStringList() << "" << 1.24 << "2.48";
+    QTest::newRow("rounded to the money decimals")
+        << "1.237" << 1 << true << QStringList() << "" << 1.24 << "2.48";
     QTest::newRow("three passwords") << "3" << 3 << true << QStringList() << "" << 3.0 << "6.00";
-    QTest::newRow("wrong password") << "3" << 1 << false << QStringList{"Password Error!!!!!!"} << "" << 1.0
-                                    << "2.00";
+    QTest::newRow("wrong password")
+        << "3" << 1 << false << QStringList{"Password Error!!!!!!"} << "" << 1.0 << "2.00";
 }
 
 void TestPosPage::changeQuantity()
@@ -424,7 +431,8 @@ void TestPosPage::changeQuantity()
     if (status.isEmpty()) {
         QStringList expected;
         for (int i = 1; i <= (passwordRight ? times : 1); ++i)
-            expected << QStringLiteral("%1-Password  Change the quantity of the item:\n\r A 1.00 -> %2")
+            expected << QStringLiteral(
+                            "%1-Password  Change the quantity of the item:\n\r A 1.00 -> %2")
                             .arg(i)
                             .arg(QString::number(Money::round(answer.toDouble(), 2), 'f', 2));
         QCOMPARE(prompts, expected);
