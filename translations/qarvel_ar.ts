@@ -1255,9 +1255,32 @@
         <translation>Error! Quantity must be &gt;0</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="506" />
-        <source>Are you sure to delete the item:</source>
-        <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
+        <source>Change the quantity of the item:</source>
+        <translation>تغيير كمية العنصر:</translation>
+    </message>
+    <message>
+        <source>Error: unknown code %1</source>
+        <translation>خطأ: الترميز %1 غير معروف</translation>
+    </message>
+    <message>
+        <source>Error: wrong check digit in the scale code %1</source>
+        <translation>خطأ: رقم التحقق في ترميز الميزان %1 غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error: the code %1 was not stored: %2</source>
+        <translation>خطأ: لم يُحفظ الترميز %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: no new sale could be opened: %1</source>
+        <translation>خطأ: تعذّر فتح فاتورة جديدة: %1</translation>
+    </message>
+    <message>
+        <source>Error: the quantity is not a number</source>
+        <translation>خطأ: الكمية ليست رقماً</translation>
+    </message>
+    <message>
+        <source>Error: no line of the current sale is selected</source>
+        <translation>خطأ: لم يتم اختيار سطر من الفاتورة الحالية</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="541" />

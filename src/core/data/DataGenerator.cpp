@@ -1,5 +1,7 @@
 #include "DataGenerator.h"
 
+#include "accounts/Money.h"
+
 #include "DataGeneratorText.h"
 #include "SeededRandom.h"
 #include "TDataFormSQL.h"
@@ -409,11 +411,15 @@ struct DataGenerator::Impl
                 continue;
             const QString header = QString::fromLatin1(kKinds[k].header);
             const QString lines = QString::fromLatin1(kKinds[k].lines);
+            // Stored as printed: line amounts and total rounded to the money
+            // decimals (a number of the program, not user text).
             const QString sql =
-                QStringLiteral("UPDATE %1 SET \"TotalAmount\"=(100+CAST(\"Discount\" AS DOUBLE PRECISION))"
-                               "*COALESCE((SELECT sum(L.\"Amount1\") FROM %2 L WHERE L.\"InvID\"=%1.\"InvID\"),0)/100 "
+                QStringLiteral("UPDATE %1 SET \"TotalAmount\"=ROUND(CAST("
+                               "(100+CAST(\"Discount\" AS DOUBLE PRECISION))*COALESCE("
+                               "(SELECT sum(ROUND(CAST(L.\"Amount1\" AS NUMERIC),%3)) FROM %2 L "
+                               "WHERE L.\"InvID\"=%1.\"InvID\"),0)/100 AS NUMERIC),%3) "
                                "WHERE \"InvID\" BETWEEN ? AND ?")
-                    .arg(q(header), q(lines));
+                    .arg(q(header), q(lines), QString::number(Money::decimals()));
             if (!data.DoSqlNEW(sql, {r.from, r.to}))
                 return fail(QStringLiteral("%1: %2").arg(header, data.lastErrorText()));
             r = Range{};

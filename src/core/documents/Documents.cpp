@@ -1,4 +1,5 @@
 #include "Documents.h"
+#include "accounts/Money.h"
 
 #include "data/SqlDialect.h"
 #include "data/TDataFormSQL.h"
@@ -246,11 +247,38 @@ bool Documents::switchCash(int invId, QString *error)
 
 bool Documents::FindSumP(int invId)
 {
-    return m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "TotalAmount" = (100 + "Discount") * )"
-                                          R"((SELECT coalesce(sum("Amount1"), 0) FROM %2 WHERE "InvID"=?) / 100 )"
-                                          R"(WHERE "InvID"=?)")
-                               .arg(q(m_kind.headerTable), q(m_kind.lineTable)),
-                           {invId, invId});
+    // Money is stored as it is printed: each line's amount rounded to the
+    // money decimals, their sum with the discount or commission rounded
+    // again. The total on paper is then the sum of the amounts on paper.
+    const int decimals = Money::decimals();
+    bool ok = false;
+    QSqlQuery lines = m_data.exec(
+        QStringLiteral(R"(SELECT "Amount1" FROM %1 WHERE "InvID"=?)").arg(q(m_kind.lineTable)),
+        {invId}, &ok);
+    if (!ok)
+        return false;
+    QList<double> amounts;
+    while (lines.next())
+        amounts << lines.value(0).toDouble();
+    lines.finish();
+    const QVariant discount = m_data.scalar(
+        QStringLiteral(R"(SELECT "Discount" FROM %1 WHERE "InvID"=?)").arg(q(m_kind.headerTable)),
+        {invId}, &ok);
+    if (!ok)
+        return false;
+    return m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "TotalAmount"=? WHERE "InvID"=?)")
+                               .arg(q(m_kind.headerTable)),
+                           {documentTotal(amounts, discount.toDouble(), decimals), invId});
+}
+
+double Documents::documentTotal(const QList<double> &lineAmounts, double discount, int decimals)
+{
+    double sum = 0;
+    for (double amount : lineAmounts)
+        sum += Money::round(amount, decimals);
+    // The discount column is single precision: 7.3 comes back as 7.3000002.
+    const double percent = Money::round(discount, 6);
+    return Money::round((100 + percent) * Money::round(sum, decimals) / 100, decimals);
 }
 
 bool Documents::mendMissingTotal(int invId)
@@ -318,10 +346,11 @@ int Documents::addLine(int invId, int itemId, double quantity, double rate, cons
 {
     TTransaction tx(m_data);
     bool ok = false;
-    QSqlQuery query = m_data.exec(QStringLiteral(R"(INSERT INTO %1 ("InvID","ItemID","Quantity","Rate1","Note") )"
-                                                 R"(VALUES (?,?,?,?,?) RETURNING "ID")")
-                                      .arg(q(lines_(products))),
-                                  {invId, itemId, quantity, rate, note}, &ok);
+    QSqlQuery query =
+        m_data.exec(QStringLiteral(R"(INSERT INTO %1 ("InvID","ItemID","Quantity","Rate1","Note") )"
+                                   R"(VALUES (?,?,?,?,?) RETURNING "ID")")
+                        .arg(q(lines_(products))),
+                    {invId, itemId, quantity, Money::round(rate, Money::decimals()), note}, &ok);
     if (!ok || !query.next()) {
         fail(error);
         return 0;
@@ -359,9 +388,10 @@ bool Documents::updateLine(int lineId, double quantity, double rate, const QStri
     const int invId = m_data.scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(lines_(products))),
                                     {lineId})
                           .toInt();
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)")
-                             .arg(q(lines_(products))),
-                         {quantity, rate, note, lineId})
+    if (!m_data.DoSqlNEW(
+            QStringLiteral(R"(UPDATE %1 SET "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)")
+                .arg(q(lines_(products))),
+            {quantity, Money::round(rate, Money::decimals()), note, lineId})
         || (!products && !FindSumP(invId)) || !tx.commit())
         return fail(error);
     if (m_kind.movesStock)

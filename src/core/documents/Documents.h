@@ -87,8 +87,10 @@ public:
     bool switchCash(int invId, QString *error = nullptr);
 
     // -- totals
-    // TotalAmount := sum of the line amounts x (100 + Discount) / 100.
+    // TotalAmount := sum of the line amounts x (100 + Discount) / 100, each
+    // line's amount and the total rounded to the money decimals.
     bool FindSumP(int invId);
+    static double documentTotal(const QList<double> &lineAmounts, double discount, int decimals);
     double productsTotal(int invId) const;
     // A header whose total was never computed (written before its lines)
     // gets it now, 0 without lines. True when the total was missing.

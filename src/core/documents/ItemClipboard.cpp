@@ -1,6 +1,7 @@
 #include "ItemClipboard.h"
 
 #include "Documents.h"
+#include "accounts/Money.h"
 #include "data/SqlDialect.h"
 #include "data/TDataFormSQL.h"
 #include "data/TextCodec.h"
@@ -213,7 +214,7 @@ bool ItemClipboard::paste(TDataFormSQL &data, DocKind kind, int invId, const QLi
                 QStringLiteral(R"(INSERT INTO %1 ("InvID","ItemID","Quantity","Rate1","Note") )"
                                R"(VALUES (?,?,?,?,?))")
                     .arg(q(table)),
-                {invId, itemId, l.Quantity, l.Rate1, l.Note}))
+                {invId, itemId, l.Quantity, Money::round(l.Rate1, Money::decimals()), l.Note}))
             return setError(error, data.lastErrorText());
         ++done.lines;
     }

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "accounts/Money.h"
 #include "data/TDataFormSQL.h"
 #include "shell/AppState.h"
 
@@ -254,7 +255,7 @@ Catalogue::SaveOutcome Catalogue::saveItem(const ItemInput &in)
     QVariantList values{in.code.trimmed(),
                         in.location,
                         in.size,
-                        rate.isEmpty() ? 0.0 : rate.toDouble(),
+                        rate.isEmpty() ? 0.0 : Money::round(rate.toDouble(), Money::decimals()),
                         min.isEmpty() ? 0.0 : min.toDouble(),
                         in.note,
                         m_data.boolValue(in.isService),

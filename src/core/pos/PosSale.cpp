@@ -1,6 +1,9 @@
 #include "PosSale.h"
 
+#include "ScaleCode.h"
+#include "accounts/Money.h"
 #include "data/TDataFormSQL.h"
+#include "documents/Documents.h"
 #include "shell/AppState.h"
 #include "shell/Clock.h"
 
@@ -9,25 +12,21 @@
 
 #include <cmath>
 
-// Prepared once per connection: the scan path runs the same four
-// statements thousands of times a day.
+// Prepared once per connection: the scan path runs the same statements
+// thousands of times a day.
 struct PosSale::Prepared
 {
     explicit Prepared(const QSqlDatabase &db)
         : item(db)
         , insertLine(db)
-        , total(db)
     {
         item.prepare(QStringLiteral(R"(SELECT "ItemID", "Rate", "Description" FROM "CodeTb" WHERE "ItemCode"=?)"));
-        insertLine.prepare(QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
-                                          R"(VALUES(?,?,?,?) RETURNING "ID")"));
-        total.prepare(QStringLiteral(R"(UPDATE "Sales" SET "TotalAmount" = (100 + "Discount") * )"
-                                     R"((SELECT coalesce(sum("Amount1"), 0) FROM "SaleOne" WHERE "InvID"=?) / 100 )"
-                                     R"(WHERE "InvID"=? RETURNING "TotalAmount")"));
+        insertLine.prepare(
+            QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
+                           R"(VALUES(?,?,?,?) RETURNING "ID")"));
     }
     QSqlQuery item;
     QSqlQuery insertLine;
-    QSqlQuery total;
 };
 
 PosSale::PosSale(TDataFormSQL &data, QObject *parent)
@@ -144,6 +143,40 @@ PosSale::Scan PosSale::AddItemFromBarCode(const QString &text, int uid)
     scan.quantity = 1;
     bool found = !code.isEmpty() && lookup(code, &scan);
     if (!found && scan.error.isEmpty()) {
+        // A label of a shop scale, read only with the options' layout.
+        const ScaleCode::Label label = ScaleCode::read(code, ScaleCode::Rule::fromOptions());
+        if (label.status == ScaleCode::Label::WrongCheckDigit) {
+            scan.status = Scan::WrongCheckDigit;
+            return scan;
+        }
+        if (label.status == ScaleCode::Label::Read) {
+            // The code digits carry the leading zeros the label needs; the
+            // catalogue may hold the code with or without them.
+            QString itemCode = label.itemCode;
+            found = lookup(itemCode, &scan);
+            while (!found && scan.error.isEmpty() && itemCode.size() > 1
+                   && itemCode.startsWith(u'0')) {
+                itemCode.remove(0, 1);
+                found = lookup(itemCode, &scan);
+            }
+            if (found && label.kind == ScaleCode::Kind::Weight) {
+                scan.quantity = label.weight;
+            } else if (found) {
+                const double rate = Money::round(scan.rate, Money::decimals());
+                if (rate > 0) {
+                    scan.quantity = label.price / rate;
+                } else {
+                    scan.quantity = 1;
+                    scan.rate = label.price;
+                }
+            }
+            if (!found) {
+                scan.status = scan.error.isEmpty() ? Scan::NotFound : Scan::Failed;
+                return scan;
+            }
+        }
+    }
+    if (!found && scan.error.isEmpty()) {
         QString itemCode;
         double weight = 0;
         if (PosSale::parseWeight(code, &itemCode, &weight) && lookup(itemCode, &scan)) {
@@ -157,37 +190,50 @@ PosSale::Scan PosSale::AddItemFromBarCode(const QString &text, int uid)
     }
     if (!m_invId && !newSale(uid, &scan.error))
         return scan;
-
-    TTransaction tx(m_data);
-    Prepared &p = prepared();
-    p.insertLine.addBindValue(m_invId);
-    p.insertLine.addBindValue(scan.itemId);
-    p.insertLine.addBindValue(scan.quantity);
-    p.insertLine.addBindValue(scan.rate);
-    if (!p.insertLine.exec() || !p.insertLine.next()) {
-        scan.error = p.insertLine.lastError().text();
-        p.insertLine.finish();
+    if (!storeLine(&scan))
         return scan;
-    }
-    scan.lineId = p.insertLine.value(0).toInt();
-    p.insertLine.finish();
-    p.total.addBindValue(m_invId);
-    p.total.addBindValue(m_invId);
-    if (!p.total.exec() || !p.total.next()) {
-        scan.error = p.total.lastError().text();
-        p.total.finish();
-        return scan;
-    }
-    scan.total = p.total.value(0).toDouble();
-    p.total.finish();
-    if (!tx.commit()) {
-        scan.error = m_data.lastErrorText();
-        return scan;
-    }
     appState().DataChanged = true;
     scan.invId = m_invId;
     scan.status = Scan::Added;
     return scan;
+}
+
+bool PosSale::storeLine(Scan *scan)
+{
+    // The line and the sale's total in one transaction: a line is never
+    // stored without its total.
+    scan->rate = Money::round(scan->rate, Money::decimals());
+    TTransaction tx(m_data);
+    Prepared &p = prepared();
+    p.insertLine.addBindValue(m_invId);
+    p.insertLine.addBindValue(scan->itemId);
+    p.insertLine.addBindValue(scan->quantity);
+    p.insertLine.addBindValue(scan->rate);
+    if (!p.insertLine.exec() || !p.insertLine.next()) {
+        scan->error = p.insertLine.lastError().text();
+        p.insertLine.finish();
+        return false;
+    }
+    scan->lineId = p.insertLine.value(0).toInt();
+    p.insertLine.finish();
+    Documents sales(m_data, DocKind::Sale);
+    if (!sales.FindSumP(m_invId)) {
+        scan->error = m_data.lastErrorText();
+        return false;
+    }
+    bool ok = false;
+    const QVariant total = m_data.scalar(
+        QStringLiteral(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)"), {m_invId}, &ok);
+    if (!ok) {
+        scan->error = m_data.lastErrorText();
+        return false;
+    }
+    scan->total = total.toDouble();
+    if (!tx.commit()) {
+        scan->error = m_data.lastErrorText();
+        return false;
+    }
+    return true;
 }
 
 bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString *error)
@@ -200,14 +246,12 @@ bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString 
     const double factor = std::pow(10.0, decimals);
     const double rounded = std::round(quantity * factor) / factor;
     TTransaction tx(m_data);
-    const bool ok = m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "SaleOne" SET "Quantity"=? WHERE "ID"=? AND "InvID"=?)"),
-                                    {rounded, lineId, m_invId})
-                    && m_data.sql1().numRowsAffected() == 1
-                    && m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "Sales" SET "TotalAmount" = (100 + "Discount") * )"
-                                                      R"((SELECT coalesce(sum("Amount1"), 0) FROM "SaleOne" WHERE "InvID"=?) / 100 )"
-                                                      R"(WHERE "InvID"=?)"),
-                                       {m_invId, m_invId})
-                    && tx.commit();
+    const bool ok =
+        m_data.DoSqlNEW(
+            QStringLiteral(R"(UPDATE "SaleOne" SET "Quantity"=? WHERE "ID"=? AND "InvID"=?)"),
+            {rounded, lineId, m_invId})
+        && m_data.sql1().numRowsAffected() == 1
+        && Documents(m_data, DocKind::Sale).FindSumP(m_invId) && tx.commit();
     if (!ok && error)
         *error = m_data.lastErrorText().isEmpty() ? QStringLiteral("Error") : m_data.lastErrorText();
     if (ok)

@@ -21,7 +21,9 @@ public:
 
     struct Scan
     {
-        enum Status { Added, NotFound, Failed };
+        // NotFound: no item has the code (nor is it a weight or scale
+        // code of one); WrongCheckDigit: a scale label misread or damaged.
+        enum Status { Added, NotFound, WrongCheckDigit, Failed };
         Status status = Failed;
         int invId = 0;
         int lineId = 0;
@@ -51,7 +53,12 @@ public:
     int newSale(int uid, QString *error = nullptr);
     bool currentSaleIsEmpty() const;
 
-    // Adds the scanned text: an exact item code, else a weight barcode.
+    // Adds the scanned text: an exact item code, else a scale label when the
+    // options read them (see ScaleCode), else an item code followed by five
+    // weight digits. A price label becomes a line of the item at its price
+    // with the quantity that price buys, so the line's amount is the price
+    // on the label; an item without a price takes the label's price as
+    // rate with quantity 1.
     Scan AddItemFromBarCode(const QString &text, int uid);
 
     // Changes the quantity of a line of the current sale (rounded to the
@@ -65,6 +72,7 @@ private:
     struct Prepared;
     Prepared &prepared();
     bool lookup(const QString &code, Scan *scan);
+    bool storeLine(Scan *scan);
     void reset();
 
     TDataFormSQL &m_data;

@@ -5,9 +5,10 @@
 #include "TCusomerLCDForm.h"
 #include "TQKBForm.h"
 #include "shell/AppState.h"
+#include "shell/StoreActions.h"
 #include "shell/StorePages.h"
-#include "shell/TranslatedButton.h"
 #include "shell/TStoreForm.h"
+#include "shell/TranslatedButton.h"
 #include "shell/Users.h"
 
 #include <QBoxLayout>
@@ -39,11 +40,16 @@ void installPosPage(TStoreForm &window)
     auto *lcd = new TCusomerLCDForm(window.data(), &window);
     lcd->hide();
 
-    // The print action on the sale screen prints the bill.
+    // The print action (Ctrl+P) on the sale screen prints the bill, as the
+    // Print button does: it stays live there while every other shortcut of
+    // the main window is off.
     window.setPagePrint(StorePages::POS, [pos] {
         if (pos->isVisible())
             pos->PrintBillActionExecute();
     });
+    window.actions().keepLiveWhile(
+        window.actions().action(QStringLiteral("PrintBillAction")),
+        [&window] { return window.isLoggedIn() && window.currentPage() == StorePages::POS; });
 
     QObject::connect(&window, &TStoreForm::optionsApplied, display, [display, lcd] {
         display->configure(CustomerDisplay::configFromOptions());

@@ -42,7 +42,9 @@ QVariant PosLinesModel::data(const QModelIndex &index, int role) const
     case ISize:
         return l.ISize;
     case Quantity:
-        return QString::number(l.Quantity, 'g', 12);
+        // A weight read from a price label is a long fraction: grams are
+        // enough on screen.
+        return QString::number(Money::round(l.Quantity, 3), 'g', 12);
     case Rate1:
         return Money::format(l.Rate1, m_decimals);
     case Amount1:

@@ -134,6 +134,16 @@ void PosPage::buildPage()
     top->setColumnStretch(5, 1);
     layout->addLayout(top);
 
+    // the status line: why the last scan or quantity was refused
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("POSStatusLB"));
+    m_status->setFont(scaled(m_status->font(), 1.3, true));
+    m_status->setStyleSheet(QStringLiteral("QLabel { color: #d00000; }"));
+    m_status->setWordWrap(true);
+    m_status->setMinimumHeight(QFontMetrics(m_status->font()).height());
+    m_status->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_status);
+
     // the lines
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("POSBillGrd"));
@@ -258,6 +268,7 @@ void PosPage::retranslate()
     m_changePwBtn->setText(tr("Change Password"));
     m_kbBtn->setText(QStringLiteral("KB"));
     m_arEnBtn->setText(QStringLiteral("En"));
+    m_status->setText(m_statusText ? m_statusText() : QString());
     m_model->retranslate();
 }
 
@@ -309,12 +320,22 @@ void PosPage::focusCode()
     m_barCode->selectAll();
 }
 
-void PosPage::signalError()
+void PosPage::showStatus(std::function<QString()> message)
 {
-    if (m_window.currentUser().Qkb)
-        QApplication::beep();
-    else
-        MsgBox::error(this, tr("Error"));
+    QApplication::beep();
+    m_statusText = std::move(message);
+    m_status->setText(m_statusText());
+}
+
+void PosPage::clearStatus()
+{
+    m_statusText = nullptr;
+    m_status->clear();
+}
+
+QString PosPage::statusText() const
+{
+    return m_status->text();
 }
 
 void PosPage::loadSale(int invId)
@@ -412,8 +433,14 @@ bool PosPage::itemDetails(int itemId, DocumentLine *line)
 
 void PosPage::InsBtnClick()
 {
-    if (ShowCurYearErrorIfPast(this))
-        return;
+    openSale(false);
+}
+
+bool PosPage::openSale(bool fromScan)
+{
+    if (fromScan ? !appState().isCurrentYear() : ShowCurYearErrorIfPast(this))
+        return false;
+    clearStatus();
     // An empty sale of this terminal is reused, never a second one opened.
     if (m_sale->currentSale() && m_sale->currentSaleIsEmpty()) {
         m_saleClosed = false;
@@ -421,43 +448,58 @@ void PosPage::InsBtnClick()
         if (m_shownInvId != m_sale->currentSale())
             loadSale(m_sale->currentSale());
         focusCode();
-        return;
+        return true;
     }
     m_display.SendLineToDisplay(QStringLiteral("Welcome"));
     QString error;
     const int invId = m_sale->newSale(appState().CurUID, &error);
     if (!invId) {
-        MsgBox::error(this, tr("Error") + u'\n' + error);
-        return;
+        // Reported, never swallowed; on the scan path without a message box.
+        if (fromScan)
+            showStatus([error] { return tr("Error: no new sale could be opened: %1").arg(error); });
+        else
+            MsgBox::error(this, tr("Error") + u'\n' + error);
+        focusCode();
+        return false;
     }
     m_saleClosed = false;
     showSelling(true);
     loadSale(invId);
     focusCode();
+    return true;
 }
 
 void PosPage::AddItemFromBarCode()
 {
-    if (!m_grid->isVisibleTo(this)) {
-        InsBtnClick();
-        if (!m_grid->isVisibleTo(this))
-            return;
-    }
+    if (!m_grid->isVisibleTo(this) && (!openSale(true) || !m_grid->isVisibleTo(this)))
+        return;
     const QString text = m_barCode->text();
     const PosSale::Scan scan = m_sale->AddItemFromBarCode(text, appState().CurUID);
     if (scan.status != PosSale::Scan::Added) {
-        m_barCode->selectAll();
-        if (scan.status == PosSale::Scan::NotFound) {
-            signalError();
-        } else if (m_window.currentUser().Qkb) {
-            QApplication::beep();
-        } else {
+        // Nothing modal here: the scanner's next code and Enter must reach
+        // the code box, where the refused code stays selected to be
+        // replaced.
+        const QString code = text.trimmed();
+        const QString error = scan.error;
+        switch (scan.status) {
+        case PosSale::Scan::NotFound:
+            showStatus([code] { return tr("Error: unknown code %1").arg(code); });
+            break;
+        case PosSale::Scan::WrongCheckDigit:
+            showStatus(
+                [code] { return tr("Error: wrong check digit in the scale code %1").arg(code); });
+            break;
+        default:
             // The scan was not stored: the cashier must know.
-            MsgBox::error(this, tr("Error") + u'\n' + scan.error);
+            showStatus([code, error] {
+                return tr("Error: the code %1 was not stored: %2").arg(code, error);
+            });
+            break;
         }
         focusCode();
         return;
     }
+    clearStatus();
     if (scan.invId != m_shownInvId) {
         loadSale(scan.invId);
     } else {
@@ -492,31 +534,41 @@ void PosPage::QutBtnClick()
         focusCode();
         return;
     }
+    // A refused quantity is told on the status line, as a refused scan is.
     double quantity = 0;
     if (!TypedNumber::read(answer, &quantity)) {
-        MsgBox::error(this, tr("Error"));
+        showStatus([] { return tr("Error: the quantity is not a number"); });
         focusCode();
         return;
     }
     if (!(quantity > 0)) {
-        MsgBox::error(this, tr("Error! Quantity must be >0"));
-        focusCode();
-        return;
-    }
-    if (m_model->rowCount() > 0 && !ConfirmByPassword(this, tr("Are you sure to delete the item:") + kPromptBreak)) {
+        showStatus([] { return tr("Error! Quantity must be >0"); });
         focusCode();
         return;
     }
     const int row = currentRow();
     const DocumentLine *line = m_model->line(row);
-    const int decimals = moneyDecimals();
-    QString error;
-    if (!line || m_shownInvId != m_sale->currentSale()
-        || !m_sale->changeQuantity(line->ID, quantity, decimals, &error)) {
-        MsgBox::error(this, tr("Error"));
+    if (!line || m_shownInvId != m_sale->currentSale()) {
+        showStatus([] { return tr("Error: no line of the current sale is selected"); });
         focusCode();
         return;
     }
+    const int decimals = moneyDecimals();
+    // The supervisor confirms the change of this line's quantity.
+    const QString prompt = tr("Change the quantity of the item:") + kPromptBreak + u' '
+        + line->ItemCode + u' ' + Money::format(line->Quantity, decimals) + QStringLiteral(" -> ")
+        + Money::format(Money::round(quantity, decimals), decimals);
+    if (!ConfirmByPassword(this, prompt)) {
+        focusCode();
+        return;
+    }
+    QString error;
+    if (!m_sale->changeQuantity(line->ID, quantity, decimals, &error)) {
+        MsgBox::error(this, tr("Error") + u'\n' + error);
+        focusCode();
+        return;
+    }
+    clearStatus();
     m_model->setQuantity(row, Money::round(quantity, decimals));
     if (m_qkb)
         m_qkb->refreshTotal();

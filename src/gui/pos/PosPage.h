@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +59,7 @@ public:
     CustomerDisplay &display() const { return m_display; }
     int shownSale() const { return m_shownInvId; }
     int moneyDecimals() const;
+    QString statusText() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -68,7 +71,12 @@ private:
     void NoEdChange(); // the labels of the shown sale
     void loadSale(int invId);
     void showSelling(bool selling);
-    void signalError();
+    // The scan path never stops on a message box: a refused scan or
+    // quantity beeps and shows its message in red on the status line, and
+    // the next successful scan clears it.
+    void showStatus(std::function<QString()> message);
+    void clearStatus();
+    bool openSale(bool fromScan);
     void focusCode();
     void updateButtons();
     int currentRow() const;
@@ -90,6 +98,8 @@ private:
     QHash<int, ItemExtra> m_itemExtras;
 
     QLabel *m_codeLb = nullptr;
+    QLabel *m_status = nullptr;
+    std::function<QString()> m_statusText;
     QLineEdit *m_barCode = nullptr;
     QLineEdit *m_chkPrice = nullptr;
     QCheckBox *m_priceChk = nullptr;

@@ -106,6 +106,23 @@ QAction *StoreActions::action(const QString &name) const
 void StoreActions::setSuspended(bool suspended)
 {
     m_list->setEnabled(!suspended);
+    for (auto it = m_keepLive.cbegin(); it != m_keepLive.cend(); ++it)
+        applyKeepLive(it.key());
+}
+
+void StoreActions::keepLiveWhile(QAction *action, std::function<bool()> live)
+{
+    if (!action)
+        return;
+    m_list->removeAction(action);
+    m_keepLive.insert(action, std::move(live));
+    applyKeepLive(action);
+}
+
+void StoreActions::applyKeepLive(QAction *action)
+{
+    const auto &live = m_keepLive[action];
+    action->setEnabled(!m_pending.contains(action) && (!isSuspended() || (live && live())));
 }
 
 bool StoreActions::isSuspended() const
@@ -115,7 +132,11 @@ bool StoreActions::isSuspended() const
 
 void StoreActions::markReady(QAction *action)
 {
-    if (m_pending.remove(action))
+    if (!m_pending.remove(action))
+        return;
+    if (m_keepLive.contains(action))
+        applyKeepLive(action);
+    else
         action->setEnabled(true);
 }
 

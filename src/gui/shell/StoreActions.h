@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QWidget;
@@ -30,6 +32,10 @@ public:
 
     void setSuspended(bool suspended);
     bool isSuspended() const;
+    // The action leaves the list and stays live while the list is
+    // suspended as long as `live` says so (the print action on the sale
+    // screen, where every other shortcut is off).
+    void keepLiveWhile(QAction *action, std::function<bool()> live);
 
     // Work of an action is connected: it may be enabled from now on.
     void markReady(QAction *action);
@@ -48,4 +54,6 @@ private:
     QHash<QString, QAction *> m_byName;
     QHash<QAction *, const char *> m_captions;
     QSet<QAction *> m_pending;
+    QHash<QAction *, std::function<bool()>> m_keepLive;
+    void applyKeepLive(QAction *action);
 };

@@ -3,8 +3,11 @@
 
 #include "TestDb.h"
 
+#include "accounts/Currency.h"
+#include "accounts/Money.h"
 #include "documents/Documents.h"
 #include "shell/AppState.h"
+#include "shell/Options.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -18,6 +21,8 @@ private slots:
     void supplierNumberUniquePerSupplier();
     void totalsWithDiscountAndCommission_data();
     void totalsWithDiscountAndCommission();
+    void totalsStoredAsPrinted_data();
+    void totalsStoredAsPrinted();
     void linesStartAtTheRightRate();
     void deletedLastLineNumberIsReused();
     void swapMovesSerialNumbers();
@@ -150,6 +155,57 @@ void TestDocuments::totalsWithDiscountAndCommission()
     h.Discount = 0;
     QVERIFY(sales.update(h));
     QCOMPARE(sales.header(inv)->TotalAmount, 100.0);
+}
+
+void TestDocuments::totalsStoredAsPrinted_data()
+{
+    // lines as quantity x rate
+    QTest::addColumn<QList<QPointF>>("lines");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<double>("total");
+    const QList<QPointF> weighed{{1.25, 3.49}, {1.25, 3.49}, {1.25, 3.49}};
+    // 4.3625 is printed 4.36 three times: the total on paper is 13.08
+    QTest::newRow("weighed lines, 2 decimals") << weighed << 0.0 << 2 << 13.08;
+    QTest::newRow("weighed lines, 3 decimals") << weighed << 0.0 << 3 << 13.089;
+    QTest::newRow("commission 5 of 108.45")
+        << QList<QPointF>{{1, 100}, {1, 8.45}} << 5.0 << 2 << 113.87;
+    QTest::newRow("discount 7.5") << QList<QPointF>{{1, 45.55}, {1, 12.3}} << -7.5 << 2 << 53.51;
+    QTest::newRow("discount 7.3 (single precision)")
+        << QList<QPointF>{{1, 100}} << -7.3 << 2 << 92.7;
+    // a rate is written with the money decimals
+    QTest::newRow("rate 2.345 at 2 decimals") << QList<QPointF>{{2, 2.345}} << 0.0 << 2 << 4.7;
+    QTest::newRow("rate 2.3454 at 3 decimals") << QList<QPointF>{{2, 2.3454}} << 0.0 << 3 << 4.69;
+}
+
+void TestDocuments::totalsStoredAsPrinted()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QList<QPointF>, lines);
+    QFETCH(double, discount);
+    QFETCH(int, parts);
+    QFETCH(double, total);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const Shop s = fill(year.data());
+    options().setNumber(QString::fromLatin1(CurrencyKeys::Parts), parts);
+    const auto restore = qScopeGuard([] { options().resetToDefaults(); });
+    Documents sales(year.data(), DocKind::Sale);
+    const int inv = sales.create(headerFor(s.customer, s.user, false, discount));
+    for (const QPointF &l : lines)
+        QVERIFY(sales.addLine(inv, s.oil, l.x(), l.y()) > 0);
+    const int decimals = parts == 2 ? 2 : 3;
+    const double stored = sales.header(inv)->TotalAmount;
+    QCOMPARE(stored, total);
+    // the rates are stored with the money decimals, and the line amounts as
+    // printed add up to the total
+    double printed = 0;
+    for (const DocumentLine &l : sales.lines(inv)) {
+        QCOMPARE(l.Rate1, Money::round(l.Rate1, decimals));
+        printed += Money::round(l.Amount1, decimals);
+    }
+    if (discount == 0)
+        QCOMPARE(Money::round(printed, decimals), total);
 }
 
 void TestDocuments::linesStartAtTheRightRate()

@@ -3,8 +3,11 @@
 
 #include "TestDb.h"
 
+#include "accounts/Currency.h"
 #include "pos/PosSale.h"
+#include "pos/ScaleCode.h"
 #include "shell/AppState.h"
+#include "shell/Options.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -25,6 +28,10 @@ private slots:
     void changeQuantity();
     void refusedTotalLeavesNoLine();
     void twoTerminalsTwoSales();
+    void scaleLabels_data();
+    void scaleLabels();
+    void scalePrefixes_data();
+    void scalePrefixes();
 };
 
 namespace {
@@ -177,6 +184,9 @@ void TestPosSale::changeQuantity()
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
     const int uid = setUp(year.data());
+    // the money decimals of the currency
+    const auto restore = qScopeGuard([] { options().resetToDefaults(); });
+    options().setNumber(QString::fromLatin1(CurrencyKeys::Parts), decimals);
     PosSale pos(year.data());
     const PosSale::Scan s = pos.AddItemFromBarCode("A", uid);
     QString error;
@@ -224,6 +234,105 @@ void TestPosSale::twoTerminalsTwoSales()
     QCOMPARE(a.total(), 10.0);
     QCOMPARE(b.total(), 16.25);
     QCOMPARE(year.data().scalar(R"(SELECT count(*) FROM "SaleOne" WHERE "InvID"=?)", {a.currentSale()}).toInt(), 5);
+}
+
+void TestPosSale::scaleLabels_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("prefixes");
+    QTest::addColumn<int>("codeDigits");
+    QTest::addColumn<int>("kind"); // 0 grams, 1 price
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("total");
+    const int added = PosSale::Scan::Added, notFound = PosSale::Scan::NotFound,
+              wrong = PosSale::Scan::WrongCheckDigit;
+    // 21 01234 01250 5: item 01234 (stored as 1234), 1250 g
+    QTest::newRow("weight in grams")
+        << true << "20-29" << 5 << 0 << 2 << "2101234012505" << added << "Cheese" << 1.25 << 50.0;
+    QTest::newRow("four code digits")
+        << true << "21" << 4 << 0 << 2 << "2112340012501" << added << "Cheese" << 1.25 << 50.0;
+    // 22 04321 00357 5: 3.57 of ham at 12.99 a kilo: the line is 3.57
+    QTest::newRow("price") << true << "20-29" << 5 << 1 << 2 << "2204321003575" << added << "Ham"
+                           << 3.57 / 12.99 << 3.57;
+    QTest::newRow("price, three decimals") << true << "22" << 5 << 1 << 3 << "2204321003759"
+                                           << added << "Ham" << 0.375 / 12.99 << 0.375;
+    QTest::newRow("wrong check digit")
+        << true << "20-29" << 5 << 0 << 2 << "2101234012506" << wrong << "" << 0.0 << 0.0;
+    QTest::newRow("prefix not configured")
+        << true << "21,22" << 5 << 0 << 2 << "2501234012503" << notFound << "" << 0.0 << 0.0;
+    QTest::newRow("unknown item code")
+        << true << "20-29" << 5 << 0 << 2 << "2109999012501" << notFound << "" << 0.0 << 0.0;
+    QTest::newRow("option off") << false << "20-29" << 5 << 0 << 2 << "2101234012505" << notFound
+                                << "" << 0.0 << 0.0;
+    // beside the labels, the item code + five weight digits still reads
+    QTest::newRow("five weight digits") << true << "20-29" << 5 << 0 << 2 << "200012301250" << added
+                                        << "Cheese per kg" << 1.25 << 50.0;
+}
+
+void TestPosSale::scaleLabels()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(bool, on);
+    QFETCH(QString, prefixes);
+    QFETCH(int, codeDigits);
+    QFETCH(int, kind);
+    QFETCH(int, parts);
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    QFETCH(QString, item);
+    QFETCH(double, quantity);
+    QFETCH(double, total);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const int uid = setUp(d);
+    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES
+                          ('1234','Cheese',1,40),('04321','Ham',1,12.99))"));
+    const auto restore = qScopeGuard([] { options().resetToDefaults(); });
+    options().setOn(QString::fromLatin1(OptKey::ScaleGs1), on);
+    options().setText(QString::fromLatin1(OptKey::ScaleGs1Prefix), prefixes);
+    options().setNumber(QString::fromLatin1(OptKey::ScaleGs1CodeDigits), codeDigits);
+    options().setNumber(QString::fromLatin1(OptKey::ScaleGs1Kind), kind);
+    options().setNumber(QString::fromLatin1(CurrencyKeys::Parts), parts);
+
+    PosSale pos(d);
+    const PosSale::Scan s = pos.AddItemFromBarCode(text, uid);
+    QCOMPARE(int(s.status), status);
+    const int lines = d.scalar(R"(SELECT count(*) FROM "SaleOne")").toInt();
+    QCOMPARE(lines, status == PosSale::Scan::Added ? 1 : 0);
+    if (status != PosSale::Scan::Added)
+        return;
+    QCOMPARE(s.description, item);
+    QCOMPARE(s.quantity, quantity);
+    QCOMPARE(d.scalar(R"(SELECT "Quantity" FROM "SaleOne")").toDouble(), quantity);
+    // the sale's stored total is the label's price to the last decimal
+    QCOMPARE(s.total, total);
+    QCOMPARE(d.scalar(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toDouble(),
+             total);
+}
+
+void TestPosSale::scalePrefixes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("prefixes");
+    QTest::newRow("range") << "20-23" << QList<int>{20, 21, 22, 23};
+    QTest::newRow("list") << "21,22" << QList<int>{21, 22};
+    QTest::newRow("both, blanks") << " 20 - 21 ; 28 " << QList<int>{20, 21, 28};
+    QTest::newRow("reversed range and words") << "29-20,abc,123" << QList<int>{};
+}
+
+void TestPosSale::scalePrefixes()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, prefixes);
+    QCOMPARE(ScaleCode::Rule::parsePrefixes(text), prefixes);
+    // the check digit of the labels above
+    QCOMPARE(ScaleCode::checkDigit("210123401250"), 5);
+    QCOMPARE(ScaleCode::checkDigit("21012340125"), -1);
 }
 
 QTEST_GUILESS_MAIN(TestPosSale)

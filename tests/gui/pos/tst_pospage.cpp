@@ -4,8 +4,11 @@
 
 #include "PosFixture.h"
 
+#include "accounts/Money.h"
 #include "shell/KeyboardLayout.h"
+#include "shell/LanguageManager.h"
 #include "shell/Options.h"
+#include "shell/StoreActions.h"
 #include "shell/StoreTopBar.h"
 
 #include <QComboBox>
@@ -38,6 +41,9 @@ private slots:
     void scanAddsOneLine();
     void unknownCodeWritesNothing_data();
     void unknownCodeWritesNothing();
+    void refusedScanDoesNotStopTheScanner_data();
+    void refusedScanDoesNotStopTheScanner();
+    void printShortcutPrintsTheBill();
     void fastScansStaySeparateLines();
     void burstOfFiftyScans_data();
     void burstOfFiftyScans();
@@ -126,11 +132,20 @@ void TestPosPage::unknownCodeWritesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("quickKeys");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("unknown code") << "999999999" << false << QStringList{"Error"};
-    QTest::newRow("five characters, no weight") << "A0125" << false << QStringList{"Error"};
-    QTest::newRow("unknown item before the weight") << "Z01250" << false << QStringList{"Error"};
-    QTest::newRow("quick-key user only hears it") << "999999999" << true << QStringList();
+    QTest::addColumn<bool>("scaleLabels");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("unknown code") << "999999999" << false << false
+                                  << "Error: unknown code 999999999";
+    QTest::newRow("five characters, no weight")
+        << "A0125" << false << false << "Error: unknown code A0125";
+    QTest::newRow("unknown item before the weight")
+        << "Z01250" << false << false << "Error: unknown code Z01250";
+    QTest::newRow("quick-key user")
+        << "999999999" << true << false << "Error: unknown code 999999999";
+    // 20 00123 01250 with the check digit 4 instead of 6
+    QTest::newRow("scale label, wrong check digit")
+        << "2000123012504" << false << true
+        << "Error: wrong check digit in the scale code 2000123012504";
 }
 
 void TestPosPage::unknownCodeWritesNothing()
@@ -138,17 +153,108 @@ void TestPosPage::unknownCodeWritesNothing()
     QARVEL_FETCH_ENGINE(engine);
     QFETCH(QString, text);
     QFETCH(bool, quickKeys);
-    QFETCH(QStringList, messages);
+    QFETCH(bool, scaleLabels);
+    QFETCH(QString, status);
     PosFixture p(engine);
     QVERIFY(p.start(quickKeys ? Users::PointOfSale : Users::Administrator, quickKeys));
+    options().setOn(QString::fromLatin1(OptKey::ScaleGs1), scaleLabels);
+    auto *line = p.child<QLabel>("POSStatusLB");
+    QVERIFY(line->isVisible());
+    QVERIFY(line->text().isEmpty());
 
     p.scan(text);
-    QCOMPARE(MsgBox::shownTexts(), messages);
+    // Nothing modal on the scan path: the message is on the status line.
+    QCOMPARE(MsgBox::shownTexts(), QStringList());
+    QCOMPARE(line->text(), status);
+    QVERIFY(line->isVisible());
     p.scan(text); // the same code again: still nothing
     QCOMPARE(p.count(R"(SELECT count(*) FROM "SaleOne")"), 0);
     QCOMPARE(p.grid()->model()->rowCount(), 0);
     QVERIFY(p.count(R"(SELECT count(*) FROM "Sales")") <= 1);
     QCOMPARE(p.code()->selectedText(), text);
+}
+
+void TestPosPage::refusedScanDoesNotStopTheScanner_data()
+{
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("English") << false << "Error: unknown code 999999999";
+    QTest::newRow("Arabic") << true << QString::fromUtf8("خطأ: الترميز 999999999 غير معروف");
+}
+
+void TestPosPage::refusedScanDoesNotStopTheScanner()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(bool, arabic);
+    QFETCH(QString, status);
+    PosFixture p(engine);
+    QVERIFY(p.start());
+    const auto english = qScopeGuard([] {
+        LanguageManager::instance().setLanguage(false);
+        QCoreApplication::processEvents();
+    });
+    LanguageManager::instance().setLanguage(arabic);
+    QCoreApplication::processEvents();
+    p.scan("A");
+    auto *line = p.child<QLabel>("POSStatusLB");
+
+    // An unknown code and, at scanner speed, the next code with its Enter:
+    // nothing waits for an answer, so the second scan is a line.
+    QTest::keyClicks(p.code(), "999999999");
+    QTest::keyClick(p.code(), Qt::Key_Return);
+    QTest::keyClicks(p.code(), "C22");
+    QTest::keyClick(p.code(), Qt::Key_Return);
+    QCOMPARE(MsgBox::shownTexts(), QStringList());
+    QCOMPARE(p.grid()->model()->rowCount(), 2);
+    QCOMPARE(p.grid()->model()->index(1, 1).data().toString(), QStringLiteral("C22"));
+    QCOMPARE(p.count(R"(SELECT count(*) FROM "SaleOne")"), 2);
+    QCOMPARE(p.total(), QStringLiteral("14.75"));
+    // the good scan cleared the message
+    QVERIFY(line->text().isEmpty());
+
+    // The message stays until then, in the interface's language, and
+    // follows a switch of the language.
+    p.scan("999999999");
+    QCOMPARE(line->text(), status);
+    LanguageManager::instance().setLanguage(!arabic);
+    QCoreApplication::processEvents();
+    QVERIFY(line->text() != status);
+    QVERIFY(line->text().contains(QStringLiteral("999999999")));
+    // a refused quantity is told the same way
+    MsgBox::queueInput(QStringLiteral("0"));
+    p.click("QutBtn");
+    MsgBox::clearQueues();
+    QCOMPARE(notices(), QStringList());
+    QCOMPARE(line->text(), kQuantityError);
+    QCOMPARE(p.code()->selectedText(), QStringLiteral("999999999"));
+    p.scan("D333");
+    QVERIFY(line->text().isEmpty());
+    QCOMPARE(p.count(R"(SELECT count(*) FROM "SaleOne")"), 3);
+}
+
+void TestPosPage::printShortcutPrintsTheBill()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    PosFixture p(engine);
+    QVERIFY(p.start(Users::PointOfSale));
+    TStoreForm &w = p.f.window();
+    QVERIFY(p.f.activate());
+    p.scan("A");
+    QAction *print = w.actions()["PrintBillAction"];
+    QVERIFY(print->isEnabled());
+    // every other shortcut of the main window stays off on the sale screen
+    QVERIFY(w.actions().isSuspended());
+    QVERIFY(!w.actions()["SaleAction"]->isEnabled());
+    p.code()->setFocus();
+    QTest::keyClick(p.code(), Qt::Key_P, Qt::ControlModifier);
+    // as the Print button: the display greets the next customer and the
+    // printed sale of a point-of-sale user is closed
+    QCOMPARE(p.sink.firstLines().last(), QStringLiteral("Next Customer"));
+    QVERIFY(!p.grid()->isVisible());
+    QCOMPARE(w.currentPage(), int(StorePages::POS));
+    // logged out, the action is off
+    w.PassNotOK();
+    QVERIFY(!print->isEnabled());
 }
 
 void TestPosPage::fastScansStaySeparateLines()
@@ -275,44 +381,70 @@ void TestPosPage::newSaleTwiceKeepsOneEmptySale()
 void TestPosPage::changeQuantity_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("times"); // "Confirm Password Times"
     QTest::addColumn<bool>("passwordRight");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("status");
     QTest::addColumn<double>("quantity");
     QTest::addColumn<QString>("total");
-    QTest::newRow("zero") << "0" << true << QStringList{kQuantityError} << 1.0 << "2.00";
-    QTest::newRow("negative") << "-1" << true << QStringList{kQuantityError} << 1.0 << "2.00";
-    QTest::newRow("not a number") << "two" << true << QStringList{"Error"} << 1.0 << "2.00";
-    QTest::newRow("two and a half") << "2.5" << true << QStringList() << 2.5 << "5.00";
-    QTest::newRow("rounded to the money decimals") << "1.237" << true << QStringList() << 1.24 << "2.48";
-    QTest::newRow("wrong password") << "3" << false << QStringList{"Password Error!!!!!!"} << 1.0 << "2.00";
+    QTest::newRow("zero") << "0" << 1 << true << QStringList() << kQuantityError << 1.0 << "2.00";
+    QTest::newRow("negative") << "-1" << 1 << true << QStringList() << kQuantityError << 1.0
+                              << "2.00";
+    QTest::newRow("not a number") << "two" << 1 << true << QStringList()
+                                  << "Error: the quantity is not a number" << 1.0 << "2.00";
+    QTest::newRow("two and a half") << "2.5" << 1 << true << QStringList() << "" << 2.5 << "5.00";
+    QTest::newRow("rounded to the money decimals")
+        << "1.237" << 1 << true << QStringList() << "" << 1.24 << "2.48";
+    QTest::newRow("three passwords") << "3" << 3 << true << QStringList() << "" << 3.0 << "6.00";
+    QTest::newRow("wrong password")
+        << "3" << 1 << false << QStringList{"Password Error!!!!!!"} << "" << 1.0 << "2.00";
 }
 
 void TestPosPage::changeQuantity()
 {
     QARVEL_FETCH_ENGINE(engine);
     QFETCH(QString, answer);
+    QFETCH(int, times);
     QFETCH(bool, passwordRight);
     QFETCH(QStringList, messages);
+    QFETCH(QString, status);
     QFETCH(double, quantity);
     QFETCH(QString, total);
     PosFixture p(engine);
     QVERIFY(p.start());
-    options().setText(QString::fromLatin1(OptKey::ConfPass), QStringLiteral("1"));
+    options().setText(QString::fromLatin1(OptKey::ConfPass), QString::number(times));
     p.scan("A");
     QVERIFY(p.page->findChild<QPushButton *>("QutBtn")->isVisible());
 
     MsgBox::queueInput(answer);
-    MsgBox::queueInput(passwordRight ? QStringLiteral("1") : QStringLiteral("x"));
+    for (int i = 0; i < times; ++i)
+        MsgBox::queueInput(passwordRight ? QStringLiteral("1") : QStringLiteral("x"));
     p.click("QutBtn");
     MsgBox::clearQueues();
 
     QCOMPARE(notices(), messages);
+    QCOMPARE(p.child<QLabel>("POSStatusLB")->text(), status);
+    // The supervisor is asked as many times as the option says, with the
+    // change itself as the question (never a deletion's).
+    QStringList prompts = MsgBox::shownTexts();
+    prompts.removeIf([](const QString &t) { return !t.contains("-Password  "); });
+    if (status.isEmpty()) {
+        QStringList expected;
+        for (int i = 1; i <= (passwordRight ? times : 1); ++i)
+            expected << QStringLiteral(
+                            "%1-Password  Change the quantity of the item:\n\r A 1.00 -> %2")
+                            .arg(i)
+                            .arg(QString::number(Money::round(answer.toDouble(), 2), 'f', 2));
+        QCOMPARE(prompts, expected);
+    } else {
+        QCOMPARE(prompts, QStringList());
+    }
     QCOMPARE(p.count(R"(SELECT count(*) FROM "SaleOne")"), 1);
     QCOMPARE(p.f.scalar(R"(SELECT "Quantity" FROM "SaleOne")").toDouble(), quantity);
     QCOMPARE(p.total(), total);
     QCOMPARE(p.f.scalar(R"(SELECT "TotalAmount" FROM "Sales")").toDouble(), quantity * 2);
     QCOMPARE(p.grid()->model()->index(0, 5).data().toDouble(), quantity);
-    if (messages.isEmpty())
+    if (messages.isEmpty() && status.isEmpty())
         QCOMPARE(p.sink.shown.last().value(0).trimmed(),
                  CustomerDisplay::itemLine("Apple", quantity, 2, 2, 20).trimmed());
 }
