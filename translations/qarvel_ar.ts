@@ -620,6 +620,17 @@
     </message>
 </context>
 <context>
+    <name>GridLayoutStore</name>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
     <name>GridPrinting</name>
     <message>
         <location filename="../src/gui/print/GridPrinting.cpp" line="115" />

@@ -11,6 +11,7 @@
 #include "shell/StorePages.h"
 #include "shell/TStoreForm.h"
 #include "shell/YearGuard.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -66,6 +67,7 @@ NamesPage::NamesPage(TDataFormSQL &data, QWidget *parent)
     const int widths[kColumns] = {220, 100, 100, 100, 160, 80, 160, 60};
     for (int c = 0; c < kColumns; ++c)
         m_grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(m_grid, QStringLiteral("AddressGrd"));
     layout->addWidget(m_grid, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -169,7 +171,7 @@ void NamesPage::reload(int selectId)
     for (int i = 0; i < int(rows.size()); ++i) {
         const AccountRow &r = rows[size_t(i)];
         const QString cells[kColumns] = {r.name, r.tel1, r.tel2,    r.fax, r.address, r.kind, r.note,
-                                         r.cashOnly ? tr("Yes") : tr("No")};
+                                         GridLayoutStore::shownBool(r.cashOnly)};
         for (int c = 0; c < kColumns; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (c == 0)

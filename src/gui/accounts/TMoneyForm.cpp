@@ -3,6 +3,7 @@
 #include "accounts/AmountInWords.h"
 #include "accounts/CurrencyOptions.h"
 #include "shell/TStoreForm.h"
+#include "shell/WindowPlace.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ TMoneyForm::TMoneyForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TMoneyForm"));
+    WindowPlace::attach(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     auto *layout = new QVBoxLayout(this);
@@ -152,6 +154,7 @@ TMoneyForm::TMoneyForm(QWidget *parent)
     for (QCheckBox *c : {m_moneyMale, m_partMale})
         connect(c, &QCheckBox::toggled, this, &TMoneyForm::updateSample);
 
+    WindowPlace::enterSaves(this, m_ok);
     retranslate();
     fromOptions();
 }

@@ -7,6 +7,7 @@
 #include "shell/Guard.h"
 #include "shell/MsgBox.h"
 #include "shell/YearGuard.h"
+#include "shell/WindowPlace.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -33,6 +34,7 @@ TNewNameForm::TNewNameForm(TDataFormSQL &data, QWidget *parent)
     , m_data(data)
 {
     setObjectName(QStringLiteral("NewNameForm"));
+    WindowPlace::attach(this);
     // The main window takes no input while an account is being entered.
     setWindowModality(Qt::ApplicationModal);
     auto *layout = new QVBoxLayout(this);
@@ -44,6 +46,8 @@ TNewNameForm::TNewNameForm(TDataFormSQL &data, QWidget *parent)
     m_kind = edit(this, "KindEd", 10);
     m_address = edit(this, "AddressED", 50);
     m_note = edit(this, "NoteED", 100);
+    // Room for a name as long as shops write them.
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
     QLineEdit *edits[] = {m_name, m_tel1, m_tel2, m_fax, m_kind, m_address, m_note};
     for (int i = 0; i < 7; ++i) {
         m_labels[i] = new QLabel(this);
@@ -83,7 +87,8 @@ TNewNameForm::TNewNameForm(TDataFormSQL &data, QWidget *parent)
     connect(m_cancel, &QPushButton::clicked, this, &TNewNameForm::CancelBtnClick);
     connect(m_changeName, &QPushButton::clicked, this, &TNewNameForm::ChangeNameBtnClick);
     connect(m_name, &QLineEdit::textChanged, this, &TNewNameForm::NameEdChange);
-    connect(m_name, &QLineEdit::returnPressed, this, &TNewNameForm::OkBtnClick);
+    // Enter saves from every field, not only from the name.
+    WindowPlace::enterSaves(this, m_ok);
     retranslate();
 }
 

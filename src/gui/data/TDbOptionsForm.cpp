@@ -6,6 +6,7 @@
 #include "data/YearDatabases.h"
 #include "shell/AppState.h"
 #include "shell/MsgBox.h"
+#include "shell/WindowPlace.h"
 
 TDbOptionsForm::TDbOptionsForm(TDataFormSQL &data, QWidget *parent)
     : QDialog(parent)
@@ -13,11 +14,13 @@ TDbOptionsForm::TDbOptionsForm(TDataFormSQL &data, QWidget *parent)
     , m_ui(std::make_unique<Ui::TDbOptionsForm>())
 {
     m_ui->setupUi(this);
+    WindowPlace::attach(this);
     connect(m_ui->ChangeBtn, &QPushButton::clicked, this, &TDbOptionsForm::changeOptions);
     connect(m_ui->SaveBtn, &QPushButton::clicked, this, &TDbOptionsForm::saveChanges);
     connect(m_ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     setSettings(DbSettings());
     setLocked(true);
+    WindowPlace::enterSaves(this, m_ui->SaveBtn);
 }
 
 TDbOptionsForm::~TDbOptionsForm() = default;

@@ -15,6 +15,7 @@
 #include "shell/Options.h"
 #include "shell/PageAppearance.h"
 #include "shell/TStoreForm.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -116,6 +117,7 @@ DocumentsPage::DocumentsPage(TStoreForm &window, QWidget *parent)
     const int widths[] = {50, 140, 170, 90, 60};
     for (int c = 0; c < 5; ++c)
         m_listView->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(m_listView, QStringLiteral("InvGrd"));
     upperLayout->addWidget(m_listView, 2);
     upperLayout->addWidget(buildHeaderView(), 3);
     split->addWidget(upper);
@@ -240,6 +242,8 @@ QWidget *DocumentsPage::buildLines()
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &DocumentsPage::lineMoved);
     }
+    GridLayoutStore::attach(m_billGrid, QStringLiteral("BillGRD"));
+    GridLayoutStore::attach(m_outGrid, QStringLiteral("IndOutGrd"));
     layout->addWidget(m_billGrid, 2);
     layout->addWidget(m_outLabel);
     layout->addWidget(m_outGrid, 1);

@@ -14,6 +14,7 @@
 #include "shell/MsgBox.h"
 #include "shell/Options.h"
 #include "shell/YearGuard.h"
+#include "shell/WindowPlace.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -45,6 +46,7 @@ TNewInvForm::TNewInvForm(TDataFormSQL &data, QWidget *parent)
     , m_data(data)
 {
     setObjectName(QStringLiteral("NewInvForm"));
+    WindowPlace::attach(this);
     setWindowModality(Qt::ApplicationModal);
     auto *form = new QFormLayout;
 
@@ -117,6 +119,7 @@ TNewInvForm::TNewInvForm(TDataFormSQL &data, QWidget *parent)
     connect(this, &QDialog::rejected, this, &TNewInvForm::closed); // Esc, Cancel, the close box
     connect(m_newName, &QPushButton::clicked, this, &TNewInvForm::NewNameBtnClick);
     connect(m_changeName, &QPushButton::clicked, this, &TNewInvForm::ChangeNameBtnClick);
+    WindowPlace::enterSaves(this, m_ok);
     retranslate();
 }
 

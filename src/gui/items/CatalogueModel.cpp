@@ -1,6 +1,7 @@
 #include "CatalogueModel.h"
 
 #include "data/TDataFormSQL.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -201,7 +202,7 @@ QVariant CatalogueModel::data(const QModelIndex &index, int role) const
     case Size: return r->size;
     case NotLes: return r->notLes == 0 ? QString() : numbers.toString(r->notLes, 'f', 3);
     case Rate: return r->rate == 0 ? QString() : numbers.toString(r->rate, 'f', 2);
-    case IsService: return r->isService ? tr("Yes") : tr("No");
+    case IsService: return GridLayoutStore::shownBool(r->isService);
     case OfCount: return r->hasOfCount ? QString::number(r->ofCount) : QString();
     default: return {};
     }

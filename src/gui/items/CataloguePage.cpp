@@ -14,6 +14,7 @@
 #include "shell/StorePages.h"
 #include "shell/TStoreForm.h"
 #include "shell/YearGuard.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -119,6 +120,7 @@ QWidget *CataloguePage::buildCodesTab()
     const int widths[] = {130, 260, 100, 80, 50, 80, 75, 60, 60};
     for (int c = 0; c < CatalogueModel::ColumnCount; ++c)
         m_grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(m_grid, QStringLiteral("CodeGRD1"));
     layout->addWidget(m_grid, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -197,6 +199,7 @@ QWidget *CataloguePage::buildKindsTab()
     m_kinds->setSelectionMode(QAbstractItemView::SingleSelection);
     m_kinds->verticalHeader()->hide();
     m_kinds->horizontalHeader()->setStretchLastSection(true);
+    GridLayoutStore::attach(m_kinds, QStringLiteral("ItemKindsGrd"));
     layout->addWidget(m_kinds, 1);
     auto *buttons = new QHBoxLayout;
     m_newKind = button(tab, "NewKindBtn");

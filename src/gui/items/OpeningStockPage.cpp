@@ -11,6 +11,7 @@
 #include "shell/MsgBox.h"
 #include "shell/Options.h"
 #include "shell/YearGuard.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ OpeningStockPage::OpeningStockPage(TDataFormSQL &data, QWidget *parent)
     const int widths[] = {60, 130, 260, 90, 90, 100, 160};
     for (int c = 0; c < OpeningStockModel::ColumnCount; ++c)
         m_grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(m_grid, QStringLiteral("GoodGRD"));
     layout->addWidget(m_grid, 1);
 
     auto *bottom = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "accounts/Money.h"
 #include "data/TDataFormSQL.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -162,7 +163,7 @@ QVariant StockModel::data(const QModelIndex &index, int role) const
     case CostRate:
         return Money::format(r->costRate, m_decimals);
     case Down:
-        return r->down ? tr("Yes") : tr("No");
+        return GridLayoutStore::shownBool(r->down);
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 #include "print/GridPrinting.h"
 #include "shell/AppState.h"
 #include "shell/MsgBox.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -70,6 +71,7 @@ StockPage::StockPage(TDataFormSQL &data, QWidget *parent)
     const int widths[] = {130, 280, 100, 100, 70};
     for (int c = 0; c < StockModel::ColumnCount; ++c)
         m_grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(m_grid, QStringLiteral("CodeGRD"));
     layout->addWidget(m_grid, 1);
 
     auto *bottom = new QHBoxLayout;

@@ -1,6 +1,8 @@
 #include "TAllSnoForm.h"
 
 #include "shell/MsgBox.h"
+#include "shell/WindowPlace.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -16,6 +18,7 @@ TAllSnoForm::TAllSnoForm(TDataFormSQL &data, QWidget *parent)
     , m_data(data)
 {
     setObjectName(QStringLiteral("AllSnoForm"));
+    WindowPlace::attach(this);
     auto *layout = new QVBoxLayout(this);
     auto *body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -25,6 +28,7 @@ TAllSnoForm::TAllSnoForm(TDataFormSQL &data, QWidget *parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    GridLayoutStore::attach(m_grid, QStringLiteral("AllSnoForm.AllSnoGrd"));
     m_grid->verticalHeader()->hide();
     body->addWidget(m_grid, 2);
     m_grouped = new QListWidget(this);

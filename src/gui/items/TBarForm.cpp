@@ -7,6 +7,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/MsgBox.h"
 #include "shell/Options.h"
+#include "shell/WindowPlace.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -61,6 +62,7 @@ TBarForm::TBarForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TBarForm"));
+    WindowPlace::attach(this);
     // The labels need the real symbols, not the stand-in frame.
     if (!dynamic_cast<const ZintBarcode *>(&BarcodePainter::current()))
         installZintBarcodes();

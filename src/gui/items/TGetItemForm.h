@@ -9,7 +9,9 @@ class QTableView;
 class TDataFormSQL;
 
 // The item picker: a fresh copy of the items list with code and
-// description and the same search as the catalogue page.
+// description and the same search as the catalogue page. Typing filters the
+// list and highlights the first match, the arrow keys move into the list,
+// Enter takes the highlighted item; its description shows beside the code.
 class TGetItemForm : public QDialog
 {
     Q_OBJECT
@@ -23,12 +25,19 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void retranslate();
+    void FindEDChange();
+    // Highlights the first item that fits the search text.
+    void selectFirstMatch();
+    // The description and the OK button follow the highlighted item.
+    void showCurrent();
 
     CatalogueModel *m_model = nullptr;
     QLineEdit *m_find = nullptr;
+    QLineEdit *m_description = nullptr;
     QTableView *m_grid = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -7,6 +7,7 @@
 #include "shell/Guard.h"
 #include "shell/MsgBox.h"
 #include "shell/YearGuard.h"
+#include "shell/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@ TNewItemForm::TNewItemForm(TDataFormSQL &data, QWidget *parent)
     , m_data(data)
 {
     setObjectName(QStringLiteral("NewItemForm"));
+    WindowPlace::attach(this);
     setModal(false);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     build();
@@ -123,6 +125,7 @@ void TNewItemForm::build()
     });
     connect(m_ok, &QPushButton::clicked, this, &TNewItemForm::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowPlace::enterSaves(this, m_ok);
 }
 
 void TNewItemForm::retranslate()

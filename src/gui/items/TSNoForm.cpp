@@ -5,6 +5,7 @@
 #include "shell/Guard.h"
 #include "shell/MsgBox.h"
 #include "shell/YearGuard.h"
+#include "shell/WindowPlace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ TSNoForm::TSNoForm(TDataFormSQL &data, QWidget *parent)
     , m_serials(data)
 {
     setObjectName(QStringLiteral("SNoForm"));
+    WindowPlace::attach(this);
     build();
     retranslate();
 }
@@ -106,6 +108,7 @@ void TSNoForm::build()
     connect(m_stock, &QListWidget::itemDoubleClicked, this, &TSNoForm::takeSelected);
     connect(m_save, &QPushButton::clicked, this, &TSNoForm::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowPlace::enterSaves(this, m_save);
 }
 
 void TSNoForm::retranslate()

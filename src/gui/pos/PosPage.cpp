@@ -18,6 +18,7 @@
 #include "shell/TStoreForm.h"
 #include "shell/TypedNumber.h"
 #include "shell/YearGuard.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,6 +154,7 @@ void PosPage::buildPage()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(PosLinesModel::Description, QHeaderView::Stretch);
+    GridLayoutStore::attach(m_grid, QStringLiteral("POSBillGrd"));
     layout->addWidget(m_grid, 1);
 
     auto *nav = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "accounts/Money.h"
 #include "data/TDataFormSQL.h"
 #include "shell/Options.h"
+#include "shell/GridLayoutStore.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -51,6 +52,9 @@ TCusomerLCDForm::TCusomerLCDForm(TDataFormSQL &data, QWidget *parent)
     m_grd3 = readOnlyGrid("CustomerGrd3", m_menu, m_menuPanel);
     menuLayout->addWidget(m_grd3);
     layout->addWidget(m_menuPanel, 1);
+    GridLayoutStore::attach(m_grd1, QStringLiteral("CusomerLCDForm.CustomerGrd1"));
+    GridLayoutStore::attach(m_grd2, QStringLiteral("CusomerLCDForm.CustomerGrd2"));
+    GridLayoutStore::attach(m_grd3, QStringLiteral("CusomerLCDForm.CustomerGrd3"));
     retranslate();
 }
 

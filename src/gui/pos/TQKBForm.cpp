@@ -7,6 +7,7 @@
 #include "shell/AppState.h"
 #include "shell/TStoreForm.h"
 #include "shell/Users.h"
+#include "shell/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ TQKBForm::TQKBForm(TStoreForm &window, PosPage &pos, QWidget *parent)
     , m_data(window.data())
 {
     setObjectName(QStringLiteral("TQKBForm"));
+    WindowPlace::attach(this);
     setWindowModality(Qt::ApplicationModal);
     auto *layout = new QVBoxLayout(this);
 
@@ -51,6 +53,9 @@ TQKBForm::TQKBForm(TStoreForm &window, PosPage &pos, QWidget *parent)
         m_labels[k - 1] = new QLabel(this);
         m_labels[k - 1]->setObjectName(QStringLiteral("lb%1").arg(k));
         m_labels[k - 1]->setAlignment(Qt::AlignCenter);
+        // A long description wraps under its key instead of widening the window.
+        m_labels[k - 1]->setWordWrap(true);
+        m_labels[k - 1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         cell->addWidget(m_keys[k - 1]);
         cell->addWidget(m_labels[k - 1]);
         keys->addLayout(cell, (k - 1) / 12 * 2, (k - 1) % 12);
@@ -64,6 +69,8 @@ TQKBForm::TQKBForm(TStoreForm &window, PosPage &pos, QWidget *parent)
     mono.setStyleHint(QFont::Monospace);
     m_prices->setFont(mono);
     m_prices1->setFont(mono);
+    for (QLabel *prices : {m_prices, m_prices1})
+        prices->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     keys->addWidget(m_prices, 1, 0, 1, 12);
     keys->addWidget(m_prices1, 3, 0, 1, 12);
     layout->addLayout(keys);

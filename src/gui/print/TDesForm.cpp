@@ -9,6 +9,7 @@
 #include "shell/MsgBox.h"
 #include "shell/Options.h"
 #include "shell/PickDialogs.h"
+#include "shell/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -136,6 +137,7 @@ TDesForm::TDesForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName("DesForm");
+    WindowPlace::attach(this);
     setModal(false);
     build();
     retranslate();

@@ -2,6 +2,7 @@
 
 #include "shell/Options.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPointer>
@@ -28,9 +29,11 @@ QList<Entry> &entries()
     return list;
 }
 
+const QString kDefaultYesNo = QStringLiteral("Yes;        No");
+
 QString &yesNo()
 {
-    static QString texts = QStringLiteral("Yes;        No");
+    static QString texts = kDefaultYesNo;
     return texts;
 }
 
@@ -125,6 +128,8 @@ void applyLook(QTableView *view)
     QHeaderView *rows = view->verticalHeader();
     rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), row));
     rows->setDefaultSectionSize(row);
+    // The yes/no texts may have changed with the options.
+    view->viewport()->update();
 }
 
 void load(QTableView *view, const QString &key)
@@ -148,7 +153,9 @@ void save(QTableView *view, const QString &key)
         return;
     const QHeaderView *header = view->horizontalHeader();
     for (int i = 0; i < header->count(); ++i)
-        options().setNumber(columnKey(key, i), header->sectionSize(i));
+        // A hidden column keeps the width it had when it was last shown.
+        if (!header->isSectionHidden(i))
+            options().setNumber(columnKey(key, i), header->sectionSize(i));
     // The size of a grid that was never shown means nothing yet.
     if (view->isVisible()) {
         options().setNumber(key + QStringLiteral(".width"), view->width());
@@ -193,6 +200,16 @@ QString boolText(bool value)
     if (value)
         return parts.value(0);
     return parts.value(1);
+}
+
+QString shownBool(bool value)
+{
+    // The standard texts are shown in the language of the interface; texts
+    // the user typed in the options as typed.
+    if (yesNo() == kDefaultYesNo)
+        return value ? QCoreApplication::translate("GridLayoutStore", "Yes")
+                     : QCoreApplication::translate("GridLayoutStore", "No");
+    return boolText(value).trimmed();
 }
 
 } // namespace GridLayoutStore

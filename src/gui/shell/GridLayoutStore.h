@@ -40,5 +40,8 @@ void saveAll();
 void setBoolTexts(const QString &yesAndNo);
 QString boolTexts();
 QString boolText(bool value);
+// What a grid shows for a yes/no value: the text without the blanks around
+// it; the standard texts in the language of the interface.
+QString shownBool(bool value);
 
 } // namespace GridLayoutStore

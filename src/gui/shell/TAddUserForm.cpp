@@ -4,6 +4,7 @@
 #include "UserTexts.h"
 #include "data/TDataFormSQL.h"
 #include "ui_TAddUserForm.h"
+#include "WindowPlace.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -29,6 +30,7 @@ TAddUserForm::TAddUserForm(TDataFormSQL &data, QWidget *parent)
     , m_ui(std::make_unique<Ui::TAddUserForm>())
 {
     m_ui->setupUi(this);
+    WindowPlace::attach(this);
     m_kind = addChoices(m_ui->UKindRG, QStringLiteral("UKind"), int(UserTexts::kinds().size()));
     m_lang = addChoices(m_ui->LangRG, QStringLiteral("Lang"), int(UserTexts::languages().size()));
     m_input = addChoices(m_ui->KbBarcodeRG, QStringLiteral("KbBarcode"), int(UserTexts::inputs().size()));
@@ -44,6 +46,7 @@ TAddUserForm::TAddUserForm(TDataFormSQL &data, QWidget *parent)
     connect(m_ui->AddNameBtn, &QPushButton::clicked, this, &TAddUserForm::AddNameBtnClick);
     connect(m_ui->SaveBtn, &QPushButton::clicked, this, &TAddUserForm::SaveBtnClick);
     connect(m_ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    WindowPlace::enterSaves(this, m_ui->SaveBtn);
 }
 
 TAddUserForm::~TAddUserForm() = default;

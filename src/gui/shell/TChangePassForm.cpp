@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "shell/Users.h"
 #include "ui_TChangePassForm.h"
+#include "WindowPlace.h"
 
 TChangePassForm::TChangePassForm(TDataFormSQL &data, QWidget *parent)
     : QDialog(parent)
@@ -11,11 +12,13 @@ TChangePassForm::TChangePassForm(TDataFormSQL &data, QWidget *parent)
     , m_ui(std::make_unique<Ui::TChangePassForm>())
 {
     m_ui->setupUi(this);
+    WindowPlace::attach(this);
     connect(m_ui->ChangeBtn, &QPushButton::clicked, this, &TChangePassForm::ChangeBtnClick);
     connect(m_ui->CancelBtn, &QPushButton::clicked, this, [this] {
         clearFields();
         reject();
     });
+    WindowPlace::enterSaves(this, m_ui->ChangeBtn);
 }
 
 TChangePassForm::~TChangePassForm() = default;

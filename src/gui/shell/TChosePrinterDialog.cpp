@@ -1,4 +1,5 @@
 #include "TChosePrinterDialog.h"
+#include "WindowPlace.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -13,6 +14,7 @@ TChosePrinterDialog::TChosePrinterDialog(int kind, const QString &current, QWidg
     , m_kind(kind)
 {
     setObjectName(QStringLiteral("TChosePrinterDialog"));
+    WindowPlace::attach(this);
     auto *layout = new QVBoxLayout(this);
     m_title = new QLabel(this);
     m_list = new QListWidget(this);

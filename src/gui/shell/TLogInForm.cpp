@@ -1,5 +1,6 @@
 #include "TLogInForm.h"
 
+#include "WindowPlace.h"
 #include "ui_TLogInForm.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,8 @@ TLogInForm::TLogInForm(QWidget *parent)
     , m_ui(std::make_unique<Ui::TLogInForm>())
 {
     m_ui->setupUi(this);
+    // Centred on the main window (with its frame) whenever it comes up.
+    WindowPlace::attach(this);
     connect(m_ui->LoginBtn, &QPushButton::clicked, this,
             [this] { emit loginRequested(m_ui->UEdit->text(), m_ui->PEdit->text()); });
     connect(m_ui->PEdit, &QLineEdit::returnPressed, m_ui->LoginBtn, &QPushButton::click);

@@ -9,6 +9,7 @@
 #include "TLogInForm.h"
 #include "VerticalLabel.h"
 #include "WaitPanel.h"
+#include "WindowPlace.h"
 #include "data/TDataFormSQL.h"
 #include "data/TDbOptionsForm.h"
 #include "pos/PosInstall.h"
@@ -94,6 +95,8 @@ TStoreForm::~TStoreForm() = default;
 void TStoreForm::buildWindow()
 {
     resize(1024, 700);
+    // Maximised the first time, so that every page tab shows; then as left.
+    WindowPlace::attachMain(this, QStringLiteral("StoreForm"));
     setMenuBar(new QMenuBar(this));
     m_actions = new StoreActions(this);
     m_menus = new StoreMenus(menuBar(), *m_actions);

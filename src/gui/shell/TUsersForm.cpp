@@ -4,6 +4,7 @@
 #include "StorePages.h"
 #include "UserTexts.h"
 #include "ui_TUsersForm.h"
+#include "WindowPlace.h"
 
 #include <QListWidget>
 #include <QTableWidget>
@@ -14,6 +15,7 @@ TUsersForm::TUsersForm(TDataFormSQL &data, QWidget *parent)
     , m_ui(std::make_unique<Ui::TUsersForm>())
 {
     m_ui->setupUi(this);
+    WindowPlace::attach(this);
     fillRights();
     connect(m_ui->UsersGrd, &QTableWidget::itemSelectionChanged, this,
             [this] { showUser(m_ui->UsersGrd->currentRow()); });

@@ -19,3 +19,7 @@ qarvel_add_test(NAME tst_login LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 qarvel_add_test(NAME tst_userswindow LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_userswindow.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersSupport.h GUI)
 qarvel_add_test(NAME tst_guard LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guard.cpp GUI)
 set_property(TEST tst_login tst_userswindow tst_guard APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_windowplace LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_windowplace.cpp ${CMAKE_CURRENT_LIST_DIR}/../pos/PosFixture.h GUI)
+set_property(TEST tst_windowplace APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_entersaves LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_entersaves.cpp ${CMAKE_CURRENT_LIST_DIR}/../pos/PosFixture.h GUI)
+set_property(TEST tst_entersaves APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
