@@ -19,3 +19,5 @@ qarvel_add_test(NAME tst_login LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 qarvel_add_test(NAME tst_userswindow LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_userswindow.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersSupport.h GUI)
 qarvel_add_test(NAME tst_guard LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guard.cpp GUI)
 set_property(TEST tst_login tst_userswindow tst_guard APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_language_all_windows LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_language_all_windows.cpp GUI)
+set_property(TEST tst_language_all_windows APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
