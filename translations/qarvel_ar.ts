@@ -231,7 +231,7 @@
     <message>
         <location filename="../src/core/shell/ChangeGuard.cpp" line="22" />
         <source>Password required 3 times to Edit</source>
-        <translation>Password required 3 times to Edit</translation>
+        <translation>مطلوب إدخال كلمة المرور 3 مرات للتعديل</translation>
     </message>
 </context>
 <context>
@@ -352,12 +352,12 @@
     <message>
         <location filename="../src/gui/items/DocumentSerials.cpp" line="32" />
         <source>Item SNO</source>
-        <translation>Item SNO</translation>
+        <translation>تسلسلي العنصر</translation>
     </message>
     <message>
         <location filename="../src/gui/items/DocumentSerials.cpp" line="33" />
         <source>Invoice SNO</source>
-        <translation>Invoice SNO</translation>
+        <translation>تسلسلي الفاتورة</translation>
     </message>
 </context>
 <context>
@@ -757,6 +757,21 @@
     </message>
 </context>
 <context>
+    <name>LabelInstall</name>
+    <message>
+        <source>Barcode</source>
+        <translation>باركود</translation>
+    </message>
+    <message>
+        <source>Price In Bar</source>
+        <translation>تضمين السعر في الباركود</translation>
+    </message>
+    <message>
+        <source>Desc. In Bar</source>
+        <translation>تضمين الوصف في الباركود</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheet</name>
     <message>
         <location filename="../src/print/LabelSheet.cpp" line="100" />
@@ -898,7 +913,7 @@
     <message>
         <location filename="../src/gui/accounts/NamesPage.cpp" line="133" />
         <source>Cheque</source>
-        <translation>Cheque</translation>
+        <translation>شيك</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/NamesPage.cpp" line="172" />
@@ -909,6 +924,25 @@
         <location filename="../src/gui/accounts/NamesPage.cpp" line="172" />
         <source>No</source>
         <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>NavigatorHints</name>
+    <message>
+        <source>First record</source>
+        <translation>أول سجل</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>آخر سجل</translation>
     </message>
 </context>
 <context>
@@ -1033,17 +1067,17 @@
     <message>
         <location filename="../src/gui/items/OpeningStockPage.cpp" line="239" />
         <source>Yes       : selected items</source>
-        <translation>Yes       : العناصر المختارة</translation>
+        <translation>نعم       : العناصر المختارة</translation>
     </message>
     <message>
         <location filename="../src/gui/items/OpeningStockPage.cpp" line="239" />
         <source>Yes To All: All Items</source>
-        <translation>Yes To All: كل العناصر</translation>
+        <translation>نعم للكل: كل العناصر</translation>
     </message>
     <message>
         <location filename="../src/gui/items/OpeningStockPage.cpp" line="240" />
         <source>Cancel    : Add Nothing</source>
-        <translation>Cancel    : تجاهل</translation>
+        <translation>إلغاء    : لا تضف شيئاً</translation>
     </message>
     <message>
         <location filename="../src/gui/items/OpeningStockPage.cpp" line="268" />
@@ -1098,7 +1132,7 @@
         <location filename="../src/gui/items/OpeningStockSerials.cpp" line="23" />
         <location filename="../src/gui/items/OpeningStockSerials.cpp" line="44" />
         <source>Item SNO</source>
-        <translation>Item SNO</translation>
+        <translation>تسلسلي العنصر</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1140,7 @@
     <message>
         <location filename="../src/core/shell/Options.cpp" line="181" />
         <source>Error in Loading Options-Load Options</source>
-        <translation>Error in Loading Options-Load Options</translation>
+        <translation>خطأ في تحميل الخيارات</translation>
     </message>
     <message>
         <location filename="../src/core/shell/Options.cpp" line="224" />
@@ -1207,32 +1241,32 @@
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="252" />
         <source>+ &amp;New Inv.</source>
-        <translation>+ &amp;فاتورة جديدة</translation>
+        <translation>+ فاتورة جديدة</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="253" />
         <source>Change &amp;Quantity</source>
-        <translation>تغيير ال&amp;كمية</translation>
+        <translation>تغيير &amp;الكمية</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="254" />
         <source>&amp;Delete Item</source>
-        <translation>&amp;حذف عنصر</translation>
+        <translation>حذف عنصر</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="255" />
         <source>&amp;Print</source>
-        <translation>&amp;طباعة</translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="256" />
         <source>&amp;Clear Screen</source>
-        <translation>&amp;مسح الشاشة</translation>
+        <translation>مسح الشاشة</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="257" />
         <source>&amp;Logout</source>
-        <translation>&amp;خروج</translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="258" />
@@ -1248,22 +1282,22 @@
         <location filename="../src/gui/pos/PosPage.cpp" line="538" />
         <location filename="../src/gui/pos/PosPage.cpp" line="550" />
         <source>Error</source>
-        <translation>Error</translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="490" />
         <source>Quantity</source>
-        <translation>Quantity</translation>
+        <translation>الكمية</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="490" />
         <source>Input Quantity</source>
-        <translation>Input Quantity</translation>
+        <translation>أدخل الكمية</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="502" />
         <source>Error! Quantity must be &gt;0</source>
-        <translation>Error! Quantity must be &gt;0</translation>
+        <translation>خطأ! يجب أن تكون الكمية أكبر من 0</translation>
     </message>
     <message>
         <source>Change the quantity of the item:</source>
@@ -1323,7 +1357,7 @@
         <location filename="../src/gui/items/SerialDisplay.cpp" line="12" />
         <location filename="../src/gui/items/SerialDisplay.cpp" line="22" />
         <source>SNo</source>
-        <translation>SNo</translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
 </context>
 <context>
@@ -1331,22 +1365,22 @@
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="168" />
         <source>Beginning Inventory</source>
-        <translation>Beginning Inventory</translation>
+        <translation>بضاعة أول المدة</translation>
     </message>
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="184" />
         <source>No:</source>
-        <translation>No:</translation>
+        <translation>رقم:</translation>
     </message>
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="184" />
         <source>  Date:</source>
-        <translation>  Date:</translation>
+        <translation>  التاريخ:</translation>
     </message>
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="186" />
         <source>  Name:</source>
-        <translation>  Name:</translation>
+        <translation>  الاسم:</translation>
     </message>
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="200" />
@@ -1356,7 +1390,7 @@
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="203" />
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>خطأ </translation>
     </message>
     <message>
         <location filename="../src/core/items/SerialNumbers.cpp" line="208" />
@@ -1387,7 +1421,7 @@
     <message>
         <location filename="../src/core/data/StartupOpen.cpp" line="79" />
         <source>SQL Server Error OR Database is not exists:</source>
-        <translation>SQL Server Error OR Database is not exists:</translation>
+        <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
     </message>
 </context>
 <context>
@@ -1585,13 +1619,41 @@
         <translation>تعذر حفظ المستخدم:
 %1</translation>
     </message>
+    <message>
+        <source>Add Name</source>
+        <translation>إضافة اسم</translation>
+    </message>
+    <message>
+        <source>These data cannot be changed</source>
+        <translation>لا يمكن تغيير هذه البيانات</translation>
+    </message>
+    <message>
+        <source>User Kind</source>
+        <translation>نوع المستخدم</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>POS, Q. Key, One Print</source>
+        <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
+    </message>
+    <message>
+        <source>Coupon, Print 1 Item</source>
+        <translation>قسيمة، طباعة عنصر واحد</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة السر</translation>
+    </message>
 </context>
 <context>
     <name>TAllSnoForm</name>
     <message>
         <location filename="../src/gui/items/TAllSnoForm.cpp" line="55" />
         <source>Invoice SNO</source>
-        <translation>Invoice SNO</translation>
+        <translation>الأرقام التسلسلية للفاتورة</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
@@ -1601,7 +1663,7 @@
     <message>
         <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
         <source>SNo</source>
-        <translation>SNo</translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
@@ -2352,6 +2414,14 @@
         <source>Erro No  or date </source>
         <translation>خطأ في الرقم أو التاريخ</translation>
     </message>
+    <message>
+        <source>+ New Name</source>
+        <translation>+ اسم جديد</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
 </context>
 <context>
     <name>TNewItemForm</name>
@@ -2471,7 +2541,7 @@
     <message>
         <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98" />
         <source>&amp;Save</source>
-        <translation>&amp;حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/TNewNameForm.cpp" line="99" />
@@ -2832,7 +2902,7 @@
         <location filename="../src/gui/items/TSNoForm.cpp" line="113" />
         <location filename="../src/gui/items/TSNoForm.cpp" line="114" />
         <source>SNo</source>
-        <translation>SNo</translation>
+        <translation>الأرقام التسلسلية</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TSNoForm.cpp" line="115" />
@@ -2852,24 +2922,24 @@
     <message>
         <location filename="../src/gui/items/TSNoForm.cpp" line="118" />
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TSNoForm.cpp" line="119" />
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TSNoForm.cpp" line="121" />
         <location filename="../src/gui/items/TSNoForm.cpp" line="152" />
         <location filename="../src/gui/items/TSNoForm.cpp" line="228" />
         <source>Error</source>
-        <translation>Error</translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TSNoForm.cpp" line="234" />
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>خطأ </translation>
     </message>
 </context>
 <context>
@@ -3107,7 +3177,7 @@
     <message>
         <location filename="../src/gui/shell/StoreMenus.cpp" line="17" />
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StoreMenus.cpp" line="18" />
@@ -3200,49 +3270,49 @@
         <location filename="../src/gui/shell/StorePages.cpp" line="21" />
         <source>S&amp;tatistics</source>
         <comment>page caption</comment>
-        <translation>إح&amp;صائيات</translation>
+        <translation>&amp;إحصائيات</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="22" />
         <source>&amp;Codes</source>
         <comment>page caption</comment>
-        <translation>الترامي&amp;ز</translation>
+        <translation>الترميز</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="23" />
         <source>&amp;Stock</source>
         <comment>page caption</comment>
-        <translation>الم&amp;خزن</translation>
+        <translation>المخزن</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="24" />
         <source>&amp;About</source>
         <comment>page caption</comment>
-        <translation>&amp;حول البرنامج</translation>
+        <translation>حول البرنامج</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="25" />
         <source>Pa&amp;yment Voucher</source>
         <comment>page caption</comment>
-        <translation>سندات ال&amp;صرف</translation>
+        <translation>سندات الصرف</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="26" />
         <source>Cre&amp;dit Voucher</source>
         <comment>page caption</comment>
-        <translation>سندات ال&amp;قبض</translation>
+        <translation>سندات القبض</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="27" />
         <source>Opening Entries</source>
         <comment>page caption</comment>
-        <translation>الذمم ال&amp;قديمة</translation>
+        <translation>الذمم القديمة</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="28" />
         <source>&amp;Employees</source>
         <comment>page caption</comment>
-        <translation>المو&amp;ظفون</translation>
+        <translation>الموظفون</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="29" />
@@ -3272,7 +3342,7 @@
         <location filename="../src/gui/shell/StorePages.cpp" line="33" />
         <source>Claim</source>
         <comment>page caption</comment>
-        <translation>Claim مرتجع مزدوج</translation>
+        <translation>مرتجع مزدوج</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="56" />
@@ -3380,6 +3450,54 @@
         <translation>تعذر حذف المستخدم:
 %1</translation>
     </message>
+    <message>
+        <source>System Users</source>
+        <translation>مستخدمو النظام</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>اسم الدخول</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>مدير</translation>
+    </message>
+    <message>
+        <source>User Kind</source>
+        <translation>نوع المستخدم</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>POS, Q. Key, One Print</source>
+        <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
+    </message>
+    <message>
+        <source>Coupon, Print 1 Item</source>
+        <translation>قسيمة، طباعة عنصر واحد</translation>
+    </message>
+    <message>
+        <source>Choose the pages the user will see</source>
+        <translation>اختر القوائم التي ستظهر للمستخدم</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>إضافة مستخدم</translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation>تعديل المستخدم</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>حذف مستخدم</translation>
+    </message>
+    <message>
+        <source>Print Password as Barcode</source>
+        <translation>طباعة باركود لكلمة المرور</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -3387,6 +3505,78 @@
         <location filename="../src/gui/shell/UserTexts.cpp" line="12" />
         <source>Edit Permission for POS</source>
         <translation>تصريح بالتعديل لـ POS</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>مدير</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Point of Sale POS</source>
+        <translation>نقطة بيع POS</translation>
+    </message>
+    <message>
+        <source>Arabic &amp;&amp; English</source>
+        <translation>عربي وانجليزي</translation>
+    </message>
+    <message>
+        <source>Arabic only</source>
+        <translation>عربي فقط</translation>
+    </message>
+    <message>
+        <source>English Only</source>
+        <translation>انجليزي فقط</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>باركود</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>أزرار</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>أزرار مسطحة</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>ألسنة</translation>
+    </message>
+    <message>
+        <source>Left </source>
+        <translation>ألسنة يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ألسنة يمين</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بدون</translation>
+    </message>
+    <message>
+        <source>POS, Q. Key, One Print</source>
+        <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
+    </message>
+    <message>
+        <source>Coupon, Print 1 Item</source>
+        <translation>قسيمة، طباعة عنصر واحد</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
     </message>
 </context>
 <context>

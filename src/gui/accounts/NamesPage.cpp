@@ -7,6 +7,7 @@
 #include "shell/Guard.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
+#include "shell/NavigatorHints.h"
 #include "shell/Options.h"
 #include "shell/StorePages.h"
 #include "shell/TStoreForm.h"
@@ -79,6 +80,7 @@ NamesPage::NamesPage(TDataFormSQL &data, QWidget *parent)
         m_nav[i]->setArrowType(arrows[i]);
         bottom->addWidget(m_nav[i]);
     }
+    NavigatorHints::attach({m_nav[0], m_nav[1], m_nav[2], m_nav[3]});
     connect(m_nav[0], &QToolButton::clicked, this, [this] { moveTo(0); });
     connect(m_nav[1], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentRow() - 1); });
     connect(m_nav[2], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentRow() + 1); });

@@ -128,9 +128,9 @@ void TNewInvForm::retranslate()
     const QString caption = DocumentTexts::kindCaption(int(m_kind));
     setWindowTitle((m_mode == Insert ? tr("Add new ") : tr("Edit ")) + caption);
     m_nameLabel->setText(tr("Company Name"));
-    m_newName->setText(QStringLiteral("+ اسم جديد"));
+    m_newName->setText(tr("+ New Name"));
     m_newName->setToolTip(tr("Add New Name"));
-    m_changeName->setText(QStringLiteral("تغيير الاسم"));
+    m_changeName->setText(tr("Change Name"));
     m_noteLabel->setText(tr("Ind. Name/Note"));
     m_invLabel->setText(tr("Invoice No."));
     m_cashBox->setTitle(QString());

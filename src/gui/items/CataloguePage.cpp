@@ -10,6 +10,7 @@
 #include "shell/Guard.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
+#include "shell/NavigatorHints.h"
 #include "shell/Options.h"
 #include "shell/StorePages.h"
 #include "shell/TStoreForm.h"
@@ -132,6 +133,7 @@ QWidget *CataloguePage::buildCodesTab()
         m_nav[i]->setArrowType(arrows[i]);
         bottom->addWidget(m_nav[i]);
     }
+    NavigatorHints::attach({m_nav[0], m_nav[1], m_nav[2], m_nav[3]});
     connect(m_nav[0], &QToolButton::clicked, this, [this] { moveTo(0); });
     connect(m_nav[1], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentIndex().row() - 1); });
     connect(m_nav[2], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentIndex().row() + 1); });

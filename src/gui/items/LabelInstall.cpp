@@ -52,9 +52,9 @@ protected:
 private:
     void retranslate()
     {
-        m_button->setText(caption("Barcode"));
-        m_rate->setText(caption("Price In Bar"));
-        m_description->setText(caption("Desc. In Bar"));
+        m_button->setText(caption(QT_TRANSLATE_NOOP("LabelInstall", "Barcode")));
+        m_rate->setText(caption(QT_TRANSLATE_NOOP("LabelInstall", "Price In Bar")));
+        m_description->setText(caption(QT_TRANSLATE_NOOP("LabelInstall", "Desc. In Bar")));
     }
     QPushButton *m_button;
     QCheckBox *m_rate, *m_description;

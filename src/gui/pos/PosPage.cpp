@@ -13,6 +13,7 @@
 #include "shell/Guard.h"
 #include "shell/LanguageManager.h"
 #include "shell/MsgBox.h"
+#include "shell/NavigatorHints.h"
 #include "shell/Options.h"
 #include "shell/TChangePassForm.h"
 #include "shell/TStoreForm.h"
@@ -171,6 +172,7 @@ void PosPage::buildPage()
         m_nav[i]->setFocusPolicy(Qt::NoFocus);
         navLayout->addWidget(m_nav[i]);
     }
+    NavigatorHints::attach({m_nav[0], m_nav[1], m_nav[2], m_nav[3]});
     nav->addWidget(navBox);
     nav->addStretch(1);
     layout->addLayout(nav);

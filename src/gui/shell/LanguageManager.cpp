@@ -1,5 +1,6 @@
 #include "LanguageManager.h"
 
+#include "ArabicMarkers.h"
 #include "shell/AppState.h"
 
 #include <QApplication>
@@ -19,8 +20,14 @@ void LanguageManager::loadTranslators()
         return;
     m_loaded = true;
     m_programLoaded = m_program.load(QStringLiteral(":/i18n/qarvel_ar.qm"));
-    m_qtLoaded = m_qt.load(QStringLiteral("qtbase_ar"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_qtLoaded = m_qt.inner.load(QStringLiteral("qtbase_ar"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString LanguageManager::QtTranslator::translate(const char *context, const char *sourceText,
+                                                 const char *disambiguation, int n) const
+{
+    return ArabicMarkers::keepJoined(inner.translate(context, sourceText, disambiguation, n));
 }
 
 bool LanguageManager::arabicAvailable()

@@ -1,6 +1,7 @@
 #include "TStoreForm.h"
 
 #include "AboutPage.h"
+#include "HeaderFit.h"
 #include "LanguageManager.h"
 #include "MsgBox.h"
 #include "StoreActions.h"
@@ -65,6 +66,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     , m_powerOff(systemPowerOff)
 {
     setObjectName(QStringLiteral("TStoreForm"));
+    HeaderFit::install();
     buildWindow();
     wireActions();
     wireDialogs();

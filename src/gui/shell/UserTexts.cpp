@@ -4,29 +4,31 @@
 
 namespace UserTexts {
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("UserTexts", text);
+}
+
 QStringList kinds()
 {
-    // Only the edit-permission kind has an English caption; the others read
-    // the same in both languages.
-    return {QStringLiteral("مدير"), QStringLiteral("عادي"), QStringLiteral("نقطة بيع POS"),
-            QCoreApplication::translate("UserTexts", "Edit Permission for POS")};
+    return {tr("Administrator"), tr("Normal"), tr("Point of Sale POS"),
+            tr("Edit Permission for POS")};
 }
 
 QStringList languages()
 {
     // Radio captions: "&&" shows a single ampersand.
-    return {QStringLiteral("Arabic && English"), QStringLiteral("Arabic only"), QStringLiteral("English Only")};
+    return {tr("Arabic && English"), tr("Arabic only"), tr("English Only")};
 }
 
 QStringList inputs()
 {
-    return {QStringLiteral("KB"), QStringLiteral("Barcode")};
+    return {tr("KB"), tr("Barcode")};
 }
 
 QStringList pageStyles()
 {
-    return {QStringLiteral("Buttons"), QStringLiteral("Flat Buttons"), QStringLiteral("Tabs"),
-            QStringLiteral("Left "), QStringLiteral("Right"), QStringLiteral("None")};
+    return {tr("Buttons"), tr("Flat Buttons"), tr("Tabs"), tr("Left "), tr("Right"), tr("None")};
 }
 
 QString caption(const QStringList &list, int value)
@@ -37,17 +39,17 @@ QString caption(const QStringList &list, int value)
 
 QString quickKeyFlag()
 {
-    return QStringLiteral("POS, Q. Key, One Print");
+    return tr("POS, Q. Key, One Print");
 }
 
 QString couponFlag()
 {
-    return QStringLiteral("Coupon, Print 1 Item");
+    return tr("Coupon, Print 1 Item");
 }
 
 QString yesNo(bool yes)
 {
-    return yes ? QStringLiteral("Yes") : QStringLiteral("No");
+    return yes ? tr("Yes") : tr("No");
 }
 
 QString plainCaption(const QString &caption)

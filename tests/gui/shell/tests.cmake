@@ -23,3 +23,5 @@ qarvel_add_test(NAME tst_windowplace LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DI
 set_property(TEST tst_windowplace APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_entersaves LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_entersaves.cpp ${CMAKE_CURRENT_LIST_DIR}/../pos/PosFixture.h GUI)
 set_property(TEST tst_entersaves APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_language_all_windows LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_language_all_windows.cpp GUI)
+set_property(TEST tst_language_all_windows APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)

@@ -69,10 +69,10 @@ void TestLanguage::switchingRetranslatesAndMirrors()
     QVERIFY(appState().IsArabic);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(w.note()->tabText(StorePages::About), QStringLiteral("&حول البرنامج"));
-    QCOMPARE(w.note()->tabText(StorePages::Old), QStringLiteral("الذمم ال&قديمة"));
-    QCOMPARE(w.note()->tabText(StorePages::Claim), QStringLiteral("Claim مرتجع مزدوج"));
-    QCOMPARE(w.menus().menu("ViewMenu")->title(), QStringLiteral("&عرض"));
+    QCOMPARE(w.note()->tabText(StorePages::About), QStringLiteral("حول البرنامج"));
+    QCOMPARE(w.note()->tabText(StorePages::Old), QStringLiteral("الذمم القديمة"));
+    QCOMPARE(w.note()->tabText(StorePages::Claim), QStringLiteral("مرتجع مزدوج"));
+    QCOMPARE(w.menus().menu("ViewMenu")->title(), QStringLiteral("عرض"));
     QCOMPARE(w.menus().exitItem()->text(), QStringLiteral("خروج"));
     QCOMPARE(w.menus().shutdownItem()->text(), QStringLiteral("خروج وايقاف تشغيل وندوز"));
     // Dialogs follow too.

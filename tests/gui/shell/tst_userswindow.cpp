@@ -238,11 +238,11 @@ void TestUsersWindow::usersListAndRights()
     QVERIFY(startWithUsersWindow(f));
     TStoreForm &w = f.window();
     TUsersForm *users = w.usersForm();
-    QCOMPARE(users->windowTitle(), QStringLiteral("مستخدمو النظام"));
+    QCOMPARE(users->windowTitle(), QStringLiteral("System Users"));
 
     auto *grid = child<QTableWidget>(users, "UsersGrd");
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("اسم الدخول"));
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("مدير"));
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Login Name"));
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Admin"));
     QCOMPARE(grid->rowCount(), 3);
     QStringList rows;
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -263,12 +263,12 @@ void TestUsersWindow::usersListAndRights()
     QCOMPARE(checks(list), QStringLiteral("100000000000000"));
     QCOMPARE(lockedPages(list), QStringLiteral("111111111111111"));
     QCOMPARE(child<QLineEdit>(users, "TabShowView")->text(), QStringLiteral("None"));
-    QCOMPARE(child<QLineEdit>(users, "KindView")->text(), QStringLiteral("نقطة بيع POS"));
+    QCOMPARE(child<QLineEdit>(users, "KindView")->text(), QStringLiteral("Point of Sale POS"));
 
     selectRow(w, "clerk");
     QCOMPARE(checks(list), QStringLiteral("010001000000000"));
     QCOMPARE(lockedPages(list), QStringLiteral("000001000000000"));
-    QCOMPARE(child<QLineEdit>(users, "KindView")->text(), QStringLiteral("عادي"));
+    QCOMPARE(child<QLineEdit>(users, "KindView")->text(), QStringLiteral("Normal"));
     QCOMPARE(child<QLineEdit>(users, "TabShowView")->text(), QStringLiteral("Buttons"));
 
     QVERIFY(child<QPushButton>(users, "PrintPassBtn")->isEnabled());
