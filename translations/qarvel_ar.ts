@@ -2072,6 +2072,22 @@
 <context>
     <name>TDesForm</name>
     <message>
+        <source>Paper of bills</source>
+        <translation>ورق الفواتير</translation>
+    </message>
+    <message>
+        <source>Page, as designed</source>
+        <translation>صفحة حسب التصميم</translation>
+    </message>
+    <message>
+        <source>Receipt roll 80 mm</source>
+        <translation>لفافة إيصالات 80 مم</translation>
+    </message>
+    <message>
+        <source>Receipt roll 58 mm</source>
+        <translation>لفافة إيصالات 58 مم</translation>
+    </message>
+    <message>
         <location filename="../src/gui/print/TDesForm.cpp" line="82" />
         <source>Header</source>
         <translation>الترويسة</translation>

@@ -83,6 +83,7 @@ int AdminCommands::usage(int status)
          "  import-items NAME FILE            add the items of FILE (code;description;kind number a line)\n"
          "  print NAME KIND INVID --pdf FILE [--lang ar|en] [--paper page|58|80]\n"
          "                                    a document (kind 1-5) as a PDF with the stored print design\n"
+         "                                    (without --paper: on the paper of the design)\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none)."
       << Qt::endl;

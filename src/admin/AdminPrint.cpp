@@ -25,7 +25,7 @@ bool AdminCommands::needsGuiApplication(const QStringList &arguments)
 int AdminCommands::print(const QStringList &argsIn)
 {
     QStringList args = argsIn;
-    QString pdf, lang = QStringLiteral("en"), paper = QStringLiteral("page");
+    QString pdf, lang = QStringLiteral("en"), paper;
     for (auto [name, target] :
          {std::pair{"--pdf", &pdf}, std::pair{"--lang", &lang}, std::pair{"--paper", &paper}}) {
         for (int i = 0; i < args.size(); ++i) {
@@ -57,7 +57,7 @@ int AdminCommands::print(const QStringList &argsIn)
         settings.paper = InvoicePaper::Roll58;
     else if (paper == u"80")
         settings.paper = InvoicePaper::Roll80;
-    else if (paper != u"page")
+    else if (!paper.isEmpty() && paper != u"page")
         return fail(QStringLiteral("--paper is page, 58 or 80: %1").arg(paper)), 2;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return fail(QStringLiteral("printing needs the GUI application object")), 1;
@@ -93,6 +93,9 @@ int AdminCommands::print(const QStringList &argsIn)
 
     PrintDesign design = PrintDesign::initial(header.nameEn, header.nameAr);
     design.load(opts);
+    // without --paper, the paper the design prints bills on
+    if (paper.isEmpty())
+        settings.paper = design.paper();
     PrintLayouts layouts = PrintLayouts::make();
     PrintDesignApply::EdToLn(design, layouts);
     const PrintDesignApply::Outcome logo = PrintDesignApply::PrintHeaderChange(

@@ -45,6 +45,36 @@ QString csvField(const QString &s)
     return u'"' + q + u'"';
 }
 
+// A text that reads as a code: digits among other characters, no blanks
+// ("SOAP7", "0071", "3007820000001").
+bool codeLike(const GridCell &cell)
+{
+    if (cell.isNull || cell.numeric || cell.text.isEmpty())
+        return false;
+    bool digit = false;
+    for (const QChar c : cell.text) {
+        if (c.isSpace())
+            return false;
+        digit = digit || c.isDigit();
+    }
+    return digit;
+}
+
+// A column of codes: it holds a code and none of its numbers is shown as
+// an amount (with a decimal point or thousands separators). Its values all
+// go as text, so that codes that happen to be all digits stay codes.
+bool codeColumn(const GridTable &table, int c)
+{
+    bool code = false;
+    for (const QList<GridCell> &row : table.rows) {
+        const GridCell &cell = cellOf(row, c);
+        if (cell.numeric && (cell.text.contains(u'.') || cell.text.contains(u',')))
+            return false;
+        code = code || codeLike(cell);
+    }
+    return code;
+}
+
 } // namespace
 
 namespace GridExport {
@@ -190,13 +220,16 @@ bool writeXlsx(const GridTable &table, const QString &fileName, const QString &s
         keep(worksheet_set_column(sheet, lxw_col_t(k), lxw_col_t(k), c.width / 7.0, nullptr));
         keep(worksheet_write_string(sheet, 0, lxw_col_t(k), c.title.toUtf8().constData(), bold));
     }
+    QList<bool> codes;
+    for (int c : cols)
+        codes << codeColumn(table, c);
     for (int r = 0; r < table.rows.size(); ++r) {
         for (int k = 0; k < cols.size(); ++k) {
             const GridCell &cell = cellOf(table.rows[r], cols[k]);
             if (cell.isNull)
                 continue;
             const lxw_row_t row = lxw_row_t(r + 1);
-            if (cell.numeric)
+            if (cell.numeric && !codes[k])
                 keep(worksheet_write_number(sheet, row, lxw_col_t(k), cell.number, nullptr));
             else
                 keep(worksheet_write_string(sheet, row, lxw_col_t(k),

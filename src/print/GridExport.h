@@ -27,7 +27,9 @@ QList<QStringList> parseCsv(const QByteArray &csv);
 
 bool writeCsv(const Print::GridTable &table, const QString &fileName, QString *error = nullptr);
 // A workbook of one sheet: the titles in bold, numbers as numbers, the
-// sheet right to left for a right-to-left grid.
+// sheet right to left for a right-to-left grid. Codes stay text: a column
+// that holds codes (digits among letters, leading zeros, a long digit
+// string) and no amounts writes all its values as text.
 bool writeXlsx(const Print::GridTable &table, const QString &fileName,
                const QString &sheetName = QString(), QString *error = nullptr);
 

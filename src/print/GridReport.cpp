@@ -34,7 +34,10 @@ GridCell GridCell::fromValue(const QVariant &display, const QVariant &value)
     static const QRegularExpression plain(
         QStringLiteral("^-?(0|[1-9][0-9]{0,14}|[1-9][0-9]{0,2}(,[0-9]{3})+)(\\.[0-9]+)?$"));
     const QString t = v.toString().trimmed();
-    if (plain.match(t).hasMatch()) {
+    // A digit string longer than a spreadsheet shows exactly (a barcode of
+    // 12 or 13 digits) is a code.
+    static const QRegularExpression longDigits(QStringLiteral("^-?[0-9]{12,}$"));
+    if (plain.match(t).hasMatch() && !longDigits.match(t).hasMatch()) {
         QString digits = t;
         digits.remove(u',');
         bool ok = false;
@@ -275,6 +278,25 @@ Report build(const GridTable &table, const GridPrintSetup &setup)
         layout.lay(r.pageHeader, kHeaderHeight, r.detail, bandPx / 2, QStringLiteral("b"),
                    QStringLiteral("d"));
         layout.close(r.closeBand, bandPx / 2, QStringLiteral("b"));
+    }
+
+    // A table wider than the paper shrinks to the printable width, its
+    // texts with it, so that no column is lost beyond the edge.
+    const int widthPx = tableWidthPx(table, F);
+    if (widthPx > bandPx) {
+        const double scale = bandPx / widthPx;
+        auto shrink = [&](ReportElement &e) {
+            e.left = rtl ? pxToMm(bandPx) * (1 - scale) + e.left * scale : e.left * scale;
+            e.width *= scale;
+            if (e.kind == ElementKind::Text)
+                e.font.setPointSizeF(std::max(3.0, e.font.pointSizeF() * scale));
+        };
+        for (ReportElement &e : r.pageHeader.elements)
+            if (e.name.startsWith(QStringLiteral("Title")))
+                shrink(e);
+        for (Band *band : {&r.detail, &r.closeBand})
+            for (ReportElement &e : band->elements)
+                shrink(e);
     }
 
     auto fill = [&](Row &row, const QList<GridCell> &cells, const QString &prefix) {

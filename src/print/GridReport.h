@@ -80,7 +80,8 @@ int tableWidthPx(const GridTable &table, int frameWidth);
 bool twoColumns(const GridTable &table, const GridPrintSetup &setup);
 
 // The report: page header (date, heading, page number and the column
-// titles), one detail band per record, a closing line and the footer.
+// titles), one detail band per record, a closing line and the footer. A
+// table wider than the printable width is scaled down to it, texts too.
 // Cells are named "Title<k>" / "Cell<k>" for the k-th printed column
 // ("Title<k>b" / "Cell<k>b" for the second column of records).
 Report build(const GridTable &table, const GridPrintSetup &setup);

@@ -13,6 +13,12 @@ namespace LabelSheet {
 
 namespace {
 constexpr int kTextPixels = 12; // one line of label text
+constexpr int kUpperPixels = 14; // the upper text's line above the bars
+
+bool hasUpper(const LabelContent &label)
+{
+    return label.upperOn && !label.upperText.isEmpty();
+}
 
 QFont textFont(double mmPerPixel)
 {
@@ -38,7 +44,8 @@ QString symbolError(const LabelContent &label)
 QSize labelSize(const LabelContent &label)
 {
     const int width = symbolWidth(label) + int(std::lround(label.whiteOnRight)) + 5;
-    const int height = label.barHeight + 16 - (label.lowerOn ? 0 : 14);
+    const int height =
+        label.barHeight + 16 - (label.lowerOn ? 0 : 14) + (hasUpper(label) ? kUpperPixels : 0);
     return QSize(std::max(width, 1), std::max(height, 1));
 }
 
@@ -49,6 +56,8 @@ QList<ReportElement> labelElements(const LabelContent &label, double left, doubl
     const QSize size = labelSize(label);
     const int bars = symbolWidth(label);
     const QFont font = textFont(mmPerPixel);
+    // The upper text has its own line: the bars start under it.
+    const int barsTop = hasUpper(label) ? kUpperPixels : 0;
     {
         ReportElement e;
         e.name = prefix + QStringLiteral("Bars");
@@ -60,7 +69,7 @@ QList<ReportElement> labelElements(const LabelContent &label, double left, doubl
         e.color = label.color;
         e.font = font;
         e.left = left;
-        e.top = top;
+        e.top = top + barsTop * mmPerPixel;
         // Data that cannot be drawn still shows its frame at a readable size.
         e.width = (bars > 0 ? bars : std::max(size.width() - 5, 40)) * mmPerPixel;
         e.height = label.barHeight * mmPerPixel;
@@ -79,15 +88,10 @@ QList<ReportElement> labelElements(const LabelContent &label, double left, doubl
         e.direction = value.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         out << e;
     };
-    if (label.upperOn && !label.upperText.isEmpty()) {
+    if (hasUpper(label))
         text(QStringLiteral("Upper"), label.upperText, 28, 0);
-        // It is written over the top of the bars: on white, to stay legible
-        // (the scanner reads the middle of the bars).
-        out.last().background = Qt::white;
-        out.last().autoSize = true;
-    }
     if (label.lowerOn && !label.lowerText.isEmpty())
-        text(QStringLiteral("Lower"), label.lowerText, 0, label.barHeight + 2);
+        text(QStringLiteral("Lower"), label.lowerText, 0, barsTop + label.barHeight + 2);
     return out;
 }
 

@@ -33,7 +33,8 @@ int symbolWidth(const LabelContent &label);
 // Why the data cannot be drawn in the symbology; empty when it can.
 QString symbolError(const LabelContent &label);
 // The label picture: the symbol's width + white on right + 5 by the bar
-// height + 16 (+ 2 without the lower text).
+// height + 16 (+ 2 without the lower text), + 14 for the upper text's own
+// line above the bars.
 QSize labelSize(const LabelContent &label);
 // The label's elements from (left, top) in mm at `mmPerPixel`.
 QList<Print::ReportElement> labelElements(const LabelContent &label, double left, double top,

@@ -100,6 +100,7 @@ const Value kValues[] = {
     {"ConPrintingChk.checked", "False"},
     {"CloseCharEd.text", ""},
     {"RRChk.checked", "True"},
+    {"PaperCB.ItemIndex", "0"},
     // texts
     {"ed1.text", "Tel: "},
     {"ed2.text", "Fax: "},
@@ -505,6 +506,16 @@ int PrintDesign::pageHeight() const
     bool ok = false;
     const int h = text(QStringLiteral("HPage.Value")).trimmed().toInt(&ok);
     return ok ? std::clamp(h, 120, 350) : 297;
+}
+
+InvoicePaper PrintDesign::paper() const
+{
+    const QString index = text(QStringLiteral("PaperCB.ItemIndex")).trimmed();
+    if (index == u"1")
+        return InvoicePaper::Roll80;
+    if (index == u"2")
+        return InvoicePaper::Roll58;
+    return InvoicePaper::Page;
 }
 
 double PrintDesign::topMargin()

@@ -9,6 +9,10 @@
 
 class Options;
 
+// The paper the invoice goes on: the design's page, or a receipt roll of
+// 58 or 80 mm whose page is as long as the invoice.
+enum class InvoicePaper { Page, Roll58, Roll80 };
+
 // The print design: every movable element of the invoice page, the page
 // length, the margins, the header and footer texts, their fonts and a few
 // switches. Each value belongs to a control of the design window and is
@@ -64,6 +68,9 @@ public:
     // an unreadable text counts 0, a top margin above 100 becomes 100 and
     // so does its text.
     int pageHeight() const;
+    // The paper bills print on ("PaperCB.ItemIndex": 0 the page of the
+    // design, 1 a receipt roll of 80 mm, 2 one of 58 mm).
+    InvoicePaper paper() const;
     double topMargin();
     double leftMargin() const;
 

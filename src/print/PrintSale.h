@@ -27,10 +27,6 @@ struct SaleDocument
     QList<DocumentLine> outLines;
 };
 
-// The paper the invoice goes on: the design's page, or a receipt roll of
-// 58 or 80 mm whose page is as long as the invoice.
-enum class InvoicePaper { Page, Roll58, Roll80 };
-
 struct SalePrintSettings
 {
     bool isArabic = false; // the interface language

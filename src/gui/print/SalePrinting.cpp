@@ -33,6 +33,7 @@ Outcome PrintSale(QWidget *parent, TDataFormSQL &data, DocKind kind, int invId,
     SalePrintSettings settings;
     settings.isArabic = appState().IsArabic;
     settings.currency = CurrencyOptions::load();
+    settings.paper = InvoicePrinting::instance().design().paper();
     const InvoicePrinting::Prepared prepared =
         InvoicePrinting::instance().prepare(data, kind, invId, settings);
     if (prepared.reports.isEmpty()) {

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -59,7 +60,8 @@ QList<Page> pages()
     for (const char *c : {"No", "Code", "Des", "Size", "Qty", "Rate", "Amount", "Note"})
         columns << QString::fromLatin1(c) + "LeftEd.text"
                 << QString::fromLatin1(c) + "LeftEd1.text";
-    const QStringList page{"HPage.Value",
+    const QStringList page{"PaperCB.ItemIndex",
+                           "HPage.Value",
                            "FLaineTopEd.text",
                            "TMarginEd.text",
                            "LMarginEd.text",
@@ -104,7 +106,13 @@ const std::pair<const char *, const char *> kCaptions[] = {
     {"TAmEnChk.Checked", QT_TRANSLATE_NOOP("TDesForm", "English amount in words")},
     {"TAmArChk.Checked", QT_TRANSLATE_NOOP("TDesForm", "Arabic amount in words")},
     {"CloseCharEd.text", QT_TRANSLATE_NOOP("TDesForm", "Closing characters")},
+    {"PaperCB.ItemIndex", QT_TRANSLATE_NOOP("TDesForm", "Paper of bills")},
 };
+
+// The papers of PaperCB, in the order of InvoicePaper's index.
+const char *const kPapers[] = {QT_TRANSLATE_NOOP("TDesForm", "Page, as designed"),
+                               QT_TRANSLATE_NOOP("TDesForm", "Receipt roll 80 mm"),
+                               QT_TRANSLATE_NOOP("TDesForm", "Receipt roll 58 mm")};
 
 // The font groups of the eight font buttons, and the design control whose
 // font each group takes.
@@ -124,6 +132,11 @@ bool isCheck(const QString &name)
 bool isSpin(const QString &name)
 {
     return name.endsWith(".Value");
+}
+
+bool isCombo(const QString &name)
+{
+    return name.endsWith(".ItemIndex");
 }
 
 bool isArabicText(const QString &name)
@@ -159,6 +172,11 @@ void TDesForm::build()
             const QString control = controlOf(name);
             if (isCheck(name)) {
                 auto *c = new QCheckBox(inner);
+                w = c;
+            } else if (isCombo(name)) {
+                auto *c = new QComboBox(inner);
+                for (int i = 0; i < int(std::size(kPapers)); ++i)
+                    c->addItem(QString());
                 w = c;
             } else if (isSpin(name)) {
                 auto *s = new QSpinBox(inner);
@@ -240,6 +258,9 @@ void TDesForm::retranslate()
     const QList<Page> ps = pages();
     for (int i = 0; i < ps.size() && i < m_tabs->count(); ++i)
         m_tabs->setTabText(i, tr(ps[i].title));
+    if (auto *paper = qobject_cast<QComboBox *>(m_controls.value("PaperCB.ItemIndex")))
+        for (int i = 0; i < paper->count(); ++i)
+            paper->setItemText(i, tr(kPapers[i]));
     for (auto it = m_captions.begin(); it != m_captions.end(); ++it) {
         QString caption = controlOf(it.key());
         for (const auto &[name, text] : kCaptions)
@@ -272,6 +293,8 @@ void TDesForm::showDesign(const PrintDesign &design)
             c->setChecked(design.on(it.key()));
         else if (auto *s = qobject_cast<QSpinBox *>(it.value()))
             s->setValue(design.text(it.key()).trimmed().toInt());
+        else if (auto *b = qobject_cast<QComboBox *>(it.value()))
+            b->setCurrentIndex(std::clamp(design.text(it.key()).trimmed().toInt(), 0, b->count() - 1));
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             e->setText(design.text(it.key()));
     }
@@ -310,6 +333,8 @@ void TDesForm::collect(PrintDesign &design) const
             design.setOn(it.key(), c->isChecked());
         else if (auto *s = qobject_cast<QSpinBox *>(it.value()))
             design.setText(it.key(), QString::number(s->value()));
+        else if (auto *b = qobject_cast<QComboBox *>(it.value()))
+            design.setText(it.key(), QString::number(b->currentIndex()));
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             design.setText(it.key(), e->text());
     }

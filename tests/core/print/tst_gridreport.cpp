@@ -92,9 +92,12 @@ private slots:
     void arabicTextsInThePdf();
     void rightToLeftPutsFirstColumnRight();
     void onlyThirteenShownColumnsPrint();
+    void wideTableShrinksToThePaper_data();
+    void wideTableShrinksToThePaper();
     void tabSeparatedText();
     void csvRoundTrip();
     void xlsxHasNumbersAndDirection();
+    void xlsxKeepsCodesAsText();
 };
 
 void TestGridReport::columnPlaces_data()
@@ -275,6 +278,60 @@ void TestGridReport::onlyThirteenShownColumnsPrint()
     QCOMPARE(r.rows.first().value(QStringLiteral("c2")), QStringLiteral("r0c3"));
 }
 
+void TestGridReport::wideTableShrinksToThePaper_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<bool>("portrait");
+    QTest::newRow("left to right, portrait") << false << true;
+    QTest::newRow("right to left, portrait") << true << true;
+    QTest::newRow("left to right, landscape") << false << false;
+}
+
+// Ten columns of 150 pixels (about 400 mm) on a page of 200 or 286 mm:
+// every column prints, inside the printable width, in its order.
+void TestGridReport::wideTableShrinksToThePaper()
+{
+    QFETCH(bool, rtl);
+    QFETCH(bool, portrait);
+    GridTable t = tableOf(QList<int>(10, 150), 3);
+    t.rightToLeft = rtl;
+    GridPrintSetup setup;
+    setup.portrait = portrait;
+    const Report r = GridReport::build(t, setup);
+    const double band = r.page.printableWidth();
+    QList<double> lefts;
+    for (int k = 0; k < 10; ++k) {
+        for (const QString &name :
+             {QStringLiteral("Title%1").arg(k), QStringLiteral("Cell%1").arg(k)}) {
+            const ReportElement *e = r.find(name);
+            QVERIFY(e);
+            QVERIFY2(e->left >= -0.1 && e->right() <= band + 0.1,
+                     qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                                    .arg(name)
+                                    .arg(e->left)
+                                    .arg(e->right())
+                                    .arg(band)));
+        }
+        lefts << r.find(QStringLiteral("Title%1").arg(k))->left;
+    }
+    for (int k = 1; k < 10; ++k)
+        QVERIFY(rtl ? lefts[k] < lefts[k - 1] : lefts[k] > lefts[k - 1]);
+    // the frame spans the printable width
+    const ReportElement *box = r.find(QStringLiteral("TitleBox"));
+    QVERIFY(box && box->width > band * 0.97 && box->left >= -0.1 && box->right() <= band + 0.1);
+    // texts shrink with their columns
+    QVERIFY(r.find(QStringLiteral("Cell0"))->font.pointSizeF() < t.columns[0].font.pointSizeF());
+
+    if (!havePdfToText())
+        return;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    QVERIFY(PrintOutput::writePdf(r, pdf));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char *cell : {"r0c0", "r2c9", "T9"})
+        QVERIFY2(text.contains(QLatin1String(cell)), qPrintable(text));
+}
+
 void TestGridReport::tabSeparatedText()
 {
     GridTable t = tableOf({50, 50, 50}, 0);
@@ -366,6 +423,49 @@ void TestGridReport::xlsxHasNumbersAndDirection()
     QString error;
     QVERIFY(!GridExport::writeXlsx(t, dir.filePath(QStringLiteral("no/such/x.xlsx")), {}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Item codes reach the workbook as text: 13-digit codes, and all-digit
+// codes in a column of codes; amounts stay numbers.
+void TestGridReport::xlsxKeepsCodesAsText()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is needed to read the workbook");
+    GridTable t = tableOf({80, 80, 80}, 0);
+    t.columns[0].title = QStringLiteral("Item Code");
+    t.columns[1].title = QStringLiteral("Barcode");
+    t.columns[2].title = QStringLiteral("Rate");
+    t.rows << QList<GridCell>{
+        GridCell::fromValue(QStringLiteral("SOAP7")),
+        GridCell::fromValue(QStringLiteral("3007820000001"), QStringLiteral("3007820000001")),
+        GridCell::fromValue(QStringLiteral("2.50"), 2.5)};
+    t.rows << QList<GridCell>{GridCell::fromValue(QStringLiteral("12345")),
+                              GridCell::fromValue(QStringLiteral("628100000001")),
+                              GridCell::fromValue(QStringLiteral("1,200.00"), 1200.0)};
+    t.rows << QList<GridCell>{GridCell::fromValue(QStringLiteral("678"), 678),
+                              GridCell::fromValue(QVariant()), GridCell::fromValue(QVariant(3))};
+    QVERIFY(!GridCell::fromValue(QStringLiteral("3007820000001")).numeric);
+    QVERIFY(GridCell::fromValue(QStringLiteral("12345678901")).numeric);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.xlsx"));
+    QString error;
+    QVERIFY2(GridExport::writeXlsx(t, file, QStringLiteral("Items"), &error), qPrintable(error));
+    const QString read = QStringLiteral("import "
+                                        "sys,zipfile\nz=zipfile.ZipFile(sys.argv[1])\nsys.stdout."
+                                        "buffer.write(z.read(sys.argv[2]))");
+    const QString sheet =
+        run(python, {QStringLiteral("-c"), read, file, QStringLiteral("xl/worksheets/sheet1.xml")});
+    const QString strings =
+        run(python, {QStringLiteral("-c"), read, file, QStringLiteral("xl/sharedStrings.xml")});
+    for (const char *cell : {"A2", "A3", "A4", "B2", "B3"})
+        QVERIFY2(sheet.contains(QStringLiteral("<c r=\"%1\" t=\"s\">").arg(QLatin1String(cell))),
+                 qPrintable(QLatin1String(cell) + QStringLiteral(" not text: ") + sheet));
+    for (const char *code : {"3007820000001", "628100000001", "12345", "678"})
+        QVERIFY2(strings.contains(QLatin1String(code)), qPrintable(strings));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"C2\"><v>2.5</v></c>")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"C3\"><v>1200</v></c>")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"C4\"><v>3</v></c>")));
 }
 
 QTEST_MAIN(TestGridReport)

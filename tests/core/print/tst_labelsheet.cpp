@@ -21,6 +21,7 @@ private slots:
     void ratioWidensTheWideBars();
     void fourByTenIsFortyLabelsOnOnePage();
     void labelSizeFollowsTheTexts();
+    void upperTextStaysAboveTheBars();
     void unknownBarcodePrinterPrintsNothing();
 };
 
@@ -170,14 +171,60 @@ void TestLabelSheet::labelSizeFollowsTheTexts()
     LabelContent c = label();
     const int bars = LabelSheet::symbolWidth(c);
     QVERIFY(bars > 90); // 95 modules of EAN-13
+    // the upper text's line above the bars, the lower one under them
+    QCOMPARE(LabelSheet::labelSize(c), QSize(bars + 5, c.barHeight + 16 + 14));
+    c.upperOn = false;
     QCOMPARE(LabelSheet::labelSize(c), QSize(bars + 5, c.barHeight + 16));
+    c.upperOn = true;
     c.lowerOn = false;
     c.whiteOnRight = 10;
     c.zoom = 2;
-    QCOMPARE(LabelSheet::labelSize(c), QSize(2 * bars + 15, c.barHeight + 2));
+    QCOMPARE(LabelSheet::labelSize(c), QSize(2 * bars + 15, c.barHeight + 2 + 14));
     const QImage image = LabelSheet::renderLabel(c);
     QCOMPARE(image.size(), LabelSheet::labelSize(c));
     QVERIFY(darkColumns(image) > 40);
+}
+
+// The upper text has a line of its own: no ink of it among the bars, on
+// the label picture and on the sheet.
+void TestLabelSheet::upperTextStaysAboveTheBars()
+{
+    LabelContent c = label();
+    c.upperText = QStringLiteral("QARVEL SHOP WWWW");
+    c.showCode = false;
+    const QList<Print::ReportElement> parts = LabelSheet::labelElements(c, 0, 0, 1, QString());
+    const Print::ReportElement *bars = nullptr, *upper = nullptr, *lower = nullptr;
+    for (const Print::ReportElement &e : parts) {
+        if (e.name == u"Bars")
+            bars = &e;
+        else if (e.name == u"Upper")
+            upper = &e;
+        else if (e.name == u"Lower")
+            lower = &e;
+    }
+    QVERIFY(bars && upper && lower);
+    QVERIFY(upper->top + upper->height <= bars->top + 1e-9);
+    QVERIFY(lower->top >= bars->top + bars->height);
+
+    // the picture (2 image pixels a label pixel): above the bars the
+    // text's ink; the bars' rows are those of a label without upper text
+    const int scale = 2;
+    const int offset = int(bars->top) * scale;
+    const int barRows = int(bars->height) * scale;
+    LabelContent without = c;
+    without.upperOn = false;
+    const QImage image = LabelSheet::renderLabel(c, scale);
+    const QImage plain = LabelSheet::renderLabel(without, scale);
+    QCOMPARE(image.height(), plain.height() + offset);
+    int textInk = 0;
+    for (int y = 0; y < offset; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            textInk += qGray(image.pixel(x, y)) < 128;
+    QVERIFY(textInk > 20);
+    for (int y = 1; y < barRows - 1; y += 3)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2((qGray(image.pixel(x, y + offset)) < 128) == (qGray(plain.pixel(x, y)) < 128),
+                     qPrintable(QStringLiteral("ink differs at %1,%2").arg(x).arg(y)));
 }
 
 void TestLabelSheet::unknownBarcodePrinterPrintsNothing()

@@ -30,6 +30,7 @@ private slots:
     void refusals();
     void everyPresetPrintsACompleteBill_data();
     void everyPresetPrintsACompleteBill();
+    void billsGoOnThePaperOfTheDesign();
 };
 
 namespace {
@@ -416,6 +417,38 @@ void TestPrintInvoice::everyPresetPrintsACompleteBill()
              qPrintable(QStringLiteral("6.00 at %1, the description down to %2")
                             .arg(tea->yMin)
                             .arg(bars->yMax)));
+}
+
+// The design's paper of bills is the paper a print goes on unless one is
+// asked for.
+void TestPrintInvoice::billsGoOnThePaperOfTheDesign()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const Shop s = fill(year.data());
+    QVERIFY(storeDesign(year.data()));
+    QVERIFY(OptionsStore(year.data()).save(QStringLiteral("DesForm.PaperCB.ItemIndex"),
+                                           QStringLiteral("2")));
+    Documents sales(year.data(), DocKind::Sale);
+    DocumentHeader h;
+    h.CompanyID = s.customer;
+    h.UID = s.user;
+    h.Date1 = QDateTime(QDate(2026, 5, 1), QTime(10, 0));
+    const int inv = sales.create(h);
+    QVERIFY(inv > 0 && sales.addLine(inv, s.soap, 1, 2.5) > 0);
+    AdminInFolder admin(engine, year);
+    QTemporaryDir out;
+    const double mm = 72 / 25.4;
+    for (const auto &[paper, width] : {std::pair{QString(), 58}, std::pair{QStringLiteral("page"), 210},
+                                       std::pair{QStringLiteral("80"), 80}}) {
+        const QString pdf = out.filePath(QStringLiteral("bill%1.pdf").arg(width));
+        QStringList args{"print", year.params().database, "1", QString::number(inv), "--pdf", pdf};
+        if (!paper.isEmpty())
+            args << "--paper" << paper;
+        QCOMPARE(admin.run(args), 0);
+        QCOMPARE(qRound(pdfWords(pdf).width / mm), width);
+    }
 }
 
 QTEST_MAIN(TestPrintInvoice)

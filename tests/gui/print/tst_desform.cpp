@@ -11,6 +11,7 @@
 #include "shell/PickDialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -80,8 +81,10 @@ void TestDesForm::everyValueHasItsControl()
     for (int i = 1; i <= 8; ++i)
         QVERIFY(f.findChild<QWidget *>(QStringLiteral("SpeedButton%1").arg(i)));
     QCOMPARE(f.windowTitle(), QString::fromUtf8("Print Design تصميم الطباعة"));
-    QCOMPARE(edit(f, "InvNoLeftEd")->text(), QStringLiteral("77"));
-    QCOMPARE(f.findChild<QSpinBox *>("HPage")->value(), 290);
+    // a new design places every element on the page
+    QCOMPARE(edit(f, "InvNoLeftEd")->text(), QStringLiteral("23"));
+    QCOMPARE(f.findChild<QSpinBox *>("HPage")->value(), 297);
+    QCOMPARE(f.findChild<QComboBox *>("PaperCB")->currentIndex(), 0);
     QCOMPARE(f.findChild<QSpinBox *>("HPage")->minimum(), 120);
     QCOMPARE(f.findChild<QSpinBox *>("EngCompNameTop")->minimum(), -15);
     QCOMPARE(edit(f, "ed5")->text(), QStringLiteral("Main Company"));
@@ -97,9 +100,9 @@ void TestDesForm::presetsAskFirst_data()
                               << "23";
     QTest::newRow("ostrel") << "LoadDefOstrelBtn" << int(QMessageBox::Yes) << int(QMessageBox::Yes)
                             << "20";
-    QTest::newRow("no") << "DefaultBtn" << int(QMessageBox::No) << int(QMessageBox::Yes) << "77";
+    QTest::newRow("no") << "DefaultBtn" << int(QMessageBox::No) << int(QMessageBox::Yes) << "99";
     QTest::newRow("cancel") << "LoadDefOstrelBtn" << int(QMessageBox::Yes)
-                            << int(QMessageBox::Cancel) << "77";
+                            << int(QMessageBox::Cancel) << "99";
 }
 
 void TestDesForm::presetsAskFirst()
@@ -109,36 +112,40 @@ void TestDesForm::presetsAskFirst()
     QFETCH(int, second);
     QFETCH(QString, invNoLeft);
     TDesForm f;
+    edit(f, "InvNoLeftEd")->setText("99");
     MsgBox::queueAnswer(QMessageBox::StandardButton(first));
     MsgBox::queueAnswer(QMessageBox::StandardButton(second));
     click(f, qPrintable(button));
     QCOMPARE(edit(f, "InvNoLeftEd")->text(), invNoLeft);
     QCOMPARE(MsgBox::shownTexts().value(0), QStringLiteral("Are you sure to Load Default Options"));
     // nothing applied until "Close"
-    QCOMPARE(InvoicePrinting::instance().design().text("InvNoLeftEd.text"), QStringLiteral("77"));
+    QCOMPARE(InvoicePrinting::instance().design().text("InvNoLeftEd.text"), QStringLiteral("23"));
 }
 
 void TestDesForm::closeAppliesTheDesign()
 {
     TDesForm f;
     f.show();
-    edit(f, "InvNoLeftEd")->setText("23");
+    edit(f, "InvNoLeftEd")->setText("30");
+    f.findChild<QComboBox *>("PaperCB")->setCurrentIndex(1);
     edit(f, "ed1")->setText("Tel: 04 555");
     edit(f, "CloseCharEd")->clear();
     edit(f, "TMarginEd")->setText("abc");
     click(f, "DesFormOkBtn");
     QVERIFY(!f.isVisible());
     InvoicePrinting &p = InvoicePrinting::instance();
-    QCOMPARE(p.design().text("InvNoLeftEd.text"), QStringLiteral("23"));
+    QCOMPARE(p.design().text("InvNoLeftEd.text"), QStringLiteral("30"));
+    QCOMPARE(p.design().paper(), InvoicePaper::Roll80);
     QCOMPARE(p.design().text("CloseCharEd.text"), QStringLiteral("="));
     QCOMPARE(p.design().text("TMarginEd.text"), QStringLiteral("0.00"));
-    QCOMPARE(p.layouts().TPrintForm.find("InvQR")->left, PrintUnits::unitsToMm(78));
+    QCOMPARE(p.layouts().TPrintForm.find("InvQR")->left, PrintUnits::unitsToMm(102));
     QCOMPARE(p.layouts().TPrintForm.find("LN1")->text, QStringLiteral("Tel: 04 555"));
     QCOMPARE(p.layouts().TPrintForm1.find("LN1")->text, QStringLiteral("Tel: 04 555"));
     QCOMPARE(p.layouts().TPrintForm.find("CloseInvLb")->text, QStringLiteral("="));
     // the design travels with the options when they are saved
     p.save(options());
-    QCOMPARE(options().text("DesForm.InvNoLeftEd.text"), QStringLiteral("23"));
+    QCOMPARE(options().text("DesForm.InvNoLeftEd.text"), QStringLiteral("30"));
+    QCOMPARE(options().text("DesForm.PaperCB.ItemIndex"), QStringLiteral("1"));
 }
 
 void TestDesForm::closingDiscardsTextsNotApplied()
@@ -150,7 +157,7 @@ void TestDesForm::closingDiscardsTextsNotApplied()
     f.close();
     QCOMPARE(edit(f, "ed2")->text(), QStringLiteral("Fax: "));
     QCOMPARE(edit(f, "InvNoTopEd")->text(), QStringLiteral("99")); // positions stay in the window
-    QCOMPARE(InvoicePrinting::instance().design().text("InvNoTopEd.text"), QStringLiteral("167"));
+    QCOMPARE(InvoicePrinting::instance().design().text("InvNoTopEd.text"), QStringLiteral("49"));
 }
 
 void TestDesForm::unreadableLogoKeepsTheWindowOpen()
