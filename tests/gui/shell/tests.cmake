@@ -19,3 +19,11 @@ qarvel_add_test(NAME tst_login LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 qarvel_add_test(NAME tst_userswindow LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_userswindow.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersSupport.h GUI)
 qarvel_add_test(NAME tst_guard LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guard.cpp GUI)
 set_property(TEST tst_login tst_userswindow tst_guard APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+# The programs' --help and --version (run as programs, not in-process).
+add_test(NAME tst_help_version
+         COMMAND ${CMAKE_COMMAND} -DQARVEL=$<TARGET_FILE:qarvel> -DADMIN=$<TARGET_FILE:qarvel-admin>
+                 -DVERSION=${PROJECT_VERSION} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/tst_help_version.work
+                 -P ${CMAKE_CURRENT_LIST_DIR}/help_exits.cmake)
+set_tests_properties(tst_help_version PROPERTIES LABELS shell TIMEOUT 120)
+qarvel_add_test(NAME tst_keyboardlayout LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_keyboardlayout.cpp GUI)
+set_property(TEST tst_keyboardlayout APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
