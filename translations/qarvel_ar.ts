@@ -3396,6 +3396,26 @@
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
+        <source>Are You Sure To EXIT program and shut the computer down?</source>
+        <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
+    </message>
+    <message>
+        <source>The company &quot;%1&quot; has no database for the year %2.
+Do you want to create it now?</source>
+        <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
+هل تريد إنشاءها الآن؟</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be created:
+%2</source>
+        <translation>تعذر إنشاء قاعدة البيانات %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No year database is open. Check the database options or restore a backup.</source>
+        <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
+    </message>
+    <message>
         <location filename="../src/gui/shell/TStoreForm.cpp" line="387" />
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>

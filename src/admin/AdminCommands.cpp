@@ -66,6 +66,7 @@ int AdminCommands::usage(int status)
 {
     QTextStream &s = status == 0 ? m_out : m_err;
     s << "usage: qarvel-admin [--data DIR] COMMAND ...\n"
+         "       qarvel-admin --help | --version\n"
          "  list-years [--company PREFIX]     years present for a company (default DATA)\n"
          "  create-year [--company PREFIX] YEAR\n"
          "                                    make a new year database from the template\n"
@@ -92,10 +93,19 @@ int AdminCommands::usage(int status)
 
 int AdminCommands::run(const QStringList &arguments)
 {
-    m_dataDir = AppDir::fromArguments(arguments);
+    // Help and version first: they touch no data folder and no database.
     QStringList args = AppDir::stripDataArgument(arguments);
-    if (args.isEmpty() || args.first() == u"help" || args.first() == u"--help")
+    for (const QString &arg : std::as_const(args)) {
+        if (arg == u"--version" || arg == u"-v") {
+            m_out << "qarvel-admin " << QStringLiteral(QARVEL_VERSION) << Qt::endl;
+            return 0;
+        }
+        if (arg == u"--help" || arg == u"-h")
+            return usage(0);
+    }
+    if (args.isEmpty() || args.first() == u"help")
         return usage(args.isEmpty() ? 2 : 0);
+    m_dataDir = AppDir::fromArguments(arguments);
     appState().AppDir = m_dataDir;
     appState().refreshToday();
     const QString command = args.takeFirst();

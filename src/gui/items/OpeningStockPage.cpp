@@ -5,7 +5,6 @@
 #include "data/TDataFormSQL.h"
 #include "items/OpeningStock.h"
 #include "print/GridPrinting.h"
-#include "shell/ChangeGuard.h"
 #include "shell/Guard.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
@@ -226,7 +225,9 @@ void OpeningStockPage::selectItem(int itemId)
 
 bool OpeningStockPage::allowEdit()
 {
-    return !ShowCurYearErrorIfPast(this) && ConfirmByPassword(this, ChangeGuard::editText());
+    // Quantity, rate and note are edited in place like a sheet: the year
+    // check only. The password guards the deletions and the bulk changes.
+    return !ShowCurYearErrorIfPast(this);
 }
 
 // -- adding from the codes page ---------------------------------------------

@@ -1,8 +1,6 @@
 #include "TSNoForm.h"
 
 #include "data/TDataFormSQL.h"
-#include "shell/ChangeGuard.h"
-#include "shell/Guard.h"
 #include "shell/MsgBox.h"
 #include "shell/YearGuard.h"
 #include "shell/WindowPlace.h"
@@ -145,10 +143,8 @@ bool TSNoForm::openOwner(const SerialOwner &owner)
 {
     if (!owner.isValid())
         return false;
-    if (owner.serialTable != m_owner.serialTable || owner.ownerId != m_owner.ownerId) {
-        m_confirmed = false;
+    if (owner.serialTable != m_owner.serialTable || owner.ownerId != m_owner.ownerId)
         m_savedOnce = false;
-    }
     m_owner = owner;
     const SerialOwnerInfo info = m_serials.info(owner);
     if (!info.found) {
@@ -237,13 +233,9 @@ bool TSNoForm::store(const QStringList &rows)
         MsgBox::error(this, tr("Error "));
         return false;
     }
+    // Serial numbers follow their line: the year check, no password.
     if (ShowCurYearErrorIfPast(this))
         return false;
-    if (!m_confirmed) {
-        if (!ConfirmByPassword(this, ChangeGuard::editText()))
-            return false;
-        m_confirmed = true;
-    }
     QString error;
     if (!m_serials.save(m_owner, rows, &error)) {
         MsgBox::error(this, error);

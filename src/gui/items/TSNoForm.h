@@ -62,7 +62,6 @@ private:
     TDataFormSQL &m_data;
     SerialNumbers m_serials;
     SerialOwner m_owner;
-    bool m_confirmed = false; // the change guard passed for this owner
     bool m_savedOnce = false;
     bool m_filling = false;
 

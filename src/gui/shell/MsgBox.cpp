@@ -2,9 +2,11 @@
 
 #include "shell/AppState.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputDialog>
+#include <QPointer>
 #include <QQueue>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -33,6 +35,21 @@ QStringList &shown()
     return texts;
 }
 
+QPointer<QWidget> &lastOwnerRef()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+// True when `window` is owned, directly or through other windows, by `owner`.
+bool ownedBy(const QWidget *window, const QWidget *owner)
+{
+    for (const QWidget *w = window->parentWidget(); w; w = w->parentWidget())
+        if (w->window() == owner)
+            return true;
+    return false;
+}
+
 Qt::LayoutDirection messageDirection()
 {
     return appState().IsArabic ? Qt::RightToLeft : Qt::LeftToRight;
@@ -46,6 +63,42 @@ QString boxTitle()
 
 } // namespace
 
+QWidget *MsgBox::ownerFor(QWidget *parent)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget *top = parent ? parent->window() : QApplication::activeWindow();
+    QWidget *onTop = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == top || !w->isVisible() || !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            continue;
+        if (top && !ownedBy(w, top))
+            continue;
+        if (!onTop || w->isActiveWindow())
+            onTop = w;
+    }
+    return onTop ? onTop : top;
+}
+
+QWidget *MsgBox::lastOwner()
+{
+    return lastOwnerRef();
+}
+
+void MsgBox::prepare(QDialog &box, QWidget *owner)
+{
+    box.setWindowTitle(boxTitle());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setLayoutDirection(messageDirection());
+    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // In front and with the keyboard, also over a window kept on top.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
+}
+
 bool MsgBox::unattended()
 {
     return !answers().isEmpty() || !inputs().isEmpty()
@@ -56,6 +109,8 @@ QMessageBox::StandardButton MsgBox::show(QWidget *parent, Kind kind, const QStri
                                          QMessageBox::StandardButton defaultButton)
 {
     shown().append(text);
+    QWidget *owner = ownerFor(parent);
+    lastOwnerRef() = owner;
 
     if (kind == Kind::Question) {
         if (!answers().isEmpty())
@@ -71,11 +126,9 @@ QMessageBox::StandardButton MsgBox::show(QWidget *parent, Kind kind, const QStri
             return QMessageBox::Ok;
     }
 
-    QMessageBox box(parent);
-    box.setWindowTitle(boxTitle());
+    QMessageBox box(owner);
+    prepare(box, owner);
     box.setText(text);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setLayoutDirection(messageDirection());
     switch (kind) {
     case Kind::Question:
         box.setIcon(QMessageBox::Question);
@@ -117,16 +170,16 @@ QMessageBox::StandardButton MsgBox::ask(QWidget *parent, const QString &text,
                                         QMessageBox::StandardButton defaultButton)
 {
     shown().append(text);
+    QWidget *owner = ownerFor(parent);
+    lastOwnerRef() = owner;
     if (!answers().isEmpty())
         return answers().dequeue();
     if (unattended())
         return defaultButton;
 
-    QMessageBox box(parent);
-    box.setWindowTitle(boxTitle());
+    QMessageBox box(owner);
+    prepare(box, owner);
     box.setText(text);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setLayoutDirection(messageDirection());
     box.setIcon(QMessageBox::Question);
     box.setStandardButtons(buttons);
     box.setDefaultButton(defaultButton);
@@ -153,6 +206,8 @@ QString MsgBox::inputText(QWidget *parent, const QString &title, const QString &
                           QLineEdit::EchoMode echo, const QString &text, bool *ok)
 {
     shown().append(label);
+    QWidget *owner = ownerFor(parent);
+    lastOwnerRef() = owner;
     auto answer = [&](const QString &value, bool accepted) {
         if (ok)
             *ok = accepted;
@@ -166,13 +221,12 @@ QString MsgBox::inputText(QWidget *parent, const QString &title, const QString &
     if (unattended())
         return answer(text, false);
 
-    QInputDialog dialog(parent);
+    QInputDialog dialog(owner);
+    prepare(dialog, owner);
     dialog.setWindowTitle(title.isEmpty() ? boxTitle() : title);
     dialog.setLabelText(label);
     dialog.setTextEchoMode(echo);
     dialog.setTextValue(text);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLayoutDirection(messageDirection());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     return answer(accepted ? dialog.textValue() : text, accepted);
 }

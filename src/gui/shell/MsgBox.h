@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 // Every message box and text prompt of the program goes through here.
@@ -50,10 +51,21 @@ public:
     static void clearQueues();
     static QStringList shownTexts();
     static void clearShown();
+    // The window the last box or prompt was (or would have been) shown
+    // over; null when it had none.
+    static QWidget *lastOwner();
+
+    // The window a box asked for with `parent` is shown over: the active
+    // modal dialog, else a visible window kept on top of the parent's
+    // window (the login window over the main window), which would
+    // otherwise hide the box, else the parent's own window. A box over a
+    // window kept on top stays on top too.
+    static QWidget *ownerFor(QWidget *parent);
 
 private:
     enum class Kind { Question, Error, Warning, Information };
     static QMessageBox::StandardButton show(QWidget *parent, Kind kind, const QString &text,
                                             QMessageBox::StandardButton defaultButton);
     static bool unattended();
+    static void prepare(QDialog &box, QWidget *owner);
 };

@@ -92,7 +92,7 @@ void TStoreForm::applyUserLanguage(int lang)
 
 void TStoreForm::SetKeyBoardLanguage(bool arabic)
 {
-    // Layout 1 is taken as the Arabic one, layout 0 as the English one; a
+    // The installed Arabic or English layout, found by its language; a
     // missing layout or a failed switch is of no consequence.
-    KeyboardLayout::activate(arabic ? 1 : 0);
+    KeyboardLayout::activate(arabic ? KeyboardLayout::kArabic : KeyboardLayout::kEnglish);
 }

@@ -154,6 +154,24 @@ void TStoreForm::PassNotOK()
     m_login->present();
 }
 
+void TStoreForm::refreshLoginPanel()
+{
+    const bool administrator = m_data.isOpen() && Users::hasAdministrator(m_data);
+    if (administrator) {
+        m_login->showUserPanel();
+        if (m_loggedIn && appState().CurUID == 0) {
+            // The automatic session was only for adding the first
+            // administrator; this database has one, who logs in.
+            PassNotOK();
+        } else if (m_loggedIn && m_login->isVisible()) {
+            // The session goes on in the database opened again.
+            m_login->hide();
+        }
+    } else {
+        m_login->showFirstTimePanel();
+    }
+}
+
 void TStoreForm::showLoginAgain()
 {
     if (m_note->isHidden() && !m_login->isVisible())

@@ -7,7 +7,6 @@
 #include "TLogInForm.h"
 #include "WaitPanel.h"
 #include "data/SchemaUpgrade.h"
-#include "data/SqlDialect.h"
 #include "data/TDataFormSQL.h"
 #include "data/TDbOptionsForm.h"
 #include "data/YearDatabases.h"
@@ -92,10 +91,7 @@ void TStoreForm::firstShowWork()
 
     // Without an administrator the program logs in as one at once, so
     // that the first administrator can be added.
-    bool ok = false;
-    const QVariant admin = m_data.scalar(
-        QStringLiteral(R"(SELECT "UID" FROM "Users" WHERE "UKind" = 0)") + SqlDialect::limit(1), {}, &ok);
-    if (ok && admin.isValid() && !admin.isNull()) {
+    if (Users::hasAdministrator(m_data)) {
         m_login->showUserPanel();
         PassNotOK();
     } else {

@@ -3,11 +3,14 @@
 
 #include "TStoreForm.h"
 
+#include "MsgBox.h"
 #include "StoreActions.h"
 #include "TAddUserForm.h"
 #include "TChangePassForm.h"
 #include "TLogInForm.h"
 #include "TUsersForm.h"
+#include "YearGuard.h"
+#include "data/TDataFormSQL.h"
 #include "shell/AppState.h"
 
 #include <QAction>
@@ -20,8 +23,7 @@ void TStoreForm::wireSession()
 
     connect(m_login, &TLogInForm::loginRequested, this,
             [this](const QString &name, const QString &password) { logIn(name, password); });
-    connect(m_login, &TLogInForm::addAdminRequested, this,
-            [this] { openAddUserForm(QVector<bool>(Users::kPageCount, true), true); });
+    connect(m_login, &TLogInForm::addAdminRequested, this, &TStoreForm::addFirstAdministrator);
 
     QAction *users = m_actions->action(QStringLiteral("UsersAction"));
     m_actions->markReady(users);
@@ -64,6 +66,25 @@ void TStoreForm::openAddUserForm(const QVector<bool> &rights, bool firstAdminist
     // While the login window is up nobody works in the program yet: the
     // user added is its first administrator.
     m_addUserForm->openNew(rights, firstAdministrator || m_login->isVisible());
+}
+
+void TStoreForm::addFirstAdministrator()
+{
+    if (!m_data.isOpen()) {
+        MsgBox::error(
+            m_login,
+            tr("No year database is open. Check the database options or restore a backup."));
+        return;
+    }
+    // A past year is read-only, its users too.
+    if (ShowCurYearErrorIfPast(m_login))
+        return;
+    if (Users::hasAdministrator(m_data)) {
+        // Somebody added one meanwhile: he logs in.
+        refreshLoginPanel();
+        return;
+    }
+    openAddUserForm(QVector<bool>(Users::kPageCount, true), true);
 }
 
 void TStoreForm::addUserFormClosed()

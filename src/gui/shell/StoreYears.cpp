@@ -8,6 +8,7 @@
 #include "TLogInForm.h"
 #include "data/TDataFormSQL.h"
 #include "data/TDbOptionsForm.h"
+#include "data/YearDatabases.h"
 #include "shell/AppState.h"
 #include "shell/Companies.h"
 #include "shell/Years.h"
@@ -38,14 +39,19 @@ void TStoreForm::wireYears()
     }
 }
 
+ConnectionParams TStoreForm::serverParams() const
+{
+    return m_data.isOpen() ? m_data.params()
+                           : m_dbOptions->settings().params(appState().AppDir, QString());
+}
+
 bool TStoreForm::FindYears()
 {
     AppState &state = appState();
-    const ConnectionParams server =
-        m_data.isOpen() ? m_data.params() : m_dbOptions->settings().params(state.AppDir, QString());
     bool listed = false;
     QString error;
-    const Years::YearList list = Years::FindYears(server, state.DataPrefix, &listed, &error);
+    const Years::YearList list =
+        Years::FindYears(serverParams(), state.DataPrefix, &listed, &error);
     if (!listed || !list.contains(state.CurYear)) {
         MsgBox::error(this,
                       listed ? Years::notFoundMessage(state.CurYear)
@@ -54,14 +60,18 @@ bool TStoreForm::FindYears()
         m_login->present();
         return false;
     }
+    fillYearList(list, state.CurYear);
+    return true;
+}
 
+void TStoreForm::fillYearList(const Years::YearList &list, int selected)
+{
     QComboBox *years = m_topBar->yearList();
     const QSignalBlocker detached(years);
     years->clear();
     for (int year : list.years)
         years->addItem(QString::number(year));
-    years->setCurrentText(QString::number(state.CurYear));
-    return true;
+    years->setCurrentText(QString::number(selected));
 }
 
 void TStoreForm::selectLatestYear()
@@ -137,6 +147,40 @@ void TStoreForm::switchCompany(int number)
     if (number == currentCompany() && number != 1)
         return;
 
+    // The company's years are looked at before anything changes: a
+    // company without a database for this calendar year is offered one,
+    // and one without any year database is not entered, so the program
+    // never ends up without an open year.
+    const AppState &state = appState();
+    const ConnectionParams server = serverParams();
+    bool listed = false;
+    QString error;
+    QStringList names = YearDatabases::listDatabases(server, &listed, &error);
+    if (!listed) {
+        MsgBox::error(this, tr("The year databases could not be listed:\n%1").arg(error));
+        return;
+    }
+    const QString thisYearName = YearDatabases::databaseName(company->prefix, state.ThisYear);
+    if (!YearDatabases::years(names, company->prefix).contains(state.ThisYear)) {
+        const QString question =
+            tr("The company \"%1\" has no database for the year %2.\nDo you want to create it now?")
+                .arg(company->windowCaption.trimmed())
+                .arg(state.ThisYear);
+        if (MsgBox::confirm(this, question)) {
+            ConnectionParams params = server;
+            params.database = thisYearName;
+            if (!YearDatabases::create(params, &error)) {
+                MsgBox::error(
+                    this, tr("The database %1 could not be created:\n%2").arg(thisYearName, error));
+                return;
+            }
+            names << thisYearName;
+        }
+    }
+    const Years::YearList list = Years::fromNames(names, company->prefix);
+    if (!list.found())
+        return; // declined: the current company stays open
+
     // Saved while the prefix still names the company they belong to.
     SaveOptions();
     appState().DataPrefix = company->prefix;
@@ -144,8 +188,7 @@ void TStoreForm::switchCompany(int number)
     // Printouts take the header texts of the current company
     // (Companies::header) when they are made.
 
-    if (!FindYears())
-        return;
+    fillYearList(list, list.highest);
     selectLatestYear();
     openSelectedYear(false);
 }

@@ -2,6 +2,7 @@
 
 #include "MsgBox.h"
 #include "UserTexts.h"
+#include "YearGuard.h"
 #include "data/TDataFormSQL.h"
 #include "ui_TAddUserForm.h"
 #include "WindowPlace.h"
@@ -175,6 +176,8 @@ void TAddUserForm::kindChanged(int kind)
 
 void TAddUserForm::AddNameBtnClick()
 {
+    if (ShowCurYearErrorIfPast(this))
+        return;
     bool ok = false;
     const QString name = MsgBox::inputText(this, QStringLiteral("اسم جديد"),
                                            QStringLiteral("أدخل اسماً جديداً(حساب)ـ"), QLineEdit::Normal,
@@ -193,6 +196,9 @@ void TAddUserForm::AddNameBtnClick()
 
 void TAddUserForm::SaveBtnClick()
 {
+    // Users and accounts of a past year stay as they are.
+    if (ShowCurYearErrorIfPast(this))
+        return;
     const QString loginName = m_ui->UNameEd->text();
     if (m_new && Users::loginNameTaken(m_data, loginName)) {
         MsgBox::error(this, nameTakenMessage());

@@ -100,8 +100,13 @@ void TLogInForm::closeEvent(QCloseEvent *event)
 {
     // Only a close by the user takes the program with it; the window may
     // also be asked to close while hidden (when the program quits).
+    // The window stays until the program really ends: the main window
+    // hides it then, and an exit answered No leaves it where it was.
     const bool byUser = isVisible();
-    event->accept();
-    if (byUser)
-        emit closeRequested();
+    if (!byUser) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    emit closeRequested();
 }

@@ -226,6 +226,9 @@ void TStoreForm::wireDialogs()
         m_dbOptions->raise();
         m_dbOptions->activateWindow();
     });
+    // A database opened (a year, a company, the settings window) decides
+    // the panel of the login window.
+    connect(m_dbOptions, &TDbOptionsForm::connected, this, &TStoreForm::refreshLoginPanel);
     connect(m_dbOptions, &TDbOptionsForm::connectFailed, this, [this] {
         m_login->showFirstTimePanel();
         m_login->present();
@@ -355,7 +358,14 @@ void TStoreForm::closeEvent(QCloseEvent *event)
         finish();
         return;
     }
-    if (!MsgBox::confirm(this, tr("Are You Sure To EXIT program?"))) {
+    // One question, shown over whatever window is on top (the login
+    // window); with the shutdown box ticked it names the shutdown, so that
+    // the computer is never powered off unasked.
+    const bool shutDown = shutdownBox()->isChecked();
+    const QString question = shutDown
+        ? tr("Are You Sure To EXIT program and shut the computer down?")
+        : tr("Are You Sure To EXIT program?");
+    if (!MsgBox::confirm(this, question)) {
         event->ignore();
         m_note->setCurrentIndex(StorePages::About);
         return;
@@ -367,7 +377,7 @@ void TStoreForm::closeEvent(QCloseEvent *event)
     m_loginButton->hide();
     m_data.CloseDB();
     finish();
-    if (shutdownBox()->isChecked())
+    if (shutDown)
         WindowsExit(12);
 }
 

@@ -3,6 +3,7 @@
 #include "StorePages.h"
 #include "data/StartupOpen.h"
 #include "shell/Users.h"
+#include "shell/Years.h"
 
 #include <QMainWindow>
 
@@ -69,6 +70,11 @@ public:
     void PassOk(bool isAdmin, const QString &name);
     void PassNotOK();
     bool isLoggedIn() const { return m_loggedIn; }
+    // The login window's panel follows the open database: the user panel
+    // when it has an administrator, the first-time panel when it has none
+    // or when no database is open. A session whose database is open again
+    // hides the login window that a failed opening brought up.
+    void refreshLoginPanel();
     // The logged-in user (UID 0 when nobody, or the automatic session).
     const Users::User &currentUser() const { return m_user; }
     // Shows (true) or hides the controls kept for an unlocked session.
@@ -128,7 +134,9 @@ public:
     // Opens the year selected in YearSP.
     void YearSpChange();
     void selectLatestYear();
-    // Selects company 1..5 and opens its latest year.
+    // Selects company 1..5 and opens its latest year. A company without a
+    // database for this calendar year is offered one (Yes creates it); one
+    // without any year database is not entered.
     void switchCompany(int company);
     // The company of DataPrefix (1..5), 0 when it is none of them.
     int currentCompany() const;
@@ -180,6 +188,9 @@ private:
     // years and companies (StoreYears.cpp)
     void wireYears();
     void openSelectedYear(bool saveLeaving);
+    void fillYearList(const Years::YearList &list, int selected);
+    // The server of the open database, else that of the settings file.
+    ConnectionParams serverParams() const;
     // options (StoreOptions.cpp)
     void wireOptions();
     void showOptForm();
@@ -194,6 +205,9 @@ private:
     void applyOptionsAfterLogin();
     void openUsersForm();
     void openAddUserForm(const QVector<bool> &rights, bool firstAdministrator);
+    // "Add ADMIN" of the first-time panel: only into an open database of
+    // the current year that has no administrator yet.
+    void addFirstAdministrator();
     void addUserFormClosed();
 
     // start-up (StoreStartup.cpp)

@@ -252,20 +252,26 @@ void TstOpeningStockPage::everyChangeIsGuarded()
         return d.scalar(QStringLiteral(R"(SELECT "Quantity" FROM "FGood")")).toDouble();
     };
 
-    options().setNumber(QString::fromLatin1(OptKey::ConfPass), 1);
+    // With the password asked three times (the default), a cell of the
+    // current year is edited in place without any password.
+    options().setNumber(QString::fromLatin1(OptKey::ConfPass), 3);
     appState().SupervisorPassword = QStringLiteral("sup");
-    MsgBox::queueInput(QStringLiteral("wrong"));
+    MsgBox::clearShown();
     QVERIFY(editCell(grid, m->index(0, OpeningStockModel::Quantity), QStringLiteral("9")));
-    QCOMPARE(MsgBox::shownTexts().last(), QStringLiteral("Password Error!!!!!!"));
-    QCOMPARE(quantity(), 3.0);
-    QCOMPARE(m->data(m->index(0, OpeningStockModel::Quantity), Qt::EditRole).toDouble(), 3.0);
-    MsgBox::queueInput(QStringLiteral("sup"));
-    QVERIFY(editCell(grid, m->index(0, OpeningStockModel::Quantity), QStringLiteral("9")));
+    QCOMPARE(MsgBox::shownTexts(), QStringList());
     QCOMPARE(quantity(), 9.0);
-    // a wrong password on a deletion keeps the row
+    // a deletion asks the password three times with its own question, and
+    // a wrong entry keeps the row
+    const QString question = QStringLiteral("Are You Sure that You want to delete the Item: \n\rA");
     MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueInput(QStringLiteral("sup"));
+    MsgBox::queueInput(QStringLiteral("sup"));
     MsgBox::queueInput(QStringLiteral("wrong"));
     QTest::mouseClick(buttonOf(&page, "DelFGoodBtn"), Qt::LeftButton);
+    QCOMPARE(MsgBox::shownTexts(),
+             (QStringList{question, "1-Password  " + question, "2-Password  " + question,
+                          "3-Password  " + question, QStringLiteral("Password Error!!!!!!")}));
+    QCOMPARE(MsgBox::queuedInputs(), 0);
     QCOMPARE(d.scalar(QStringLiteral(R"(SELECT count(*) FROM "FGood")")).toInt(), 1);
 
     // a past year changes nothing

@@ -163,6 +163,9 @@ void TstSerialForms::saleTakesFromStockAndGivesBack()
     QCOMPARE(grid->rowCount(), 4);
     QCOMPARE(stock->count(), 3);
 
+    // taking and giving back ask no password, also with the default of
+    // three password entries
+    options().setNumber(QString::fromLatin1(OptKey::ConfPass), 3);
     for (const QString &serial : {QStringLiteral("TV-B"), QStringLiteral("TV-A")}) {
         const QList<QListWidgetItem *> found = stock->findItems(serial, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
@@ -184,6 +187,7 @@ void TstSerialForms::saleTakesFromStockAndGivesBack()
     QTest::mouseClick(give, Qt::LeftButton);
     QCOMPARE(sn.serials(owner), (QStringList{"TV-A", "", ""}));
     QCOMPARE(stock->count(), 2);
+    QCOMPARE(MsgBox::shownTexts(), QStringList());
     form.reject();
     display.refresh();
     QCOMPARE(display.serials(), QStringList{"TV-A"});
@@ -235,14 +239,15 @@ void TstSerialForms::pastYearSavesNothing()
     QCOMPARE(d.scalar(R"(SELECT count(*) FROM "SNoInv")").toInt(), 0);
     QVERIFY(form.isVisible());
 
-    // the change guard: a wrong password saves nothing either
+    // in the current year the serials are saved without any password,
+    // whatever the number of password entries of the change guard
     appState().CurYear = appState().ThisYear;
-    options().setNumber(QString::fromLatin1(OptKey::ConfPass), 1);
+    options().setNumber(QString::fromLatin1(OptKey::ConfPass), 3);
     MsgBox::clearShown();
-    MsgBox::queueInput("wrong");
     QTest::mouseClick(child<QPushButton>(&form, "SaveBtn"), Qt::LeftButton);
-    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "SNoInv")").toInt(), 0);
-    QVERIFY(form.isVisible());
+    QCOMPARE(MsgBox::shownTexts(), QStringList());
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "SNoInv")").toInt(), 1);
+    QVERIFY(!form.isVisible());
 }
 
 void TstSerialForms::openingStockRow()

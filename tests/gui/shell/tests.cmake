@@ -25,3 +25,11 @@ qarvel_add_test(NAME tst_entersaves LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR
 set_property(TEST tst_entersaves APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_language_all_windows LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_language_all_windows.cpp GUI)
 set_property(TEST tst_language_all_windows APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+# The programs' --help and --version (run as programs, not in-process).
+add_test(NAME tst_help_version
+         COMMAND ${CMAKE_COMMAND} -DQARVEL=$<TARGET_FILE:qarvel> -DADMIN=$<TARGET_FILE:qarvel-admin>
+                 -DVERSION=${PROJECT_VERSION} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/tst_help_version.work
+                 -P ${CMAKE_CURRENT_LIST_DIR}/help_exits.cmake)
+set_tests_properties(tst_help_version PROPERTIES LABELS shell TIMEOUT 120)
+qarvel_add_test(NAME tst_keyboardlayout LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_keyboardlayout.cpp GUI)
+set_property(TEST tst_keyboardlayout APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)

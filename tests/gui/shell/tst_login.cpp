@@ -11,8 +11,10 @@
 #include "shell/StoreMenus.h"
 #include "shell/StorePages.h"
 #include "shell/StoreTopBar.h"
+#include "shell/TAddUserForm.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +59,9 @@ private slots:
     void barsFollowTheOptions();
     void languageSwitchOnlyForBothLanguages();
     void supervisorPasswordIsTheEditPermissionHolders();
+    void companySwitchKeepsTheLoginOfTheMainCompany_data();
+    void companySwitchKeepsTheLoginOfTheMainCompany();
+    void addAdminNeverWritesIntoAPastYear();
 };
 
 void TestLogin::initTestCase()
@@ -416,6 +421,123 @@ void TestLogin::supervisorPasswordIsTheEditPermissionHolders()
     loginThroughWindow(w, "boss", "bosspw");
     QVERIFY(w.isLoggedIn());
     QCOMPARE(appState().SupervisorPassword, QStringLiteral("guard1"));
+}
+
+void TestLogin::companySwitchKeepsTheLoginOfTheMainCompany_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("branch year declined") << false;
+    QTest::newRow("branch year created") << true;
+}
+
+void TestLogin::companySwitchKeepsTheLoginOfTheMainCompany()
+{
+    QFETCH(bool, create);
+    QARVEL_FETCH_ENGINE(engine);
+    if (engine != DbEngine::SQLite)
+        QSKIP("fixed company prefixes: embedded engine only");
+    StoreFixture f(engine);
+    QVERIFY(f.createYear());
+    QVERIFY(addUser(f, {"boss", "1", Users::Administrator}));
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    loginThroughWindow(w, "boss", "1");
+    QVERIFY(w.isLoggedIn());
+    QVERIFY(!w.loginForm()->isVisible());
+
+    // Ctrl+2: the branch has no year database.
+    MsgBox::queueAnswer(create ? QMessageBox::Yes : QMessageBox::No);
+    QVERIFY(f.activate());
+    QTest::keyClick(&w, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QCOMPARE(w.currentCompany(), create ? 2 : 1);
+    QVERIFY(f.data().isOpen());
+    // The session goes on; nothing pops up over it.
+    QVERIFY(w.isLoggedIn());
+    QVERIFY(!w.loginForm()->isVisible());
+    // The new branch database has no administrator yet.
+    QCOMPARE(w.loginForm()->firstTimePanelShowing(), create);
+
+    // Ctrl+1, then log out: the main company's users log in again.
+    QVERIFY(f.activate());
+    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(f.data().params().database, f.yearParams().database);
+    w.PassNotOK();
+    QVERIFY(w.loginForm()->isVisible());
+    QVERIFY(!w.loginForm()->firstTimePanelShowing());
+    QVERIFY(w.loginForm()->userEdit()->isVisible());
+    MsgBox::clearShown();
+    loginThroughWindow(w, "boss", "1");
+    QVERIFY(w.isLoggedIn());
+    QVERIFY(MsgBox::shownTexts().isEmpty());
+}
+
+void TestLogin::addAdminNeverWritesIntoAPastYear()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture f(engine);
+    QVERIFY(f.createYear(StoreFixture::kYear - 1)); // nobody in it
+    QVERIFY(f.exec(QStringLiteral(R"(INSERT INTO "Address" ("AName") VALUES ('old person'))"), {},
+                   StoreFixture::kYear - 1));
+    QVERIFY(f.createYear());
+    QVERIFY(addUser(f, {"boss", "1", Users::Administrator}));
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    QVERIFY(!w.loginForm()->firstTimePanelShowing());
+    loginThroughWindow(w, "boss", "1");
+    QVERIFY(w.isLoggedIn());
+
+    // The past year has no administrator: its login window shows the
+    // first-time panel.
+    QComboBox *years = w.topBar()->yearList();
+    const int past = years->findText(QString::number(StoreFixture::kYear - 1));
+    QVERIFY(past >= 0);
+    years->setCurrentIndex(past);
+    emit years->activated(past);
+    QCOMPARE(appState().CurYear, StoreFixture::kYear - 1);
+    w.PassNotOK();
+    QVERIFY(w.loginForm()->isVisible());
+    QVERIFY(w.loginForm()->firstTimePanelShowing());
+
+    const auto count = [&f](const char *table) {
+        return f
+            .scalar(QStringLiteral(R"(SELECT count(*) FROM "%1")").arg(QLatin1String(table)),
+                    StoreFixture::kYear - 1)
+            .toInt();
+    };
+    const int accounts = count("Address");
+    MsgBox::clearShown();
+    click(w.loginForm(), "AddAdminBtn");
+    QCOMPARE(MsgBox::shownTexts(),
+             QStringList{QStringLiteral("You can change only the current year data!!!")});
+    QVERIFY(!w.addUserForm()->isVisible());
+    // The past-year refusal is shown over the login window, not behind it.
+    QCOMPARE(MsgBox::lastOwner(), static_cast<QWidget *>(w.loginForm()));
+
+    // Nor does the add-user window itself write into a past year.
+    w.addUserForm()->openNew(QVector<bool>(Users::kPageCount, true), true);
+    auto *form = w.addUserForm();
+    MsgBox::clearShown();
+    MsgBox::queueInput(QStringLiteral("new person"));
+    click(form, "AddNameBtn");
+    QCOMPARE(MsgBox::shownTexts(),
+             QStringList{QStringLiteral("You can change only the current year data!!!")});
+    QCOMPARE(MsgBox::queuedInputs(), 1); // not even asked
+    MsgBox::clearQueues();
+    auto *account = form->findChild<QComboBox *>("UserCB");
+    QVERIFY(account && account->count() > 0);
+    account->setCurrentIndex(0);
+    retype(form->findChild<QLineEdit *>("UNameEd"), "adm2");
+    retype(form->findChild<QLineEdit *>("PassEd"), "9");
+    retype(form->findChild<QLineEdit *>("Pass2Ed"), "9");
+    MsgBox::clearShown();
+    click(form, "SaveBtn");
+    QCOMPARE(MsgBox::shownTexts(),
+             QStringList{QStringLiteral("You can change only the current year data!!!")});
+    QCOMPARE(count("Users"), 0);
+    QCOMPARE(count("Address"), accounts);
+    QVERIFY(f.launches.isEmpty());
+    form->reject();
 }
 
 QTEST_MAIN(TestLogin)

@@ -8,6 +8,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString kShutdownQuestion =
+    QStringLiteral("Are You Sure To EXIT program and shut the computer down?");
+}
 
 class TestStoreFormExit : public QObject
 {
@@ -24,6 +32,9 @@ private slots:
     void shutdownItemAnsweredNoKeepsRunning();
     void restartAsksNothingAndStartsAgainOnce();
     void closingTheLoginWindowClosesTheProgram();
+    void exitQuestionIsInFrontOfTheLoginWindow();
+    void tickedShutdownBoxAsksOnce_data();
+    void tickedShutdownBoxAsksOnce();
 
 private:
     std::unique_ptr<StoreFixture> m_f;
@@ -96,6 +107,7 @@ void TestStoreFormExit::shutdownItemPowersOffAfterYes()
     QVERIFY(!w.shutdownBox()->isChecked()); // cleared at every start
     MsgBox::queueAnswer(QMessageBox::Yes);
     w.menus().shutdownItem()->trigger();
+    QCOMPARE(MsgBox::shownTexts(), QStringList{kShutdownQuestion});
     QVERIFY(!w.isVisible());
     QCOMPARE(m_f->powerOffs, QList<int>{12});
 }
@@ -134,7 +146,78 @@ void TestStoreFormExit::closingTheLoginWindowClosesTheProgram()
     MsgBox::queueAnswer(QMessageBox::Yes);
     w.loginForm()->close();
     QCOMPARE(MsgBox::shownTexts(), QStringList{Texts::exitQuestion});
+    // Asked over the login window, which would hide it otherwise.
+    QCOMPARE(MsgBox::lastOwner(), static_cast<QWidget *>(w.loginForm()));
     QVERIFY(!w.isVisible());
+    QVERIFY(!w.loginForm()->isVisible());
+}
+
+void TestStoreFormExit::exitQuestionIsInFrontOfTheLoginWindow()
+{
+    TStoreForm &w = m_f->window();
+    QWidget *login = w.loginForm();
+    QVERIFY(login->isVisible());
+    QVERIFY(login->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // The real question this time, looked at while it is up.
+    qunsetenv("QARVEL_MSGBOX_AUTOANSWER");
+    QWidget *parent = nullptr;
+    bool onTop = false, active = false, focused = false;
+    QTimer::singleShot(0, this, [&] {
+        QTest::qWaitFor(
+            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        parent = box->parentWidget();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        active = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; });
+        focused = box->isAncestorOf(QApplication::focusWidget());
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!login->close());
+    qputenv("QARVEL_MSGBOX_AUTOANSWER", "1");
+    QCOMPARE(parent, login);
+    QVERIFY(onTop);
+    QVERIFY(active);
+    QVERIFY(focused);
+    // Answered No: the program and its login window stay.
+    QVERIFY(w.isVisible());
+    QVERIFY(login->isVisible());
+}
+
+void TestStoreFormExit::tickedShutdownBoxAsksOnce_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes: powers off") << true;
+    QTest::newRow("no: keeps running") << false;
+}
+
+void TestStoreFormExit::tickedShutdownBoxAsksOnce()
+{
+    QFETCH(bool, yes);
+    TStoreForm &w = m_f->window();
+    w.GoTab(StorePages::About);
+    QCheckBox *box = w.findChild<QCheckBox *>("ShutdownCHK");
+    QVERIFY(box && box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+
+    MsgBox::queueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+    QCOMPARE(w.close(), yes);
+    // One question, which names the shutdown.
+    QCOMPARE(MsgBox::shownTexts(), QStringList{kShutdownQuestion});
+    QCOMPARE(m_f->powerOffs, yes ? QList<int>{12} : QList<int>{});
+    QCOMPARE(w.isVisible(), !yes);
+    if (!yes) {
+        // Unticked, a later exit asks the plain question and powers nothing off.
+        QTest::mouseClick(box, Qt::LeftButton);
+        MsgBox::clearShown();
+        MsgBox::queueAnswer(QMessageBox::Yes);
+        QVERIFY(w.close());
+        QCOMPARE(MsgBox::shownTexts(), QStringList{Texts::exitQuestion});
+        QVERIFY(m_f->powerOffs.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestStoreFormExit)

@@ -33,7 +33,8 @@ private slots:
     void anotherCompanysDatabasesAreNotListed();
     void choosingTheCurrentCompanyAgain();
     void choosingTheMainCompanyAgainRefreshesIt();
-    void companyWithoutTheYearShowsTheFirstTimePanel();
+    void companyWithoutThisYearIsOfferedIt_data();
+    void companyWithoutThisYearIsOfferedIt();
     void companyButtons();
 
 private:
@@ -214,24 +215,62 @@ void TestStoreFormYears::choosingTheMainCompanyAgainRefreshesIt()
     QVERIFY(!w.findChild<QWidget *>("NoModifyLb")->isHidden());
 }
 
-void TestStoreFormYears::companyWithoutTheYearShowsTheFirstTimePanel()
+void TestStoreFormYears::companyWithoutThisYearIsOfferedIt_data()
+{
+    QTest::addColumn<QStringList>("present"); // years of the company chosen
+    QTest::addColumn<bool>("create");         // the answer to the offer
+    QTest::addColumn<QString>("prefix");      // the company afterwards
+    QTest::addColumn<QStringList>("years");   // the year list afterwards
+    QTest::addColumn<int>("opened");          // the year open afterwards
+    QTest::newRow("no year database, declined")
+        << QStringList() << false << "DATA" << QStringList{"2026"} << 2026;
+    QTest::newRow("no year database, created")
+        << QStringList() << true << "DATATR" << QStringList{"2026"} << 2026;
+    QTest::newRow("past years only, declined: its latest year, read-only")
+        << QStringList{"2024"} << false << "DATATR" << QStringList{"2024"} << 2024;
+    QTest::newRow("past years only, created")
+        << QStringList{"2024"} << true << "DATATR" << QStringList{"2024", "2025", "2026"} << 2026;
+}
+
+void TestStoreFormYears::companyWithoutThisYearIsOfferedIt()
 {
     EMBEDDED_ONLY();
+    QFETCH(QStringList, present);
+    QFETCH(bool, create);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, years);
+    QFETCH(int, opened);
     StoreFixture f;
     QVERIFY(f.createYear(2026));
-    QVERIFY(createCompanyYear(f, "DATATR", 2024));
+    for (const QString &year : present)
+        QVERIFY(createCompanyYear(f, "DATATR", year.toInt()));
     QVERIFY(f.start());
     TStoreForm &w = f.window();
-    w.loginForm()->showUserPanel();
     MsgBox::clearShown();
 
-    w.actions()["TransAction"]->trigger();
-    QCOMPARE(MsgBox::shownTexts(),
-             QStringList{QStringLiteral("Year: 2026 not found It must be creatred")});
-    QVERIFY(w.loginForm()->firstTimePanelShowing());
-    QCOMPARE(appState().DataPrefix, QStringLiteral("DATATR"));
-    // The year list is left as it was.
-    QCOMPARE(shownYears(w), QStringList{"2026"});
+    MsgBox::queueAnswer(create ? QMessageBox::Yes : QMessageBox::No);
+    QVERIFY(f.activate());
+    QTest::keyClick(&w, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QCOMPARE(
+        MsgBox::shownTexts(),
+        QStringList{QStringLiteral("The company \"Transport النقل\" has no database for the year "
+                                   "2026.\nDo you want to create it now?")});
+    QCOMPARE(appState().DataPrefix, prefix);
+    QCOMPARE(shownYears(w), years);
+    QCOMPARE(appState().CurYear, opened);
+    QVERIFY(f.data().isOpen());
+    QCOMPARE(f.data().params().database, YearDatabases::databaseName(prefix, opened));
+    QCOMPARE(w.findChild<QWidget *>("NoModifyLb")->isHidden(), opened == 2026);
+    // The database of this year exists exactly when it was asked for.
+    QCOMPARE(
+        YearDatabases::years(YearDatabases::listDatabases(f.yearParams()), "DATATR").contains(2026),
+        create);
+
+    // Back to the main company: everything as before.
+    w.actions()["MainAction"]->trigger();
+    QCOMPARE(appState().DataPrefix, QStringLiteral("DATA"));
+    QCOMPARE(f.data().params().database, QStringLiteral("QarvelDATA2026"));
 }
 
 void TestStoreFormYears::companyButtons()
