@@ -1412,6 +1412,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsSave</name>
+    <message>
+        <source>These settings apply now, but only the current year of the main company keeps them: they are lost when the program closes or another year is opened.</source>
+        <translation>تُطبَّق هذه الإعدادات الآن، لكن لا تحفظها إلا السنة الحالية للشركة الرئيسية: تضيع عند إغلاق البرنامج أو فتح سنة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>StartupOpen</name>
     <message>
         <location filename="../src/core/data/StartupOpen.cpp" line="73" />
@@ -2872,6 +2879,90 @@
         <location filename="../src/gui/data/TOptForm.ui" line="744" />
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Numbers and Texts</source>
+        <translation>الأرقام والنصوص</translation>
+    </message>
+    <message>
+        <source>Printers and Devices</source>
+        <translation>الطابعات والأجهزة</translation>
+    </message>
+    <message>
+        <source>Print Headers</source>
+        <translation>ترويسة الطباعة</translation>
+    </message>
+    <message>
+        <source>Scale Labels</source>
+        <translation>ملصقات الميزان</translation>
+    </message>
+    <message>
+        <source>Read scale labels (GS1 variable-measure EAN-13)</source>
+        <translation>قراءة ملصقات الميزان (رموز EAN-13 متغيرة القياس GS1)</translation>
+    </message>
+    <message>
+        <source>Prefixes (e.g. 20-29 or 21,22)</source>
+        <translation>البادئات (مثل 20-29 أو 21,22)</translation>
+    </message>
+    <message>
+        <source>Item code digits</source>
+        <translation>عدد أرقام رمز المادة</translation>
+    </message>
+    <message>
+        <source>The value digits hold</source>
+        <translation>أرقام القيمة تحمل</translation>
+    </message>
+    <message>
+        <source>Weight in grams</source>
+        <translation>الوزن بالغرام</translation>
+    </message>
+    <message>
+        <source>Price in the smallest money unit</source>
+        <translation>السعر بأصغر وحدة نقدية</translation>
+    </message>
+    <message>
+        <source>Print Header Texts of Each Company</source>
+        <translation>نصوص ترويسة الطباعة لكل شركة</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>الشركة</translation>
+    </message>
+    <message>
+        <source>Name (Arabic)</source>
+        <translation>الاسم (عربي)</translation>
+    </message>
+    <message>
+        <source>Name (English)</source>
+        <translation>الاسم (إنكليزي)</translation>
+    </message>
+    <message>
+        <source>P.O. Box (Arabic)</source>
+        <translation>صندوق البريد (عربي)</translation>
+    </message>
+    <message>
+        <source>P.O. Box (English)</source>
+        <translation>صندوق البريد (إنكليزي)</translation>
+    </message>
+    <message>
+        <source>Telephone (Arabic)</source>
+        <translation>الهاتف (عربي)</translation>
+    </message>
+    <message>
+        <source>Telephone (English)</source>
+        <translation>الهاتف (إنكليزي)</translation>
+    </message>
+    <message>
+        <source>Fax or mobile (Arabic)</source>
+        <translation>الفاكس أو الجوال (عربي)</translation>
+    </message>
+    <message>
+        <source>Fax or mobile (English)</source>
+        <translation>الفاكس أو الجوال (إنكليزي)</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@ struct Company
     struct Header
     {
         QString nameAr, nameEn, postBoxAr, postBoxEn, telAr, telEn, faxAr, faxEn;
+        bool operator==(const Header &) const = default;
     } header;
 };
 

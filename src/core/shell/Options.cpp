@@ -80,6 +80,15 @@ bool isSecretRow(const QString &normalisedKey)
     return false;
 }
 
+// The secret whose base key is key ("OptForm.ftpPEd"), or null.
+const char *secretBase(const QString &key)
+{
+    for (const char *s : kSecrets)
+        if (n(key) == n(QString::fromLatin1(s)))
+            return s;
+    return nullptr;
+}
+
 } // namespace
 
 Options &Options::instance()
@@ -206,27 +215,50 @@ Options::Result Options::LoadOptions(TDataFormSQL &data)
 
 Options::Result Options::SaveOptions(TDataFormSQL &data)
 {
+    QStringList keys;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        keys << it.key();
+    for (const char *s : kSecrets)
+        keys << QString::fromLatin1(s);
+    Result result = saveKeys(data, keys);
+    // Settings the open database does not keep are no failure of a full save.
+    result.notKept.clear();
+    return result;
+}
+
+Options::Result Options::saveKeys(TDataFormSQL &data, const QStringList &keys)
+{
     Result result;
     OptionsStore store(data);
     const bool all = ownsAllFamilies();
     QStringList failed;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        if (!all && !isFirstFamily(it.key()))
+    QString error;
+    TTransaction transaction(data);
+    for (const QString &key : keys) {
+        const char *secret = secretBase(key);
+        if (!all && (secret || !isFirstFamily(key))) {
+            result.notKept << key;
             continue;
-        if (!store.save(it.key(), it.value()))
-            failed << it.key();
-    }
-    if (all) {
-        for (const char *s : kSecrets) {
-            const QString key = QString::fromLatin1(s);
-            if (!store.saveSecret(key, m_secrets.value(key)))
-                failed << key;
         }
+        if (!secret && !contains(key))
+            continue; // never given a value: a missing row keeps the default
+        const bool ok = secret ? store.saveSecret(QString::fromLatin1(secret),
+                                                  m_secrets.value(QString::fromLatin1(secret)))
+                               : store.save(key, text(key));
+        if (!ok) {
+            failed << key;
+            error = store.lastErrorText();
+        }
+    }
+    if (failed.isEmpty() && !transaction.commit()) {
+        failed = keys;
+        error = data.lastErrorText();
     }
     if (!failed.isEmpty()) {
         result.ok = false;
-        result.message = QCoreApplication::translate("Options", "The settings could not be saved: %1\n%2")
-                             .arg(failed.join(QStringLiteral(", ")), store.lastErrorText());
+        result.message =
+            QCoreApplication::translate("Options", "The settings could not be saved: %1\n%2")
+                .arg(failed.join(QStringLiteral(", ")), error);
     }
     return result;
 }

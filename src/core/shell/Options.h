@@ -97,9 +97,19 @@ public:
     {
         bool ok = true;
         QString message; // "Error in Loading Options-Load Options" on failure
+        // saveKeys: keys that the open database does not keep (it is not the
+        // main company's current year); they stay in memory only.
+        QStringList notKept;
     };
     Result LoadOptions(TDataFormSQL &data);
+    // Every family the open database keeps, in one transaction: all rows are
+    // written or none.
     Result SaveOptions(TDataFormSQL &data);
+    // What one window changed, written when its OK is pressed so that it
+    // survives a crash: the values of keys (a secret by its base key,
+    // "OptForm.ftpPEd"), in one transaction, under the same families rule as
+    // SaveOptions.
+    Result saveKeys(TDataFormSQL &data, const QStringList &keys);
 
     void resetToDefaults();
 

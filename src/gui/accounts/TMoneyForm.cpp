@@ -2,6 +2,7 @@
 
 #include "accounts/AmountInWords.h"
 #include "accounts/CurrencyOptions.h"
+#include "shell/SettingsSave.h"
 #include "shell/TStoreForm.h"
 #include "shell/WindowPlace.h"
 
@@ -221,6 +222,9 @@ void TMoneyForm::updateSample()
 void TMoneyForm::BitBtn1Click()
 {
     CurrencyOptions::save(currency());
+    // Saved now: a crash before the exit does not lose the currency, and the
+    // next start does not ask for it again.
+    SettingsSave::save(this, CurrencyKeys::all());
     accept();
 }
 

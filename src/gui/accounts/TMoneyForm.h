@@ -17,9 +17,8 @@ class TStoreForm;
 // unit in both languages, the Arabic dual and plural forms, the number of
 // parts and the gender of the two nouns. A country choice fills in a
 // preset; a test line shows an amount in words with the names as edited.
-// "OK" stores the record into the options in memory (they reach the
-// database with the next save of the options), "Cancel" puts the stored
-// record back.
+// "OK" stores the record into the options and saves it to the open year
+// database at once, "Cancel" puts the stored record back.
 class TMoneyForm : public QDialog
 {
     Q_OBJECT

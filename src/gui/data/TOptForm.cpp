@@ -2,22 +2,29 @@
 
 #include "ui_TOptForm.h"
 
+#include "InvoicePrinting.h"
 #include "accounts/TMoneyForm.h"
-#include "print/TDesForm.h"
 #include "pos/CustomerDisplay.h"
+#include "print/CompanyHeaderDesign.h"
+#include "print/TDesForm.h"
+#include "shell/AppState.h"
 #include "shell/GridLayoutStore.h"
-#include "shell/PickDialogs.h"
-#include "shell/TChosePrinterDialog.h"
+#include "shell/MsgBox.h"
 #include "shell/Options.h"
+#include "shell/PickDialogs.h"
+#include "shell/SettingsSave.h"
+#include "shell/TChosePrinterDialog.h"
 #include "shell/YearGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSerialPortInfo>
-#include <QLineEdit>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -27,6 +34,54 @@ QString key(const char *k)
 {
     return QString::fromLatin1(k);
 }
+
+// The texts grids show for yes/no values.
+const char kYesKey[] = "OptForm.YesED.text";
+const char kNoKey[] = "OptForm.NoED.text";
+
+// The settings of the window that "OK" writes (the first sale number and
+// the companies' header texts only when they changed).
+const char *const kWindowKeys[] = {
+    OptKey::Zakah,
+    OptKey::BTUs,
+    OptKey::BFUs,
+    OptKey::Ind,
+    OptKey::EngCode,
+    OptKey::EngSale,
+    OptKey::AutoSave,
+    OptKey::AutoSaveExit,
+    OptKey::FoodMenu,
+    OptKey::CashInCaption,
+    OptKey::TopBar,
+    OptKey::BottomBar,
+    OptKey::NewCalc,
+    OptKey::MoreDebitDetail,
+    OptKey::Preview,
+    OptKey::ConfPass,
+    OptKey::FrameW,
+    OptKey::RowH,
+    OptKey::AutoSaveTime,
+    OptKey::AutoSavePath,
+    OptKey::Ftp,
+    OptKey::FtpUser,
+    OptKey::FtpPassword,
+    OptKey::PrinterInv,
+    OptKey::PrinterDisplay,
+    OptKey::PrinterBarcode,
+    DisplayKeys::Lines,
+    DisplayKeys::Chars,
+    DisplayKeys::SerialPort,
+    DisplayKeys::SerialBaud,
+    OptKey::ScaleGs1,
+    OptKey::ScaleGs1Prefix,
+    OptKey::ScaleGs1CodeDigits,
+    OptKey::ScaleGs1Kind,
+    kYesKey,
+    kNoKey,
+};
+
+const char *const kHeaderFields[] = {"NameAr", "NameEn", "PostBoxAr", "PostBoxEn",
+                                     "TelAr",  "TelEn",  "FaxAr",     "FaxEn"};
 
 QTime parseTime(const QString &text)
 {
@@ -70,7 +125,18 @@ TOptForm::TOptForm(QWidget *parent)
             [this] { m_ui->PrinterDisplayNoED->setText(QString::fromLatin1(DisplayKeys::MemoName)); });
     for (int baud : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
         m_ui->PoleDisplayBaudCB->addItem(QString::number(baud), baud);
+    for (const Company &company : Companies::all())
+        m_ui->CompanyCB->addItem(
+            QStringLiteral("%1 - %2").arg(company.number).arg(company.windowCaption.trimmed()),
+            company.number);
+    connect(m_ui->CompanyCB, &QComboBox::currentIndexChanged, this, [this] {
+        keepCompanyHeader();
+        showCompanyHeader(m_ui->CompanyCB->currentData().toInt());
+    });
+    // Enter anywhere in the window is "OK".
     m_ui->OkBtn->setDefault(true);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(button == m_ui->OkBtn);
     setLoggedIn(false);
     fromOptions();
 }
@@ -149,15 +215,64 @@ void TOptForm::fromOptions()
     m_ui->PoleDisplayBaudCB->setCurrentIndex(baud);
     m_ui->DisplayeEd->setText(QString::number(QGuiApplication::screens().size()));
 
+    // The codes of shop scales.
+    check(m_ui->ScaleGs1Chk, OptKey::ScaleGs1);
+    edit(m_ui->ScaleGs1PrefixED, OptKey::ScaleGs1Prefix);
+    spin(m_ui->ScaleGs1CodeDigitsSE, OptKey::ScaleGs1CodeDigits);
+    m_ui->ScaleGs1KindCB->setCurrentIndex(std::clamp(o.number(key(OptKey::ScaleGs1Kind), 0), 0, 1));
+
     const QStringList yesNo = GridLayoutStore::boolTexts().split(QLatin1Char(';'));
-    m_ui->YesED->setText(yesNo.value(0));
-    m_ui->NoED->setText(yesNo.value(1));
+    m_ui->YesED->setText(o.contains(key(kYesKey)) ? o.text(key(kYesKey)) : yesNo.value(0));
+    m_ui->NoED->setText(o.contains(key(kNoKey)) ? o.text(key(kNoKey)) : yesNo.value(1));
+
+    // The header texts of every company, the open company's shown first.
+    m_headers.clear();
+    for (const Company &company : Companies::all())
+        m_headers.insert(company.number, Companies::header(company.number));
+    const Company *open = Companies::byPrefix(appState().DataPrefix);
+    const int shown = m_ui->CompanyCB->findData(open ? open->number : 1);
+    m_shownCompany = 0;
+    {
+        const QSignalBlocker blocked(m_ui->CompanyCB);
+        m_ui->CompanyCB->setCurrentIndex(std::max(0, shown));
+    }
+    showCompanyHeader(m_ui->CompanyCB->currentData().toInt());
+}
+
+void TOptForm::showCompanyHeader(int number)
+{
+    const Company::Header h = m_headers.value(number);
+    m_ui->CompNameArED->setText(h.nameAr);
+    m_ui->CompNameEnED->setText(h.nameEn);
+    m_ui->CompPostBoxArED->setText(h.postBoxAr);
+    m_ui->CompPostBoxEnED->setText(h.postBoxEn);
+    m_ui->CompTelArED->setText(h.telAr);
+    m_ui->CompTelEnED->setText(h.telEn);
+    m_ui->CompFaxArED->setText(h.faxAr);
+    m_ui->CompFaxEnED->setText(h.faxEn);
+    m_shownCompany = number;
+}
+
+void TOptForm::keepCompanyHeader()
+{
+    if (!m_headers.contains(m_shownCompany))
+        return;
+    Company::Header &h = m_headers[m_shownCompany];
+    h.nameAr = m_ui->CompNameArED->text();
+    h.nameEn = m_ui->CompNameEnED->text();
+    h.postBoxAr = m_ui->CompPostBoxArED->text();
+    h.postBoxEn = m_ui->CompPostBoxEnED->text();
+    h.telAr = m_ui->CompTelArED->text();
+    h.telEn = m_ui->CompTelEnED->text();
+    h.faxAr = m_ui->CompFaxArED->text();
+    h.faxEn = m_ui->CompFaxEnED->text();
 }
 
 bool TOptForm::toOptions()
 {
     Options &o = options();
     bool accepted = true;
+    m_firstBillChanged = false;
     // The first numbers belong to the open year: a past year keeps its own.
     const QString firstBill = m_ui->FirstBillNo->text().trimmed();
     if (firstBill != o.text(key(OptKey::FirstBillNo))) {
@@ -166,6 +281,7 @@ bool TOptForm::toOptions()
             accepted = false;
         } else {
             o.setText(key(OptKey::FirstBillNo), firstBill);
+            m_firstBillChanged = true;
         }
     }
 
@@ -204,7 +320,36 @@ bool TOptForm::toOptions()
     o.setNumber(key(DisplayKeys::Chars), m_ui->DisplayCharsSE->value());
     o.setText(key(DisplayKeys::SerialPort), m_ui->PoleDisplayPortCB->currentText().trimmed());
     o.setNumber(key(DisplayKeys::SerialBaud), m_ui->PoleDisplayBaudCB->currentData().toInt());
+
+    check(m_ui->ScaleGs1Chk, OptKey::ScaleGs1);
+    o.setText(key(OptKey::ScaleGs1Prefix), m_ui->ScaleGs1PrefixED->text().trimmed());
+    o.setNumber(key(OptKey::ScaleGs1CodeDigits), m_ui->ScaleGs1CodeDigitsSE->value());
+    o.setNumber(key(OptKey::ScaleGs1Kind), m_ui->ScaleGs1KindCB->currentIndex());
+
+    o.setText(key(kYesKey), m_ui->YesED->text());
+    o.setText(key(kNoKey), m_ui->NoED->text());
+
+    keepCompanyHeader();
+    for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it)
+        if (it.value() != Companies::header(it.key()))
+            Companies::setHeader(it.key(), it.value());
     return accepted;
+}
+
+QStringList TOptForm::optionKeys() const
+{
+    QStringList keys;
+    if (m_firstBillChanged)
+        keys << key(OptKey::FirstBillNo);
+    for (const char *k : kWindowKeys)
+        keys << key(k);
+    for (const Company &company : Companies::all())
+        for (const char *field : kHeaderFields) {
+            const QString k = Companies::headerKey(company.number, key(field));
+            if (options().contains(k))
+                keys << k;
+        }
+    return keys;
 }
 
 QString TOptForm::yesNoTexts() const
@@ -214,8 +359,23 @@ QString TOptForm::yesNoTexts() const
 
 void TOptForm::OkBtnClick()
 {
+    const Company *open = Companies::byPrefix(appState().DataPrefix);
+    const int openNumber = open ? open->number : 1;
+    const Company::Header openHeader = Companies::header(openNumber);
     toOptions();
     GridLayoutStore::setBoolTexts(yesNoTexts());
+    QStringList keys = optionKeys();
+    // The open company's new header texts go into the print design at once,
+    // as a switch to the company would write them.
+    if (Companies::header(openNumber) != openHeader) {
+        const PrintDesignApply::Outcome out = CompanyHeaderDesign::write(openNumber);
+        if (!out.ok)
+            MsgBox::error(this, out.error);
+        InvoicePrinting::instance().save(options());
+        keys << CompanyHeaderDesign::designKeys();
+    }
+    // Saved now, so that a crash or a power cut does not lose them.
+    SettingsSave::save(this, keys);
     hide();
     emit applied();
 }
@@ -228,9 +388,37 @@ void TOptForm::BackBtnClick()
 void TOptForm::showEvent(QShowEvent *event)
 {
     // Every opening starts from the options in memory.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         fromOptions();
+        placeOnParent();
+    }
     QDialog::showEvent(event);
+}
+
+void TOptForm::placeOnParent()
+{
+    // As large as its contents ask, within the screen, centred on the window
+    // it was opened from.
+    QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *shown = over ? over->screen() : screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry();
+    ensurePolished();
+    for (QWidget *page : m_ui->OptTabs->findChildren<QWidget *>())
+        page->ensurePolished();
+    if (layout())
+        layout()->activate();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize size = sizeHint().expandedTo(minimumSizeHint()).boundedTo(room.size() - frame);
+    resize(size);
+    QRect placed(QPoint(), size + frame);
+    placed.moveCenter(over && over->isVisible() ? over->frameGeometry().center() : room.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(),
+                               std::max(room.left(), room.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), room.top(),
+                              std::max(room.top(), room.bottom() - placed.height())));
+    move(placed.topLeft());
 }
 
 void TOptForm::retranslate()

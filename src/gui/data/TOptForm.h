@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/Companies.h"
+
 #include <QDialog>
+#include <QMap>
 
 #include <memory>
 
@@ -9,10 +12,11 @@ class TOptForm;
 }
 
 // The options window: the first numbers of the open year, the general
-// options, backup and FTP settings, printer names and the texts grids show
-// for yes/no values. Showing the window fills its controls from the
-// options in memory; "OK" writes them back and applies them without saving
-// (the options reach the database at the next save), "Back" closes and
+// options, backup and FTP settings, printer names, the customer display,
+// the codes of shop scales, the texts grids show for yes/no values and the
+// print-header texts of each company. Showing the window fills its controls
+// from the options in memory; "OK" (or Enter) writes them back, saves them
+// to the open year database at once and applies them; "Back" closes and
 // forgets the changes.
 class TOptForm : public QDialog
 {
@@ -34,6 +38,9 @@ public:
     // yes text + ";" + no text
     QString yesNoTexts() const;
 
+    // The option keys "OK" writes.
+    QStringList optionKeys() const;
+
     void retranslate();
 
 public slots:
@@ -51,5 +58,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showCompanyHeader(int number);
+    void keepCompanyHeader();
+    void placeOnParent();
+
     std::unique_ptr<Ui::TOptForm> m_ui;
+    QMap<int, Company::Header> m_headers; // as edited, by company number
+    int m_shownCompany = 0;               // the company whose texts the edits show
+    bool m_firstBillChanged = false;
 };

@@ -449,6 +449,9 @@ Print::Report TBarForm::sheetReport() const
 void TBarForm::PrintBtnClick()
 {
     render();
+    // The settings a sheet was printed with are kept at once, not only when
+    // the window closes.
+    saveSettings();
     const Print::Report report = sheetReport();
     if (options().isOn(QString::fromLatin1(OptKey::Preview))) {
         if (previewHook()) {
@@ -491,6 +494,7 @@ void TBarForm::PdfBtnClick()
     if (file.isEmpty())
         return;
     render();
+    saveSettings();
     QString error;
     if (!PrintOutput::writePdf(sheetReport(), file, &error))
         MsgBox::error(this, error);

@@ -21,8 +21,8 @@ class QSpinBox;
 // The label window: one barcode label of the current item (or of a
 // password), its settings, and the A4 sheet of identical labels in
 // columns and rows. The settings live in the label settings file of the
-// data folder: read when the window opens, written when it closes and when
-// the page design is confirmed.
+// data folder: read when the window opens, written when it closes, when
+// the page design is confirmed and when a sheet is printed.
 class TBarForm : public QDialog
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "shell/Options.h"
 #include "shell/PickDialogs.h"
 #include "shell/WindowPlace.h"
+#include "shell/SettingsSave.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -363,6 +364,12 @@ void TDesForm::DesFormOkBtnClick()
         MsgBox::error(this, out.error);
         return; // the window stays open
     }
+    // The design as applied is saved at once, so that a crash does not
+    // lose it.
+    printing.save(options());
+    QStringList keys = printing.design().optionKeys();
+    keys << QString::fromLatin1(OptKey::CompLogo);
+    SettingsSave::save(this, keys);
     close();
 }
 

@@ -16,7 +16,7 @@ class QWidget;
 // "Print Design": every value of the print design, the two presets, the
 // fonts and the logo. Each value's control is named as its option key
 // names it ("InvNoLeftEd", "PrintHeaderChk"); nothing is applied until
-// "Close".
+// "Close", which also saves the design to the open year database.
 class TDesForm : public QDialog
 {
     Q_OBJECT

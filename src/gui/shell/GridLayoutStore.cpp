@@ -1,8 +1,10 @@
 #include "GridLayoutStore.h"
 
+#include "SettingsSave.h"
 #include "shell/Options.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPointer>
@@ -78,6 +80,69 @@ void fixColumnOrder(QTableView *view)
                      });
 }
 
+// The option keys save() writes for view.
+QStringList savedKeys(const QTableView *view, const QString &key)
+{
+    QStringList keys;
+    for (int i = 0; i < view->horizontalHeader()->count(); ++i)
+        keys << columnKey(key, i);
+    if (view->isVisible())
+        keys << key + QStringLiteral(".width") << key + QStringLiteral(".Height");
+    return keys;
+}
+
+// Writes a grid's layout to the database when the user has resized one of
+// its columns with the mouse (dragged a border or double-clicked it), so
+// that the widths survive a crash. Resizing by the program is not saved.
+class ResizeWatcher : public QObject
+{
+public:
+    explicit ResizeWatcher(QTableView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        setObjectName(name());
+        QHeaderView *header = view->horizontalHeader();
+        header->viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this] {
+            if (m_pressed)
+                m_resized = true;
+        });
+    }
+
+    static QString name() { return QStringLiteral("GridLayoutResizeWatcher"); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_pressed = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            m_pressed = false;
+            if (m_resized) {
+                m_resized = false;
+                const QString key = keyOf(m_view);
+                if (!key.isEmpty()) {
+                    save(m_view, key);
+                    SettingsSave::save(m_view, savedKeys(m_view, key), false);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *m_view;
+    bool m_pressed = false;
+    bool m_resized = false;
+};
+
 } // namespace
 
 QString columnKey(const QString &key, int column)
@@ -92,6 +157,8 @@ void attach(QTableView *view, const QString &key)
     detach(view);
     entries().append({view, key});
     fixColumnOrder(view);
+    if (!view->findChild<QObject *>(ResizeWatcher::name(), Qt::FindDirectChildrenOnly))
+        new ResizeWatcher(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionCountChanged, view,
                      [view] { loadColumns(view, keyOf(view)); });
     QObject::connect(view, &QObject::destroyed, view, [view] { detach(view); });

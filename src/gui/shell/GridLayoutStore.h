@@ -15,7 +15,9 @@ class QTableView;
 namespace GridLayoutStore {
 
 // Registers view under key (until the view is destroyed) and applies the
-// options to it now and whenever its columns change.
+// options to it now and whenever its columns change. When the user resizes
+// a column with the mouse, the grid's layout is saved to the open year
+// database at once (in one transaction), so that it survives a crash.
 void attach(QTableView *view, const QString &key);
 void detach(QTableView *view);
 QString keyOf(const QTableView *view);

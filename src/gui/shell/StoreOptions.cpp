@@ -78,6 +78,7 @@ bool TStoreForm::LoadOptions()
     GridLayoutStore::loadAll();
     m_appearance->load();
     m_optForm->fromOptions();
+    GridLayoutStore::setBoolTexts(m_optForm->yesNoTexts());
     applyOptions();
     loadPrintDesign();
     return true;

@@ -9,6 +9,7 @@
 #include "data/TDataFormSQL.h"
 #include "data/TDbOptionsForm.h"
 #include "data/YearDatabases.h"
+#include "print/CompanyHeaderDesign.h"
 #include "shell/AppState.h"
 #include "shell/Companies.h"
 #include "shell/Years.h"
@@ -185,10 +186,18 @@ void TStoreForm::switchCompany(int number)
     SaveOptions();
     appState().DataPrefix = company->prefix;
     setWindowTitle(company->windowCaption);
-    // Printouts take the header texts of the current company
-    // (Companies::header) when they are made.
 
     fillYearList(list, list.highest);
     selectLatestYear();
     openSelectedYear(false);
+    // The company's header texts into the print design, over the design
+    // the year's options brought.
+    writeCompanyHeader(number);
+}
+
+void TStoreForm::writeCompanyHeader(int number)
+{
+    const PrintDesignApply::Outcome out = CompanyHeaderDesign::write(number);
+    if (!out.ok)
+        MsgBox::error(this, out.error);
 }

@@ -140,6 +140,9 @@ public:
     void switchCompany(int company);
     // The company of DataPrefix (1..5), 0 when it is none of them.
     int currentCompany() const;
+    // The eight header texts of company 1..5 into the print design (a
+    // company switch).
+    void writeCompanyHeader(int company);
 
     // -- options (StoreOptions.cpp)
     // Loads the options of the open year database and applies them.

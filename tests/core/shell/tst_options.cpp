@@ -23,6 +23,10 @@ private slots:
     void onlyMainCompanyCurrentYearOwnsAppearance_data();
     void onlyMainCompanyCurrentYearOwnsAppearance();
     void unreadableTableIsReported();
+    void aWindowsKeysSurviveAReopen();
+    void aWindowsSaveIsAllOrNothing();
+    void keysTheOpenDatabaseDoesNotKeepAreNamed_data();
+    void keysTheOpenDatabaseDoesNotKeepAreNamed();
 };
 
 void TestOptions::init()
@@ -149,6 +153,88 @@ void TestOptions::unreadableTableIsReported()
     QVERIFY(!r.ok);
     QCOMPARE(r.message, QStringLiteral("Error in Loading Options-Load Options"));
     QVERIFY(!options().SaveOptions(year.data()).ok);
+}
+
+void TestOptions::aWindowsKeysSurviveAReopen()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    options().setOn(OptKey::Preview, true);
+    options().setNumber(OptKey::ConfPass, 1);
+    options().setSecret(OptKey::FtpPassword, QStringLiteral("abcdefghij1234"));
+    options().setText(QStringLiteral("Other.Window.text"), QStringLiteral("not this window's"));
+    const Options::Result r = options().saveKeys(
+        year.data(),
+        {OptKey::Preview, OptKey::ConfPass, OptKey::FtpPassword, QStringLiteral("Never.Set.text")});
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QVERIFY(r.notKept.isEmpty());
+
+    // No clean exit: the next start opens the database afresh.
+    QVERIFY(year.reopen());
+    options().resetToDefaults();
+    QVERIFY(options().LoadOptions(year.data()).ok);
+    QVERIFY(options().isOn(OptKey::Preview));
+    QCOMPARE(options().number(OptKey::ConfPass), 1);
+    QCOMPARE(options().secret(OptKey::FtpPassword), QStringLiteral("abcdefghij1234"));
+    QVERIFY(!options().contains(QStringLiteral("Other.Window.text")));
+    // a key nobody gave a value gets no row
+    QVERIFY(!options().contains(QStringLiteral("Never.Set.text")));
+}
+
+void TestOptions::aWindowsSaveIsAllOrNothing()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    OptionsStore store(year.data());
+    QVERIFY(store.save(OptKey::Zakah, "True"));
+    options().setNumber(OptKey::RowH, 31); // a new row
+    options().setOn(OptKey::Zakah, false); // an update, refused
+    QVERIFY(TestDb::refuseUpdates(year.data(), QStringLiteral("options")));
+    const Options::Result r = options().saveKeys(year.data(), {OptKey::RowH, OptKey::Zakah});
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.startsWith(QStringLiteral("The settings could not be saved: ")),
+             qPrintable(r.message));
+    QVERIFY(TestDb::acceptUpdates(year.data(), QStringLiteral("options")));
+    // the new row went back with the refused one
+    QCOMPARE(store.load(OptKey::RowH, QStringLiteral("<missing>")), QStringLiteral("<missing>"));
+    QCOMPARE(store.load(OptKey::Zakah), QStringLiteral("True"));
+
+    QVERIFY(options().saveKeys(year.data(), {OptKey::RowH, OptKey::Zakah}).ok);
+    QCOMPARE(store.load(OptKey::RowH), QStringLiteral("31"));
+    QCOMPARE(store.load(OptKey::Zakah), QStringLiteral("False"));
+}
+
+void TestOptions::keysTheOpenDatabaseDoesNotKeepAreNamed_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("yearOpen");
+    QTest::newRow("main company, past year") << "DATA" << 2025;
+    QTest::newRow("branch, this year") << "DATABR" << 2026;
+}
+
+void TestOptions::keysTheOpenDatabaseDoesNotKeepAreNamed()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QString, prefix);
+    QFETCH(int, yearOpen);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    appState().DataPrefix = prefix;
+    appState().CurYear = yearOpen;
+    options().setText(OptKey::FirstBillNo, QStringLiteral("700"));
+    options().setOn(OptKey::Preview, true);
+    options().setSecret(OptKey::FtpUser, QStringLiteral("backup"));
+    const Options::Result r =
+        options().saveKeys(year.data(), {OptKey::FirstBillNo, OptKey::Preview, OptKey::FtpUser});
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(r.notKept, (QStringList{OptKey::Preview, OptKey::FtpUser}));
+    OptionsStore store(year.data());
+    QCOMPARE(store.load(OptKey::FirstBillNo), QStringLiteral("700"));
+    QCOMPARE(store.load(OptKey::Preview, QStringLiteral("<missing>")), QStringLiteral("<missing>"));
+    QCOMPARE(store.load(QStringLiteral("OptForm.ftpUEd.text"), QStringLiteral("<missing>")),
+             QStringLiteral("<missing>"));
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

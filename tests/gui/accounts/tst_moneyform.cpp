@@ -37,6 +37,7 @@ private slots:
     void optionsWindowOpensIt();
     void shownAtStartWhileNoArabicNameIsStored_data();
     void shownAtStartWhileNoArabicNameIsStored();
+    void okAtStartIsSavedAndNotAskedAgainAfterACrash();
 
 private:
     template<class T>
@@ -257,6 +258,35 @@ void TestMoneyForm::shownAtStartWhileNoArabicNameIsStored()
         QTest::mouseClick(field<QPushButton>(*form, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(CurrencyOptions::load(), Currency::presetUAE());
     }
+}
+
+void TestMoneyForm::okAtStartIsSavedAndNotAskedAgainAfterACrash()
+{
+    StoreFixture f;
+    QVERIFY(f.createYear());
+    const QByteArray before = qgetenv("QARVEL_MSGBOX_AUTOANSWER");
+    qunsetenv("QARVEL_MSGBOX_AUTOANSWER");
+    bool started = f.start();
+    TMoneyForm *form = f.window().findChild<TMoneyForm *>();
+    QVERIFY(started && form && form->isVisible());
+    choose(*form, QStringLiteral("SYR"));
+    QTest::mouseClick(field<QPushButton>(*form, "BitBtn1"), Qt::LeftButton);
+    QVERIFY(MsgBox::shownTexts().isEmpty());
+    // In the database at once, before any exit.
+    QCOMPARE(
+        f.scalar(QStringLiteral(R"(SELECT "OValue" FROM "options" WHERE "OName"='MONEY.NAMEA')"))
+            .toString(),
+        Currency::presetSYR().NameA);
+
+    // A crash: the window goes without its exit work; the next start has the
+    // currency and does not ask for it.
+    options().resetToDefaults();
+    started = f.start();
+    qputenv("QARVEL_MSGBOX_AUTOANSWER", before.isEmpty() ? QByteArray("1") : before);
+    QVERIFY(started);
+    form = f.window().findChild<TMoneyForm *>();
+    QVERIFY(!form || !form->isVisible());
+    QCOMPARE(CurrencyOptions::load(), Currency::presetSYR());
 }
 
 QTEST_MAIN(TestMoneyForm)

@@ -1,6 +1,7 @@
 // The options window: its controls and their ranges, who may open it, the
-// round trip through the options, "OK" and "Back", the FTP secrets, and the
-// buttons that lead on.
+// round trip through the options, "OK" (saved at once, so that a crash
+// keeps it) and "Back", the FTP secrets, the print-header texts of the
+// companies, the window's size and place, and the buttons that lead on.
 //
 // Most settings travel only with the main company's databases (prefix
 // "DATA"), which parallel tests on a shared server would share: these tests
@@ -8,12 +9,14 @@
 
 #include "../shell/OptionRows.h"
 
+#include "InvoicePrinting.h"
 #include "data/TDbOptionsForm.h"
 #include "data/TOptForm.h"
+#include "data/YearDatabases.h"
 #include "pos/CustomerDisplay.h"
 #include "shell/GridLayoutStore.h"
-#include "shell/PickDialogs.h"
 #include "shell/Options.h"
+#include "shell/PickDialogs.h"
 #include "shell/StoreActions.h"
 #include "shell/StoreTopBar.h"
 
@@ -23,11 +26,24 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimeEdit>
 
 using namespace OptionRows;
+
+namespace {
+
+// Types text into an edit key by key, as a keyboard (of any layout) would.
+void type(QWidget *edit, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
 
 class TestOptForm : public QObject
 {
@@ -40,6 +56,11 @@ private slots:
     void controlsAndRanges();
     void onlyAdministratorsOpenIt();
     void okAppliesWithoutSavingAndTheOptionsComeBack();
+    void enterSavesAtOnceAndACrashKeepsIt_data();
+    void enterSavesAtOnceAndACrashKeepsIt();
+    void outsideTheMainCompanysYearTheUserIsTold();
+    void companyHeaderTextsGoIntoTheDesignOnASwitch();
+    void fitsTheScreenCentredOnTheMainWindow();
     void backForgetsTheChanges();
     void aLongFtpPasswordRoundTrip();
     void customerDisplaySettings();
@@ -60,6 +81,9 @@ private:
         return widget;
     }
     void openWindow();
+    // The options as the next start finds them after a crash: a data module
+    // of its own on the same database, no clean exit before.
+    bool loadAfterCrash();
     std::unique_ptr<StoreFixture> m_f;
 };
 
@@ -183,6 +207,7 @@ void TestOptForm::onlyAdministratorsOpenIt()
 
 void TestOptForm::okAppliesWithoutSavingAndTheOptionsComeBack()
 {
+    // (OK now also saves; see enterSavesAtOnceAndACrashKeepsIt.)
     startAsAdministrator();
     openWindow();
     field<QCheckBox>("ZakahChk")->setChecked(false);
@@ -199,8 +224,9 @@ void TestOptForm::okAppliesWithoutSavingAndTheOptionsComeBack()
     QCOMPARE(options().number(OptKey::RowH), 31);
     QCOMPARE(options().firstNumber(OptKey::FirstBillNo), 1200);
     QCOMPARE(options().text(OptKey::AutoSaveTime), QStringLiteral("23:05:00"));
-    // "OK" does not save.
-    QCOMPARE(get(*m_f, OptKey::Zakah), kMissing);
+    // "OK" saves at once.
+    QCOMPARE(get(*m_f, OptKey::Zakah), QStringLiteral("False"));
+    QCOMPARE(get(*m_f, OptKey::FirstBillNo), QStringLiteral("1200"));
 
     QVERIFY(m_f->window().SaveOptions());
     QCOMPARE(get(*m_f, OptKey::Zakah), QStringLiteral("False"));
@@ -213,6 +239,230 @@ void TestOptForm::okAppliesWithoutSavingAndTheOptionsComeBack()
     QCOMPARE(field<QLineEdit>("FirstBillNo")->text(), QStringLiteral("1200"));
     QCOMPARE(field<QLineEdit>("PrinterInvIDED")->text(), QStringLiteral("Counter printer"));
     QCOMPARE(field<QTimeEdit>("AutoSaveTimeEd")->time(), QTime(23, 5, 0));
+}
+
+bool TestOptForm::loadAfterCrash()
+{
+    TDataFormSQL next;
+    if (!next.OpenDB(m_f->yearParams()))
+        return false;
+    options().resetToDefaults();
+    GridLayoutStore::setBoolTexts(QStringLiteral("Yes;        No"));
+    const bool ok = options().LoadOptions(next).ok;
+    next.CloseDB();
+    return ok;
+}
+
+void TestOptForm::enterSavesAtOnceAndACrashKeepsIt_data()
+{
+    // the control, what the user gives it, the option and what the next
+    // start reads from it
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("preview") << "previewChk"
+                             << "True" << OptKey::Preview << "True";
+    QTest::newRow("zakah off") << "ZakahChk"
+                               << "False" << OptKey::Zakah << "False";
+    QTest::newRow("password count") << "ConfPassSE"
+                                    << "1" << OptKey::ConfPass << "1";
+    QTest::newRow("row height") << "RowHSE"
+                                << "33" << OptKey::RowH << "33";
+    QTest::newRow("first bill") << "FirstBillNo"
+                                << "5001" << OptKey::FirstBillNo << "5001";
+    QTest::newRow("invoice printer") << "PrinterInvIDED"
+                                     << "Counter" << OptKey::PrinterInv << "Counter";
+    QTest::newRow("backup time") << "AutoSaveTimeEd"
+                                 << "21:30:00" << OptKey::AutoSaveTime << "21:30:00";
+    QTest::newRow("ftp password") << "ftpPEd"
+                                  << "abcdefghij1234" << OptKey::FtpPassword << "abcdefghij1234";
+    QTest::newRow("scale codes on") << "ScaleGs1Chk"
+                                    << "True" << OptKey::ScaleGs1 << "True";
+    QTest::newRow("scale prefixes") << "ScaleGs1PrefixED"
+                                    << "21,22" << OptKey::ScaleGs1Prefix << "21,22";
+    QTest::newRow("scale code digits") << "ScaleGs1CodeDigitsSE"
+                                       << "6" << OptKey::ScaleGs1CodeDigits << "6";
+    QTest::newRow("scale price") << "ScaleGs1KindCB"
+                                 << "1" << OptKey::ScaleGs1Kind << "1";
+    QTest::newRow("yes text") << "YesED" << QString::fromUtf8("نعم") << "OptForm.YesED.text"
+                              << QString::fromUtf8("نعم");
+    QTest::newRow("company telephone") << "CompTelEnED"
+                                       << "Tel: 04 555 1234"
+                                       << "Company1.TelEn"
+                                       << "Tel: 04 555 1234";
+}
+
+void TestOptForm::enterSavesAtOnceAndACrashKeepsIt()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    startAsAdministrator();
+    openWindow();
+    QWidget *w = form().findChild<QWidget *>(control);
+    QVERIFY2(w, qPrintable(control));
+    form()
+        .findChild<QTabWidget *>(QStringLiteral("OptTabs"))
+        ->setCurrentWidget(w->parentWidget()->parentWidget());
+    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        c->setChecked(value == u"True");
+    } else if (auto *t = qobject_cast<QTimeEdit *>(w)) {
+        t->setTime(QTime::fromString(value, QStringLiteral("HH:mm:ss")));
+    } else if (auto *n = qobject_cast<QSpinBox *>(w)) {
+        n->setValue(value.toInt());
+    } else if (auto *b = qobject_cast<QComboBox *>(w)) {
+        b->setCurrentIndex(value.toInt());
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->clear();
+        type(e, value);
+    }
+    // Enter in the control is "OK".
+    QTest::keyClick(w, Qt::Key_Return);
+    QVERIFY(!form().isVisible());
+    QVERIFY2(MsgBox::shownTexts().isEmpty(), qPrintable(MsgBox::shownTexts().join(u'|')));
+
+    // A crash now: no clean exit, the next start loads what is stored.
+    QVERIFY(loadAfterCrash());
+    const QString found =
+        key == QLatin1String(OptKey::FtpPassword) ? options().secret(key) : options().text(key);
+    QCOMPARE(found, stored);
+}
+
+void TestOptForm::outsideTheMainCompanysYearTheUserIsTold()
+{
+    startAsAdministrator(true);
+    TStoreForm &w = m_f->window();
+    QComboBox *years = w.topBar()->yearList();
+    years->setCurrentIndex(years->findText(QStringLiteral("2025")));
+    emit years->activated(years->currentIndex());
+    QCOMPARE(appState().CurYear, 2025);
+    MsgBox::clearShown();
+
+    openWindow();
+    field<QCheckBox>("previewChk")->setChecked(true);
+    QTest::mouseClick(field<QPushButton>("OkBtn"), Qt::LeftButton);
+    // applied, not written into the past year, and said so
+    QVERIFY(options().isOn(OptKey::Preview));
+    QCOMPARE(get(*m_f, OptKey::Preview, 2025), kMissing);
+    QVERIFY(get(*m_f, OptKey::Preview, 2026) != QStringLiteral("True"));
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+    QVERIFY(MsgBox::shownTexts().first().contains(
+        QStringLiteral("only the current year of the main company")));
+}
+
+void TestOptForm::companyHeaderTextsGoIntoTheDesignOnASwitch()
+{
+    startAsAdministrator();
+    ConnectionParams branch = m_f->yearParams();
+    branch.database = YearDatabases::databaseName(QStringLiteral("DATABR"), StoreFixture::kYear);
+    QString error;
+    QVERIFY2(YearDatabases::create(branch, &error), qPrintable(error));
+    TStoreForm &w = m_f->window();
+    const PrintDesign &design = InvoicePrinting::instance().design();
+    const auto printed = [](const char *element) {
+        const Print::ReportElement *e =
+            InvoicePrinting::instance().layouts().TPrintForm.find(QString::fromLatin1(element));
+        return e ? e->text : QStringLiteral("<none>");
+    };
+
+    // The branch's texts, typed in the options window.
+    openWindow();
+    QComboBox *company = field<QComboBox>("CompanyCB");
+    QCOMPARE(company->count(), 5);
+    QCOMPARE(company->currentData().toInt(), 1); // the open company first
+    company->setCurrentIndex(company->findData(2));
+    const QList<std::pair<const char *, QString>> typed{
+        {"CompNameArED", QString::fromUtf8("فرع المدينة")}, {"CompNameEnED", "City Branch"},
+        {"CompPostBoxArED", QString::fromUtf8("ص.ب 77")},   {"CompPostBoxEnED", "P.O. Box 77"},
+        {"CompTelArED", QString::fromUtf8("هاتف 555")},     {"CompTelEnED", "Tel 555"},
+        {"CompFaxArED", QString::fromUtf8("جوال 050")},     {"CompFaxEnED", "Mobile 050"},
+    };
+    for (const auto &[name, text] : typed) {
+        field<QLineEdit>(name)->clear();
+        type(field<QLineEdit>(name), text);
+    }
+    // Another company and back keeps what was typed.
+    company->setCurrentIndex(company->findData(3));
+    QCOMPARE(field<QLineEdit>("CompNameEnED")->text(), QStringLiteral("Transport"));
+    company->setCurrentIndex(company->findData(2));
+    QCOMPARE(field<QLineEdit>("CompNameEnED")->text(), QStringLiteral("City Branch"));
+    QTest::mouseClick(field<QPushButton>("OkBtn"), Qt::LeftButton);
+    QCOMPARE(get(*m_f, "Company2.NameEn"), QStringLiteral("City Branch"));
+    QCOMPARE(get(*m_f, "Company2.FaxAr"), QString::fromUtf8("جوال 050"));
+    // another company's texts leave the open company's design alone
+    QVERIFY(design.text(QStringLiteral("ed5.text")) != QStringLiteral("City Branch"));
+
+    // Ctrl+2 writes them into the design and the invoice layout.
+    w.actions()["BranchAction"]->trigger();
+    QCOMPARE(w.currentCompany(), 2);
+    QCOMPARE(design.text(QStringLiteral("ed5.text")), QStringLiteral("City Branch"));
+    QCOMPARE(design.text(QStringLiteral("ed51.text")), QString::fromUtf8("فرع المدينة"));
+    QCOMPARE(design.text(QStringLiteral("ed1.text")), QStringLiteral("Tel 555"));
+    QCOMPARE(design.text(QStringLiteral("ed2.text")), QStringLiteral("Mobile 050"));
+    QCOMPARE(design.text(QStringLiteral("ed3.text")), QStringLiteral("P.O. Box 77"));
+    QCOMPARE(design.text(QStringLiteral("edA1.text")), QString::fromUtf8("هاتف 555"));
+    QCOMPARE(design.text(QStringLiteral("edA2.text")), QString::fromUtf8("جوال 050"));
+    QCOMPARE(design.text(QStringLiteral("edA3.text")), QString::fromUtf8("ص.ب 77"));
+    QCOMPARE(printed("EnCompNamePrint"), QStringLiteral("City Branch"));
+    QCOMPARE(printed("ArCompNamePrint"), QString::fromUtf8("فرع المدينة"));
+
+    // Back to the main company: its own texts again, edited in the window
+    // for the open company go into the design at once.
+    w.actions()["MainAction"]->trigger();
+    QCOMPARE(w.currentCompany(), 1);
+    QCOMPARE(design.text(QStringLiteral("ed5.text")), QStringLiteral("Main Company"));
+    openWindow();
+    QCOMPARE(company->currentData().toInt(), 1);
+    field<QLineEdit>("CompNameEnED")->clear();
+    type(field<QLineEdit>("CompNameEnED"), QStringLiteral("Corner Shop"));
+    QTest::mouseClick(field<QPushButton>("OkBtn"), Qt::LeftButton);
+    QCOMPARE(design.text(QStringLiteral("ed5.text")), QStringLiteral("Corner Shop"));
+    QCOMPARE(printed("EnCompNamePrint"), QStringLiteral("Corner Shop"));
+    QCOMPARE(get(*m_f, "DesForm.ed5.text"), QStringLiteral("Corner Shop"));
+
+    // A crash now: the next start has every company's texts.
+    QVERIFY(loadAfterCrash());
+    QCOMPARE(Companies::header(1).nameEn, QStringLiteral("Corner Shop"));
+    QCOMPARE(Companies::header(2).telAr, QString::fromUtf8("هاتف 555"));
+    QCOMPARE(Companies::header(2).postBoxEn, QStringLiteral("P.O. Box 77"));
+    QVERIFY(MsgBox::shownTexts().isEmpty());
+}
+
+void TestOptForm::fitsTheScreenCentredOnTheMainWindow()
+{
+    startAsAdministrator();
+    TStoreForm &w = m_f->window();
+    const QRect room = w.screen()->availableGeometry();
+    // the main window's middle at the screen's middle, left of it and up
+    QRect main = w.frameGeometry();
+    main.moveCenter(room.center() - QPoint(30, 20));
+    w.move(main.topLeft());
+    openWindow();
+    // room for the title bar and a task bar on a 1366x768 screen
+    QVERIFY2(form().frameGeometry().height() <= 768 - 80,
+             qPrintable(QString::number(form().height())));
+    QVERIFY(form().width() <= 1366);
+    QVERIFY(room.contains(form().frameGeometry()));
+    QVERIFY(form().frameGeometry().contains(w.frameGeometry().center()));
+    QVERIFY2(qAbs(form().frameGeometry().center().x() - w.frameGeometry().center().x()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
+                            .arg(form().frameGeometry().x())
+                            .arg(form().frameGeometry().y())
+                            .arg(form().frameGeometry().width())
+                            .arg(form().frameGeometry().height())
+                            .arg(w.frameGeometry().x())
+                            .arg(w.frameGeometry().y())
+                            .arg(w.frameGeometry().width())
+                            .arg(w.frameGeometry().height())));
+    // its buttons are within the window
+    for (const char *name : {"OkBtn", "BackBtn"}) {
+        QPushButton *button = field<QPushButton>(name);
+        QVERIFY2(button->isVisible(), name);
+        const QRect inForm(button->mapTo(&form(), QPoint()), button->size());
+        QVERIFY2(form().rect().contains(inForm), name);
+    }
 }
 
 void TestOptForm::backForgetsTheChanges()
@@ -340,8 +590,10 @@ void TestOptForm::firstSaleNumberOfAPastYearIsRefused()
     field<QLineEdit>("FirstBillNo")->setText(QStringLiteral("900"));
     field<QCheckBox>("ZakahChk")->setChecked(false);
     QTest::mouseClick(field<QPushButton>("OkBtn"), Qt::LeftButton);
-    QCOMPARE(MsgBox::shownTexts(),
-             QStringList{QStringLiteral("You can change only the current year data!!!")});
+    QCOMPARE(MsgBox::shownTexts().value(0),
+             QStringLiteral("You can change only the current year data!!!"));
+    // and the settings are kept only in the main company's current year
+    QCOMPARE(MsgBox::shownTexts().size(), 2);
     QCOMPARE(options().text(OptKey::FirstBillNo), QStringLiteral("1"));
     // The settings of the program are not data of the year.
     QVERIFY(!options().isOn(OptKey::Zakah));

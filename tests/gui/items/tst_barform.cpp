@@ -45,6 +45,7 @@ private slots:
     void weightDigitsAndTheLimit();
     void designPanelWritesTheFile();
     void printRoutes();
+    void aPrintedSheetsSettingsAreKeptAtOnce();
     void languageChoiceFollowsTheInterface();
     void barcodeButtonOfTheCodesPage();
     void passwordAsBarcode();
@@ -230,6 +231,23 @@ void TestBarForm::printRoutes()
     QCOMPARE(MsgBox::shownTexts().size(), 1);
     QVERIFY(MsgBox::shownTexts().first().contains(
         QStringLiteral("\"No Such Printer\" is not installed")));
+}
+
+void TestBarForm::aPrintedSheetsSettingsAreKeptAtOnce()
+{
+    TBarForm form;
+    form.setSettingsPath(settingsFile());
+    form.showForItem(QStringLiteral("6281000000014"), QStringLiteral("Sugar 1kg"));
+    child<QSpinBox>(&form, "CSpn")->setValue(3);
+    child<QSpinBox>(&form, "RSpn")->setValue(8);
+    TBarForm::setPreviewHook([](const Print::Report &) {});
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    QTest::mouseClick(child<QPushButton>(&form, "PrintBtn"), Qt::LeftButton);
+    // Written while the window is still open: a crash now keeps them.
+    QVERIFY(form.isVisible());
+    const QStringList lines = fileLines(settingsFile());
+    QCOMPARE(lines.value(6), QStringLiteral("3"));
+    QCOMPARE(lines.value(7), QStringLiteral("8"));
 }
 
 void TestBarForm::languageChoiceFollowsTheInterface()

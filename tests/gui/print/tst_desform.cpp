@@ -1,6 +1,8 @@
 // The design window: its controls, the presets behind their questions,
 // "Close" applying the design, and closing discarding unapplied texts.
 
+#include "TestDb.h"
+
 #include "InvoicePrinting.h"
 #include "PrintUnits.h"
 #include "print/TDesForm.h"
@@ -29,6 +31,7 @@ private slots:
     void presetsAskFirst();
     void closeAppliesTheDesign();
     void closingDiscardsTextsNotApplied();
+    void closeSavesTheDesignAndACrashKeepsIt();
     void unreadableLogoKeepsTheWindowOpen();
     void fontButtonsChangeTheirGroup();
 };
@@ -158,6 +161,34 @@ void TestDesForm::closingDiscardsTextsNotApplied()
     QCOMPARE(edit(f, "ed2")->text(), QStringLiteral("Fax: "));
     QCOMPARE(edit(f, "InvNoTopEd")->text(), QStringLiteral("99")); // positions stay in the window
     QCOMPARE(InvoicePrinting::instance().design().text("InvNoTopEd.text"), QStringLiteral("49"));
+}
+
+void TestDesForm::closeSavesTheDesignAndACrashKeepsIt()
+{
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    appState().DataPrefix = QStringLiteral("DATA");
+    TDesForm f;
+    f.show();
+    for (const QChar c : QString::fromUtf8("متجر الزاوية")) // typed on an Arabic keyboard
+        QTest::sendKeyEvent(QTest::Click, edit(f, "ed51"), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    edit(f, "InvNoLeftEd")->clear();
+    QTest::keyClicks(edit(f, "InvNoLeftEd"), QStringLiteral("31"));
+    check(f, "ShadowTAmount")->setChecked(true);
+    click(f, "DesFormOkBtn");
+    QVERIFY(!f.isVisible());
+    QVERIFY(MsgBox::shownTexts().isEmpty());
+
+    // No clean exit: the next start opens the database afresh.
+    QVERIFY(year.reopen());
+    options().resetToDefaults();
+    QVERIFY(options().LoadOptions(year.data()).ok);
+    QCOMPARE(options().text("DesForm.ed51.text"), QString::fromUtf8("متجر الزاوية"));
+    QCOMPARE(options().text("DesForm.InvNoLeftEd.text"), QStringLiteral("31"));
+    QVERIFY(options().isOn("DesForm.ShadowTAmount.Checked"));
+    InvoicePrinting::instance().loadAndApply(options(), QString(), QString());
+    QCOMPARE(InvoicePrinting::instance().design().text("InvNoLeftEd.text"), QStringLiteral("31"));
 }
 
 void TestDesForm::unreadableLogoKeepsTheWindowOpen()

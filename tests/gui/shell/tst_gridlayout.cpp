@@ -26,6 +26,8 @@ private slots:
     void columnsThatArriveLaterTakeTheirWidths();
     void frameWidthAndRowHeight();
     void widthsAreSavedWithTheOptions();
+    void aColumnTheUserResizesIsSavedAtOnce_data();
+    void aColumnTheUserResizesIsSavedAtOnce();
     void yesAndNoTexts();
 
 private:
@@ -141,6 +143,54 @@ void TestGridLayout::widthsAreSavedWithTheOptions()
     // A destroyed grid is forgotten.
     grid.reset();
     QVERIFY(!GridLayoutStore::attachedKeys().contains(QStringLiteral("AddressGrd")));
+}
+
+void TestGridLayout::aColumnTheUserResizesIsSavedAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("border dragged") << "drag" << true;
+    QTest::newRow("border double-clicked") << "double-click" << true;
+    QTest::newRow("resized by the program") << "program" << false;
+}
+
+void TestGridLayout::aColumnTheUserResizesIsSavedAtOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, saved);
+    StoreFixture f;
+    QVERIFY(f.createYear());
+    QVERIFY(addAdministrator(f));
+    QVERIFY(f.start());
+    auto grid = makeGrid(2);
+    m_model->setItem(0, 0,
+                     new QStandardItem(QStringLiteral("a rather long text in the first column")));
+    GridLayoutStore::attach(grid.get(), QStringLiteral("CashGrd"));
+    grid->setColumnWidth(0, 60);
+    grid->resize(400, 200);
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+    QHeaderView *header = grid->horizontalHeader();
+    QWidget *port = header->viewport();
+    const int border = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const QPoint at(border, header->height() / 2);
+    if (how == u"drag") {
+        QTest::mousePress(port, Qt::LeftButton, {}, at);
+        QTest::mouseMove(port, at + QPoint(40, 0));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(40, 0));
+    } else if (how == u"double-click") {
+        // a mouse's double click: press, release, the second press, release
+        QTest::mouseClick(port, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(port, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(port, Qt::LeftButton, {}, at);
+    } else {
+        header->resizeSection(0, 100);
+    }
+    QVERIFY(grid->columnWidth(0) != 60);
+    // No clean exit: what is in the database now is what the next start finds.
+    QCOMPARE(get(f, "CashGrd.columns[0].width"),
+             saved ? QString::number(grid->columnWidth(0)) : kMissing);
+    QVERIFY(MsgBox::shownTexts().isEmpty());
 }
 
 void TestGridLayout::yesAndNoTexts()
