@@ -218,7 +218,8 @@ void TestDataGenerator::invariants()
     const int decimals = Money::decimals();
     for (int k = 0; k < 6; ++k) {
         QHash<int, double> sums;
-        QSqlQuery l = rows(data, QStringLiteral(R"(SELECT "InvID","Amount1" FROM %1)").arg(qt(kTotalLines[k])));
+        QSqlQuery l = rows(
+            data, QStringLiteral(R"(SELECT "InvID","Amount1" FROM %1)").arg(qt(kTotalLines[k])));
         while (l.next())
             sums[l.value(0).toInt()] += Money::round(l.value(1).toDouble(), decimals);
         QSqlQuery h = rows(data, QStringLiteral(R"(SELECT "InvID","Discount","TotalAmount" FROM %1)").arg(qt(kHeaders[k])));
@@ -226,12 +227,16 @@ void TestDataGenerator::invariants()
         while (h.next()) {
             const int id = h.value(0).toInt();
             QVERIFY2(sums.contains(id), qPrintable(QStringLiteral("%1 %2 has no lines").arg(kHeaders[k]).arg(id)));
-            const double expected = Money::round(
-                (100.0 + Money::round(h.value(1).toDouble(), 6)) * Money::round(sums.value(id), decimals) / 100.0,
-                decimals);
+            const double expected =
+                Money::round((100.0 + Money::round(h.value(1).toDouble(), 6))
+                                 * Money::round(sums.value(id), decimals) / 100.0,
+                             decimals);
             QVERIFY2(qAbs(h.value(2).toDouble() - expected) < 1e-9,
                      qPrintable(QStringLiteral("%1 %2: total %3, lines give %4")
-                                    .arg(kHeaders[k]).arg(id).arg(h.value(2).toDouble()).arg(expected)));
+                                    .arg(kHeaders[k])
+                                    .arg(id)
+                                    .arg(h.value(2).toDouble())
+                                    .arg(expected)));
             const double discount = h.value(1).toDouble();
             QVERIFY(discount >= -100 && discount <= 100);
             ++checked;
