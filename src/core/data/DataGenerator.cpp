@@ -412,14 +412,17 @@ struct DataGenerator::Impl
             const QString header = QString::fromLatin1(kKinds[k].header);
             const QString lines = QString::fromLatin1(kKinds[k].lines);
             // Stored as printed: line amounts and total rounded to the money
-            // decimals (a number of the program, not user text).
+            // decimals (a number of the program, not user text) as
+            // Money::round rounds them: half away from zero on the decimal
+            // value, so 1.005 held as 1.00499999999999989 still gives 1.01.
             const QString sql =
                 QStringLiteral("UPDATE %1 SET \"TotalAmount\"=ROUND(CAST("
                                "(100+CAST(\"Discount\" AS DOUBLE PRECISION))*COALESCE("
-                               "(SELECT sum(ROUND(CAST(L.\"Amount1\" AS NUMERIC),%3)) FROM %2 L "
-                               "WHERE L.\"InvID\"=%1.\"InvID\"),0)/100 AS NUMERIC),%3) "
+                               "(SELECT sum(ROUND(CAST(L.\"Amount1\" AS NUMERIC)*%4,%3)) FROM %2 L "
+                               "WHERE L.\"InvID\"=%1.\"InvID\"),0)/100 AS NUMERIC)*%4,%3) "
                                "WHERE \"InvID\" BETWEEN ? AND ?")
-                    .arg(q(header), q(lines), QString::number(Money::decimals()));
+                    .arg(q(header), q(lines), QString::number(Money::decimals()),
+                         QStringLiteral("1.00000000000001"));
             if (!data.DoSqlNEW(sql, {r.from, r.to}))
                 return fail(QStringLiteral("%1: %2").arg(header, data.lastErrorText()));
             r = Range{};

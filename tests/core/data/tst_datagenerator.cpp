@@ -5,6 +5,7 @@
 #include "AdminRun.h"
 
 #include "AdminCommands.h"
+#include "accounts/Money.h"
 #include "data/DataGenerator.h"
 #include "data/DbSettings.h"
 #include "data/YearDatabases.h"
@@ -211,21 +212,31 @@ void TestDataGenerator::invariants()
     QVERIFY(number(data, R"(SELECT count(*) FROM "FGood")") > 0);
     QVERIFY(number(data, R"(SELECT count(*) FROM "OldDept")") > 0);
 
-    // -- totals: (100 + Discount) * sum(Quantity * Rate1) / 100, recomputed here
+    // -- totals: (100 + Discount) * sum(Quantity * Rate1) / 100, recomputed
+    // here as they are printed: each line's amount and the total rounded to
+    // the money decimals
+    const int decimals = Money::decimals();
     for (int k = 0; k < 6; ++k) {
         QHash<int, double> sums;
-        QSqlQuery l = rows(data, QStringLiteral(R"(SELECT "InvID","Quantity","Rate1" FROM %1)").arg(qt(kTotalLines[k])));
+        QSqlQuery l = rows(
+            data, QStringLiteral(R"(SELECT "InvID","Amount1" FROM %1)").arg(qt(kTotalLines[k])));
         while (l.next())
-            sums[l.value(0).toInt()] += l.value(1).toDouble() * l.value(2).toDouble();
+            sums[l.value(0).toInt()] += Money::round(l.value(1).toDouble(), decimals);
         QSqlQuery h = rows(data, QStringLiteral(R"(SELECT "InvID","Discount","TotalAmount" FROM %1)").arg(qt(kHeaders[k])));
         int checked = 0;
         while (h.next()) {
             const int id = h.value(0).toInt();
             QVERIFY2(sums.contains(id), qPrintable(QStringLiteral("%1 %2 has no lines").arg(kHeaders[k]).arg(id)));
-            const double expected = (100.0 + h.value(1).toDouble()) * sums.value(id) / 100.0;
-            QVERIFY2(qAbs(h.value(2).toDouble() - expected) <= 0.005,
+            const double expected =
+                Money::round((100.0 + Money::round(h.value(1).toDouble(), 6))
+                                 * Money::round(sums.value(id), decimals) / 100.0,
+                             decimals);
+            QVERIFY2(qAbs(h.value(2).toDouble() - expected) < 1e-9,
                      qPrintable(QStringLiteral("%1 %2: total %3, lines give %4")
-                                    .arg(kHeaders[k]).arg(id).arg(h.value(2).toDouble()).arg(expected)));
+                                    .arg(kHeaders[k])
+                                    .arg(id)
+                                    .arg(h.value(2).toDouble())
+                                    .arg(expected)));
             const double discount = h.value(1).toDouble();
             QVERIFY(discount >= -100 && discount <= 100);
             ++checked;
