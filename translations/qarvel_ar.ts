@@ -352,12 +352,12 @@
     <message>
         <location filename="../src/gui/items/DocumentSerials.cpp" line="32" />
         <source>Item SNO</source>
-        <translation>تسلسلي العنصر</translation>
+        <translation>الأرقام التسلسلية للعنصر</translation>
     </message>
     <message>
         <location filename="../src/gui/items/DocumentSerials.cpp" line="33" />
         <source>Invoice SNO</source>
-        <translation>تسلسلي الفاتورة</translation>
+        <translation>الأرقام التسلسلية للفاتورة</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
         <location filename="../src/gui/items/OpeningStockSerials.cpp" line="23" />
         <location filename="../src/gui/items/OpeningStockSerials.cpp" line="44" />
         <source>Item SNO</source>
-        <translation>تسلسلي العنصر</translation>
+        <translation>الأرقام التسلسلية للعنصر</translation>
     </message>
 </context>
 <context>

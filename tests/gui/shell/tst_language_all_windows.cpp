@@ -432,6 +432,14 @@ void TestLanguageAllWindows::everyPageAndWindow()
             }
         }
     }
+    // The invoices page in each document kind.
+    for (const char *kind : {"PurAction", "SaleAction", "PListAction", "BToUAction", "BFromUsAction", "IndAction"}) {
+        QAction *action = w.findChild<QAction *>(QLatin1String(kind));
+        QVERIFY2(action, kind);
+        action->trigger();
+        QCoreApplication::processEvents();
+        check.window(QStringLiteral("TabPurchase/") + QLatin1String(kind), &w);
+    }
     const QList<QAction *> menus = w.menuBar()->actions();
     for (QAction *action : menus)
         if (action->menu() && action->isVisible())
