@@ -55,7 +55,7 @@ private slots:
 
     void controlsAndRanges();
     void onlyAdministratorsOpenIt();
-    void okAppliesWithoutSavingAndTheOptionsComeBack();
+    void okAppliesSavesAndTheOptionsComeBack();
     void enterSavesAtOnceAndACrashKeepsIt_data();
     void enterSavesAtOnceAndACrashKeepsIt();
     void outsideTheMainCompanysYearTheUserIsTold();
@@ -205,9 +205,8 @@ void TestOptForm::onlyAdministratorsOpenIt()
     QVERIFY(!form().isVisible());
 }
 
-void TestOptForm::okAppliesWithoutSavingAndTheOptionsComeBack()
+void TestOptForm::okAppliesSavesAndTheOptionsComeBack()
 {
-    // (OK now also saves; see enterSavesAtOnceAndACrashKeepsIt.)
     startAsAdministrator();
     openWindow();
     field<QCheckBox>("ZakahChk")->setChecked(false);
