@@ -23,3 +23,5 @@ qarvel_add_test(NAME tst_windowplace LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DI
 set_property(TEST tst_windowplace APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_entersaves LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_entersaves.cpp ${CMAKE_CURRENT_LIST_DIR}/../pos/PosFixture.h GUI)
 set_property(TEST tst_entersaves APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_pagegrids LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pagegrids.cpp ${CMAKE_CURRENT_LIST_DIR}/../pos/PosFixture.h GUI)
+set_property(TEST tst_pagegrids APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
