@@ -259,8 +259,13 @@ void attachMain(QWidget *window, const QString &key)
     if (!window)
         return;
     const QSize stored = storedSize(key);
-    if (stored.isValid())
+    if (stored.isValid()) {
         window->resize(stored);
+    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Filling the screen also where no window manager maximises.
+        const QRect area = screen->availableGeometry();
+        window->resize(area.size().shrunkBy(kFallbackFrame));
+    }
     if (!stored.isValid() || storedMaximised(key))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     new Placer(window, key, true);

@@ -241,14 +241,21 @@ void TestWindowPlace::mainWindowMaximisedThenAsLeft()
     auto *note = main.findChild<QTabWidget *>(QStringLiteral("TNote"));
     QVERIFY(note);
     QTabBar *bar = note->tabBar();
-    int shown = 0;
-    for (int i = 0; i < bar->count(); ++i) {
-        if (!bar->isTabVisible(i))
-            continue;
-        ++shown;
-        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i) + QStringLiteral(" is out of view")));
+    for (const bool arabic : {false, true}) {
+        main.SetMyLanguage(arabic);
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            ++shown;
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)),
+                     qPrintable(bar->tabText(i) + QStringLiteral(" is out of view")));
+        }
+        QCOMPARE(shown, 15);
     }
-    QCOMPARE(shown, 15);
+    main.SetMyLanguage(false);
+    QCoreApplication::processEvents();
 
     // Left smaller: the next start opens so.
     main.showNormal();
