@@ -34,8 +34,9 @@ void TestPageGrids::everyGridIsKept()
     QVERIFY(p.start());
     // The grids the options know by name.
     const QList<std::pair<const char *, const char *>> named{
-        {"CodeGRD1", "CodeGRD1"}, {"CodeGRD", "CodeGRD"}, {"GoodGRD", "GoodGRD"},    {"AddressGrd", "AddressGrd"},
-        {"BillGrd", "BillGRD"},   {"IndOutGrd", "IndOutGrd"}, {"InvGrd", "InvGrd"}, {"POSBillGrd", "POSBillGrd"}};
+        {"CodeGRD1", "CodeGRD1"},     {"CodeGRD", "CodeGRD"},      {"GoodGRD", "GoodGRD"},
+        {"AddressGrd", "AddressGrd"}, {"BillGrd", "BillGRD"},      {"IndOutGrd", "IndOutGrd"},
+        {"InvGrd", "InvGrd"},         {"POSBillGrd", "POSBillGrd"}};
     for (const auto &[object, key] : named) {
         QTableView *view = grid(p.f.window(), object);
         QVERIFY2(view, object);
@@ -63,7 +64,8 @@ void TestPageGrids::optionsReachTheGrids()
 
     for (QTableView *view : window.findChildren<QTableView *>())
         if (!GridLayoutStore::keyOf(view).isEmpty())
-            QVERIFY2(view->verticalHeader()->defaultSectionSize() == 31, qPrintable(view->objectName()));
+            QVERIFY2(view->verticalHeader()->defaultSectionSize() == 31,
+                     qPrintable(view->objectName()));
 
     window.GoTab(StorePages::ItemCode);
     QTableView *items = grid(window, "CodeGRD1");
