@@ -76,6 +76,9 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::Show:
+            // A window brought back from the task bar stays where it was.
+            if (event->spontaneous())
+                break;
             if (!m_restored) {
                 m_restored = true;
                 if (!m_main) {
