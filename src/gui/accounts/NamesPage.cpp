@@ -4,6 +4,7 @@
 #include "accounts/AddressBook.h"
 #include "data/TDataFormSQL.h"
 #include "print/GridPrinting.h"
+#include "shell/GridLayoutStore.h"
 #include "shell/Guard.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
@@ -12,7 +13,6 @@
 #include "shell/StorePages.h"
 #include "shell/TStoreForm.h"
 #include "shell/YearGuard.h"
-#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -172,8 +172,9 @@ void NamesPage::reload(int selectId)
     int selectRow = rows.empty() ? -1 : 0;
     for (int i = 0; i < int(rows.size()); ++i) {
         const AccountRow &r = rows[size_t(i)];
-        const QString cells[kColumns] = {r.name, r.tel1, r.tel2,    r.fax, r.address, r.kind, r.note,
-                                         GridLayoutStore::shownBool(r.cashOnly)};
+        const QString cells[kColumns] = {
+            r.name,    r.tel1, r.tel2, r.fax,
+            r.address, r.kind, r.note, GridLayoutStore::shownBool(r.cashOnly)};
         for (int c = 0; c < kColumns; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (c == 0)

@@ -6,8 +6,8 @@
 #include "shell/ChangeGuard.h"
 #include "shell/Guard.h"
 #include "shell/MsgBox.h"
-#include "shell/YearGuard.h"
 #include "shell/WindowPlace.h"
+#include "shell/YearGuard.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

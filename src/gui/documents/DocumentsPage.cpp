@@ -11,11 +11,11 @@
 #include "data/TDataFormSQL.h"
 #include "items/TGetItemForm.h"
 #include "print/GridPrinting.h"
+#include "shell/GridLayoutStore.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/Options.h"
 #include "shell/PageAppearance.h"
 #include "shell/TStoreForm.h"
-#include "shell/GridLayoutStore.h"
 
 #include <QApplication>
 #include <QBoxLayout>

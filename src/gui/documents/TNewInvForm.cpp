@@ -13,8 +13,8 @@
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
 #include "shell/Options.h"
-#include "shell/YearGuard.h"
 #include "shell/WindowPlace.h"
+#include "shell/YearGuard.h"
 
 #include <QComboBox>
 #include <QEvent>

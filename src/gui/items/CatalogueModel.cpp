@@ -202,7 +202,8 @@ QVariant CatalogueModel::data(const QModelIndex &index, int role) const
     case Size: return r->size;
     case NotLes: return r->notLes == 0 ? QString() : numbers.toString(r->notLes, 'f', 3);
     case Rate: return r->rate == 0 ? QString() : numbers.toString(r->rate, 'f', 2);
-    case IsService: return GridLayoutStore::shownBool(r->isService);
+    case IsService:
+        return GridLayoutStore::shownBool(r->isService);
     case OfCount: return r->hasOfCount ? QString::number(r->ofCount) : QString();
     default: return {};
     }

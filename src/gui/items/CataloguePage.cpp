@@ -7,6 +7,7 @@
 #include "items/ItemImport.h"
 #include "print/GridPrinting.h"
 #include "shell/AppState.h"
+#include "shell/GridLayoutStore.h"
 #include "shell/Guard.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
@@ -15,7 +16,6 @@
 #include "shell/StorePages.h"
 #include "shell/TStoreForm.h"
 #include "shell/YearGuard.h"
-#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

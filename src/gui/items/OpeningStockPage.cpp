@@ -5,12 +5,13 @@
 #include "data/TDataFormSQL.h"
 #include "items/OpeningStock.h"
 #include "print/GridPrinting.h"
+#include "shell/ChangeGuard.h"
+#include "shell/GridLayoutStore.h"
 #include "shell/Guard.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/MsgBox.h"
 #include "shell/Options.h"
 #include "shell/YearGuard.h"
-#include "shell/GridLayoutStore.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #include "SerialDisplay.h"
 
+#include "shell/GridLayoutStore.h"
+
 #include <QEvent>
 #include <QHeaderView>
 
@@ -13,6 +15,7 @@ SerialDisplay::SerialDisplay(TDataFormSQL &data, QWidget *parent, const QString 
     horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridLayoutStore::attach(this, objectName);
     hide();
 }
 

@@ -5,8 +5,8 @@
 #include "data/TDataFormSQL.h"
 #include "print/GridPrinting.h"
 #include "shell/AppState.h"
-#include "shell/MsgBox.h"
 #include "shell/GridLayoutStore.h"
+#include "shell/MsgBox.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

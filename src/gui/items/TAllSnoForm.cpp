@@ -1,8 +1,8 @@
 #include "TAllSnoForm.h"
 
+#include "shell/GridLayoutStore.h"
 #include "shell/MsgBox.h"
 #include "shell/WindowPlace.h"
-#include "shell/GridLayoutStore.h"
 
 #include <QEvent>
 #include <QFontDatabase>

@@ -1,15 +1,14 @@
 #include "TGetItemForm.h"
 
 #include "CatalogueModel.h"
-#include "shell/WindowPlace.h"
-#include "shell/WindowPlace.h"
 #include "shell/GridLayoutStore.h"
+#include "shell/WindowPlace.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>

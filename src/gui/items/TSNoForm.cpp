@@ -2,8 +2,8 @@
 
 #include "data/TDataFormSQL.h"
 #include "shell/MsgBox.h"
-#include "shell/YearGuard.h"
 #include "shell/WindowPlace.h"
+#include "shell/YearGuard.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

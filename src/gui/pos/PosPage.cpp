@@ -10,6 +10,7 @@
 #include "pos/PosSale.h"
 #include "print/SalePrinting.h"
 #include "shell/AppState.h"
+#include "shell/GridLayoutStore.h"
 #include "shell/Guard.h"
 #include "shell/LanguageManager.h"
 #include "shell/MsgBox.h"
@@ -19,7 +20,6 @@
 #include "shell/TStoreForm.h"
 #include "shell/TypedNumber.h"
 #include "shell/YearGuard.h"
-#include "shell/GridLayoutStore.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "accounts/Currency.h"
 #include "accounts/Money.h"
 #include "data/TDataFormSQL.h"
-#include "shell/Options.h"
 #include "shell/GridLayoutStore.h"
+#include "shell/Options.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 #include "MsgBox.h"
 #include "UserTexts.h"
 #include "YearGuard.h"
+#include "WindowPlace.h"
 #include "data/TDataFormSQL.h"
 #include "ui_TAddUserForm.h"
-#include "WindowPlace.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

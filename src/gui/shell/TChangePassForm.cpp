@@ -1,10 +1,10 @@
 #include "TChangePassForm.h"
 
 #include "MsgBox.h"
+#include "WindowPlace.h"
 #include "shell/AppState.h"
 #include "shell/Users.h"
 #include "ui_TChangePassForm.h"
-#include "WindowPlace.h"
 
 TChangePassForm::TChangePassForm(TDataFormSQL &data, QWidget *parent)
     : QDialog(parent)

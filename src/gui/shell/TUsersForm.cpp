@@ -3,8 +3,8 @@
 #include "MsgBox.h"
 #include "StorePages.h"
 #include "UserTexts.h"
-#include "ui_TUsersForm.h"
 #include "WindowPlace.h"
+#include "ui_TUsersForm.h"
 
 #include <QListWidget>
 #include <QTableWidget>

@@ -35,8 +35,8 @@ QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                     frame.bottom() - inner.bottom());
+    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(),
+                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
     if (window->testAttribute(Qt::WA_WState_Created) && !m.isNull())
         return m;
     return kFallbackFrame;
@@ -76,6 +76,9 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::Show:
+            // A window brought back from the task bar stays where it was.
+            if (event->spontaneous())
+                break;
             if (!m_restored) {
                 m_restored = true;
                 if (!m_main) {
@@ -124,7 +127,8 @@ bool takesEnterItself(QWidget *focus)
     if (qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
         return !focus->property("readOnly").toBool();
     // A list popped up from a combo box, a completer.
-    if (auto *view = qobject_cast<QAbstractItemView *>(focus); view && view->window() != focus->window())
+    if (auto *view = qobject_cast<QAbstractItemView *>(focus);
+        view && view->window() != focus->window())
         return true;
     return false;
 }
@@ -170,7 +174,7 @@ QString storePath()
     if (dir.isEmpty())
         return QString();
     return dir + (dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
-           + QStringLiteral("windows.ini");
+        + QStringLiteral("windows.ini");
 }
 
 QSize storedSize(const QString &key)
@@ -218,7 +222,8 @@ void place(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = frameMargins(window);
-    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
 
     QSize size = window->size();
     const int titleWidth =
@@ -228,8 +233,9 @@ void place(QWidget *window)
     if (size != window->size())
         window->resize(size);
 
-    QRect outer(QPoint(0, 0), QSize(size.width() + frame.left() + frame.right(),
-                                    size.height() + frame.top() + frame.bottom()));
+    QRect outer(QPoint(0, 0),
+                QSize(size.width() + frame.left() + frame.right(),
+                      size.height() + frame.top() + frame.bottom()));
     const QWidget *parent = owner(window);
     if (parent && parent->isVisible() && !parent->isMinimized())
         outer.moveCenter(parent->frameGeometry().center());
@@ -259,8 +265,13 @@ void attachMain(QWidget *window, const QString &key)
     if (!window)
         return;
     const QSize stored = storedSize(key);
-    if (stored.isValid())
+    if (stored.isValid()) {
         window->resize(stored);
+    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Filling the screen also where no window manager maximises.
+        const QRect area = screen->availableGeometry();
+        window->resize(area.size().shrunkBy(kFallbackFrame));
+    }
     if (!stored.isValid() || storedMaximised(key))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     new Placer(window, key, true);

@@ -29,8 +29,10 @@ void TestItemChooser::keyboardOnly()
     Catalogue cat(year.data());
     const int kind = cat.addKind(QStringLiteral("Food")).kindId;
     QHash<QString, int> ids;
-    const QList<QPair<QString, QString>> items{{"A100", "Apple juice B2"}, {"B200", "Bread"},
-                                               {"B210", "Brown bread"}, {"C300", "Cola"},
+    const QList<QPair<QString, QString>> items{{"A100", "Apple juice B2"},
+                                               {"B200", "Bread"},
+                                               {"B210", "Brown bread"},
+                                               {"C300", "Cola"},
                                                {"X9", "Bread crumbs B2"}};
     for (const auto &[code, description] : items) {
         ItemInput in;

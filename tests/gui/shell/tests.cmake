@@ -33,3 +33,5 @@ add_test(NAME tst_help_version
 set_tests_properties(tst_help_version PROPERTIES LABELS shell TIMEOUT 120)
 qarvel_add_test(NAME tst_keyboardlayout LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_keyboardlayout.cpp GUI)
 set_property(TEST tst_keyboardlayout APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_pagegrids LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pagegrids.cpp ${CMAKE_CURRENT_LIST_DIR}/../pos/PosFixture.h GUI)
+set_property(TEST tst_pagegrids APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)

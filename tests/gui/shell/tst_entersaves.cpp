@@ -41,7 +41,8 @@ void TestEnterSaves::itemEditor_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("saves");
-    for (const char *field : {"CodeED", "DesED", "PriceED", "NoteED", "IsServiceChk", "DBLookupComboBox1"})
+    for (const char *field :
+         {"CodeED", "DesED", "PriceED", "NoteED", "IsServiceChk", "DBLookupComboBox1"})
         QTest::newRow(field) << QString::fromLatin1(field) << QStringLiteral("E-1") << true;
     // A code that is there already cannot be saved: Enter keeps the editor
     // open with everything typed.
@@ -103,8 +104,10 @@ void TestEnterSaves::accountWindow()
     TNewNameForm form(year.data());
     QSignalSpy saved(&form, &TNewNameForm::saved);
     QVERIFY(form.open('N'));
-    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("NameEd")), QStringLiteral("Corner shop"));
-    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("TelEd1")), QStringLiteral("555 0101"));
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("NameEd")),
+                     QStringLiteral("Corner shop"));
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("TelEd1")),
+                     QStringLiteral("555 0101"));
     auto *target = form.findChild<QWidget *>(field);
     QVERIFY(target);
     target->setFocus();
@@ -119,7 +122,8 @@ void TestEnterSaves::accountWindow()
 
     // The same name again cannot be saved: Enter changes nothing.
     QVERIFY(form.open('N'));
-    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("NameEd")), QStringLiteral("Corner shop"));
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("NameEd")),
+                     QStringLiteral("Corner shop"));
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(saved.size(), 1);
@@ -141,14 +145,17 @@ void TestEnterSaves::itemEditorFromTheCataloguePage()
     QVERIFY(editor && editor->isVisible());
     QSignalSpy saved(editor, &TNewItemForm::saved);
     QVERIFY(QTest::qWaitForWindowActive(editor));
-    QTRY_COMPARE(QApplication::focusWidget(), editor->findChild<QLineEdit *>(QStringLiteral("CodeED")));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 editor->findChild<QLineEdit *>(QStringLiteral("CodeED")));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("NEW-1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed by hand"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(saved.size(), 1);
     QVERIFY(!editor->isVisible());
-    QCOMPARE(p.f.scalar(R"(SELECT "Description" FROM "CodeTb" WHERE "ItemCode"='NEW-1')").toString().trimmed(),
+    QCOMPARE(p.f.scalar(R"(SELECT "Description" FROM "CodeTb" WHERE "ItemCode"='NEW-1')")
+                 .toString()
+                 .trimmed(),
              QStringLiteral("Typed by hand"));
 }
 

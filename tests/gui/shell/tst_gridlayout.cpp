@@ -127,6 +127,8 @@ void TestGridLayout::widthsAreSavedWithTheOptions()
     QVERIFY(f.createYear());
     QVERIFY(addAdministrator(f)); // the options are loaded from the login's user panel
     QVERIFY(f.start());
+    // The accounts page has its own grid under this key.
+    const qsizetype pageGrids = GridLayoutStore::attachedKeys().count(QStringLiteral("AddressGrd"));
     auto grid = makeGrid(2);
     GridLayoutStore::attach(grid.get(), QStringLiteral("AddressGrd"));
     grid->setColumnWidth(0, 91);
@@ -142,7 +144,7 @@ void TestGridLayout::widthsAreSavedWithTheOptions()
 
     // A destroyed grid is forgotten.
     grid.reset();
-    QVERIFY(!GridLayoutStore::attachedKeys().contains(QStringLiteral("AddressGrd")));
+    QCOMPARE(GridLayoutStore::attachedKeys().count(QStringLiteral("AddressGrd")), pageGrids);
 }
 
 void TestGridLayout::aColumnTheUserResizesIsSavedAtOnce_data()

@@ -65,16 +65,20 @@ const std::map<QString, Maker> &makers()
          }},
         {QStringLiteral("document header"),
          [](PosFixture &p) { return new TNewInvForm(p.f.data(), &p.f.window()); }},
-        {QStringLiteral("add user"), [](PosFixture &p) { return new TAddUserForm(p.f.data(), &p.f.window()); }},
+        {QStringLiteral("add user"),
+         [](PosFixture &p) { return new TAddUserForm(p.f.data(), &p.f.window()); }},
         {QStringLiteral("change password"),
          [](PosFixture &p) { return new TChangePassForm(p.f.data(), &p.f.window()); }},
-        {QStringLiteral("users"), [](PosFixture &p) { return new TUsersForm(p.f.data(), &p.f.window()); }},
+        {QStringLiteral("users"),
+         [](PosFixture &p) { return new TUsersForm(p.f.data(), &p.f.window()); }},
         {QStringLiteral("printer choice"),
          [](PosFixture &p) { return new TChosePrinterDialog(0, QString(), &p.f.window()); }},
-        {QStringLiteral("serial numbers"), [](PosFixture &p) { return new TSNoForm(p.f.data(), &p.f.window()); }},
+        {QStringLiteral("serial numbers"),
+         [](PosFixture &p) { return new TSNoForm(p.f.data(), &p.f.window()); }},
         {QStringLiteral("all serial numbers"),
          [](PosFixture &p) { return new TAllSnoForm(p.f.data(), &p.f.window()); }},
-        {QStringLiteral("barcode labels"), [](PosFixture &p) { return new TBarForm(&p.f.window()); }},
+        {QStringLiteral("barcode labels"),
+         [](PosFixture &p) { return new TBarForm(&p.f.window()); }},
         {QStringLiteral("database settings"),
          [](PosFixture &p) { return new TDbOptionsForm(p.f.data(), &p.f.window()); }},
         {QStringLiteral("currency"), [](PosFixture &p) { return new TMoneyForm(&p.f.window()); }},
@@ -150,11 +154,12 @@ void TestWindowPlace::checkFitsAndCentred(QWidget *w, const QWidget *parent)
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QRect area = screenArea();
     const QRect frame = w->frameGeometry();
-    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen")
-                                                  .arg(frame.x())
-                                                  .arg(frame.y())
-                                                  .arg(frame.width())
-                                                  .arg(frame.height())));
+    QVERIFY2(area.contains(frame),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
     // A title that is not cut: the frame holds the title and its buttons.
     QVERIFY(w->width() >= QFontMetrics(w->font()).horizontalAdvance(w->windowTitle()));
 
@@ -167,7 +172,8 @@ void TestWindowPlace::checkFitsAndCentred(QWidget *w, const QWidget *parent)
         if (scrolled)
             continue;
         const QRect inWindow(b->mapTo(w, QPoint(0, 0)), b->size());
-        QVERIFY2(w->rect().contains(inWindow), qPrintable(b->objectName() + QStringLiteral(" is cut off")));
+        QVERIFY2(w->rect().contains(inWindow),
+                 qPrintable(b->objectName() + QStringLiteral(" is cut off")));
         QVERIFY2(b->width() >= b->minimumSizeHint().width() || b->minimumSizeHint().width() <= 0,
                  qPrintable(b->objectName() + QStringLiteral(" is squeezed")));
     }
@@ -179,7 +185,8 @@ void TestWindowPlace::checkFitsAndCentred(QWidget *w, const QWidget *parent)
 
 void TestWindowPlace::screenIsTheShopsScreen()
 {
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(kScreenWidth, kScreenHeight));
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(),
+             QSize(kScreenWidth, kScreenHeight));
 }
 
 void TestWindowPlace::fitsAndOpensCentred()
@@ -241,14 +248,21 @@ void TestWindowPlace::mainWindowMaximisedThenAsLeft()
     auto *note = main.findChild<QTabWidget *>(QStringLiteral("TNote"));
     QVERIFY(note);
     QTabBar *bar = note->tabBar();
-    int shown = 0;
-    for (int i = 0; i < bar->count(); ++i) {
-        if (!bar->isTabVisible(i))
-            continue;
-        ++shown;
-        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i) + QStringLiteral(" is out of view")));
+    for (const bool arabic : {false, true}) {
+        main.SetMyLanguage(arabic);
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            ++shown;
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)),
+                     qPrintable(bar->tabText(i) + QStringLiteral(" is out of view")));
+        }
+        QCOMPARE(shown, 15);
     }
-    QCOMPARE(shown, 15);
+    main.SetMyLanguage(false);
+    QCoreApplication::processEvents();
 
     // Left smaller: the next start opens so.
     main.showNormal();
@@ -276,11 +290,12 @@ int main(int argc, char *argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "SHOP", "x": 0, "y": 0,
+    file.write(
+        QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "SHOP", "x": 0, "y": 0,
         "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kScreenWidth)
-                   .arg(kScreenHeight)
-                   .toUtf8());
+            .arg(kScreenWidth)
+            .arg(kScreenHeight)
+            .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
