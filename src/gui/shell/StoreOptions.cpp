@@ -63,8 +63,10 @@ void TStoreForm::showOptForm()
 
 bool TStoreForm::LoadOptions()
 {
-    // Nothing to load without a usable year database.
-    if (m_login->firstTimePanelShowing() || !m_data.isOpen())
+    // Nothing to load without an open year database (one without an
+    // administrator, where the login window offers to add one, has its
+    // options all the same).
+    if (!m_data.isOpen())
         return false;
     const Options::Result result = options().LoadOptions(m_data);
     if (!result.ok) {
