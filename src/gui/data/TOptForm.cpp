@@ -14,6 +14,7 @@
 #include "shell/PickDialogs.h"
 #include "shell/SettingsSave.h"
 #include "shell/TChosePrinterDialog.h"
+#include "shell/WindowPlace.h"
 #include "shell/YearGuard.h"
 
 #include <QCheckBox>
@@ -100,6 +101,7 @@ TOptForm::TOptForm(QWidget *parent)
     , m_ui(std::make_unique<Ui::TOptForm>())
 {
     m_ui->setupUi(this);
+    WindowPlace::attach(this);
     connect(m_ui->OkBtn, &QPushButton::clicked, this, &TOptForm::OkBtnClick);
     connect(m_ui->BackBtn, &QPushButton::clicked, this, &TOptForm::BackBtnClick);
     connect(m_ui->ChangeDbBtn, &QPushButton::clicked, this, &TOptForm::dbOptionsRequested);
@@ -390,35 +392,8 @@ void TOptForm::showEvent(QShowEvent *event)
     // Every opening starts from the options in memory.
     if (!event->spontaneous()) {
         fromOptions();
-        placeOnParent();
     }
     QDialog::showEvent(event);
-}
-
-void TOptForm::placeOnParent()
-{
-    // As large as its contents ask, within the screen, centred on the window
-    // it was opened from.
-    QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen *shown = over ? over->screen() : screen();
-    if (!shown)
-        return;
-    const QRect room = shown->availableGeometry();
-    ensurePolished();
-    for (QWidget *page : m_ui->OptTabs->findChildren<QWidget *>())
-        page->ensurePolished();
-    if (layout())
-        layout()->activate();
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize size = sizeHint().expandedTo(minimumSizeHint()).boundedTo(room.size() - frame);
-    resize(size);
-    QRect placed(QPoint(), size + frame);
-    placed.moveCenter(over && over->isVisible() ? over->frameGeometry().center() : room.center());
-    placed.moveLeft(std::clamp(placed.left(), room.left(),
-                               std::max(room.left(), room.right() - placed.width())));
-    placed.moveTop(std::clamp(placed.top(), room.top(),
-                              std::max(room.top(), room.bottom() - placed.height())));
-    move(placed.topLeft());
 }
 
 void TOptForm::retranslate()

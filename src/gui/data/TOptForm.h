@@ -60,7 +60,6 @@ protected:
 private:
     void showCompanyHeader(int number);
     void keepCompanyHeader();
-    void placeOnParent();
 
     std::unique_ptr<Ui::TOptForm> m_ui;
     QMap<int, Company::Header> m_headers; // as edited, by company number

@@ -24,7 +24,11 @@ const QString kQuantityError = QStringLiteral("Error! Quantity must be >0");
 QStringList notices()
 {
     QStringList shown = MsgBox::shownTexts();
-    shown.removeIf([](const QString &t) { return t == QLatin1String("Input Quantity") || t.contains("-Password  "); });
+    // the quantity prompt, in either language, and the password prompts
+    const QString prompt = QCoreApplication::translate("PosPage", "Input Quantity");
+    shown.removeIf([&prompt](const QString &t) {
+        return t == QLatin1String("Input Quantity") || t == prompt || t.contains("-Password  ");
+    });
     return shown;
 }
 } // namespace
@@ -225,7 +229,7 @@ void TestPosPage::refusedScanDoesNotStopTheScanner()
     p.click("QutBtn");
     MsgBox::clearQueues();
     QCOMPARE(notices(), QStringList());
-    QCOMPARE(line->text(), kQuantityError);
+    QCOMPARE(line->text(), QCoreApplication::translate("PosPage", "Error! Quantity must be >0"));
     QCOMPARE(p.code()->selectedText(), QStringLiteral("999999999"));
     p.scan("D333");
     QVERIFY(line->text().isEmpty());

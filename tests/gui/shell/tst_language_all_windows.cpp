@@ -52,6 +52,7 @@ const QStringList kOneLanguageWords = {
     QStringLiteral("PDF"),    QStringLiteral("FTP"),  QStringLiteral("SQL"),
     QStringLiteral("A4"),     QStringLiteral("Ctrl"), QStringLiteral("Del"),
     QStringLiteral("ENTER"),  QStringLiteral("BAK"),  QStringLiteral("All.txt"),
+    QStringLiteral("EAN"),    QStringLiteral("GS1"), // barcode standards (scale labels)
 };
 const QStringList kOneLanguageTexts = {
     QStringLiteral("You Can not Modify  لا يمكنك التعديل"), // the read-only marker, in both at once

@@ -8,6 +8,7 @@
 #include "accounts/TMoneyForm.h"
 #include "accounts/TNewNameForm.h"
 #include "data/TDbOptionsForm.h"
+#include "data/TOptForm.h"
 #include "documents/TNewInvForm.h"
 #include "items/TAllSnoForm.h"
 #include "items/TBarForm.h"
@@ -81,6 +82,7 @@ const std::map<QString, Maker> &makers()
          [](PosFixture &p) { return new TBarForm(&p.f.window()); }},
         {QStringLiteral("database settings"),
          [](PosFixture &p) { return new TDbOptionsForm(p.f.data(), &p.f.window()); }},
+        {QStringLiteral("options"), [](PosFixture &p) { return new TOptForm(&p.f.window()); }},
         {QStringLiteral("currency"), [](PosFixture &p) { return new TMoneyForm(&p.f.window()); }},
         {QStringLiteral("print design"), [](PosFixture &p) { return new TDesForm(&p.f.window()); }},
         {QStringLiteral("quick keys"),
