@@ -4,17 +4,17 @@
 <context>
     <name>AboutPage</name>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="62" />
+        <location filename="../src/gui/shell/AboutPage.cpp" line="62"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="64" />
+        <location filename="../src/gui/shell/AboutPage.cpp" line="64"/>
         <source>Switch the interface language</source>
         <translation>تبديل لغة الواجهة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="65" />
+        <location filename="../src/gui/shell/AboutPage.cpp" line="65"/>
         <source>Shut the computer down after the backup</source>
         <translation>ايقاف تشغيل وندوز بعد عملية النسخ الاحتياطي</translation>
     </message>
@@ -22,57 +22,47 @@
 <context>
     <name>CatalogueModel</name>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="204" />
-        <source>Yes</source>
-        <translation>نعم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="204" />
-        <source>No</source>
-        <translation>لا</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="219" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="221"/>
         <source>Item Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="220" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="222"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="221" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="223"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="222" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="224"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="223" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="225"/>
         <source>ISize</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="224" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="226"/>
         <source>Not Les than</source>
         <translation>الحد الأدنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="225" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="227"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="226" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="228"/>
         <source>IsService</source>
         <translation>خدمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="227" />
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="229"/>
         <source>OfCount</source>
         <translation>عدد الأجزاء</translation>
     </message>
@@ -80,143 +70,143 @@
 <context>
     <name>CataloguePage</name>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="224" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="229"/>
         <source>Item Codes Table</source>
         <translation>جدول العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="225" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="230"/>
         <source>Item Card</source>
         <translation>بطاقة عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="226" />
-        <location filename="../src/gui/items/CataloguePage.cpp" line="237" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="231"/>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="242"/>
         <source>Item Kinds</source>
         <translation>أنواع العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="227" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="232"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="228" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="233"/>
         <source>View Price</source>
         <translation>إظهار السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="229" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="234"/>
         <source>New Item</source>
         <translation>إضافة عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="230" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="235"/>
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="231" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="236"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="232" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="237"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="233" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="238"/>
         <source>Copy to Excel</source>
         <translation>نسخ لإكسل</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="234" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="239"/>
         <source>Add Item Kind</source>
         <translation>إضافة نوع عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="235" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="240"/>
         <source>Delete Item Kind</source>
         <translation>حذف نوع عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="236" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="241"/>
         <source>Import Codes From All.txt</source>
         <translation>استيراد الترميزات من All.txt</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="237" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="242"/>
         <source>Item Kind Id</source>
         <translation>رقم نوع العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="238" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
         <source>* Item Code</source>
         <translation>* الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="238" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="238" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
         <source>* Item Kind</source>
         <translation>* نوع العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="238" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
         <source>Sale Price</source>
         <translation>سعر البيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="239" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
         <source>Min/stock</source>
         <translation>الحد الأدنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="239" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="239" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
         <source>Item Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="239" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="240" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="245"/>
         <source>Is Service</source>
         <translation>خدمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="240" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="245"/>
         <source>Quick Key(1..24)</source>
         <translation>مفتاح سريع (1..24)</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="240" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="245"/>
         <source>Part Of</source>
         <translation>جزء من</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="339" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="344"/>
         <source>of</source>
         <translation>من</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="349" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="354"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="349" />
+        <location filename="../src/gui/items/CataloguePage.cpp" line="354"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -224,12 +214,12 @@
 <context>
     <name>ChangeGuard</name>
     <message>
-        <location filename="../src/core/shell/ChangeGuard.cpp" line="12" />
+        <location filename="../src/core/shell/ChangeGuard.cpp" line="12"/>
         <source>You can change only the current year data!!!</source>
         <translation>لا يمكنك أن تغير إلا بيانات السنة الحالية فقط!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/shell/ChangeGuard.cpp" line="22" />
+        <location filename="../src/core/shell/ChangeGuard.cpp" line="22"/>
         <source>Password required 3 times to Edit</source>
         <translation>مطلوب إدخال كلمة المرور 3 مرات للتعديل</translation>
     </message>
@@ -237,7 +227,7 @@
 <context>
     <name>ConnectionParams</name>
     <message>
-        <location filename="../src/core/data/DbEngine.cpp" line="9" />
+        <location filename="../src/core/data/DbEngine.cpp" line="9"/>
         <source>data folder %1</source>
         <translation>مجلد البيانات %1</translation>
     </message>
@@ -245,7 +235,7 @@
 <context>
     <name>DocumentCost</name>
     <message>
-        <location filename="../src/core/items/DocumentCost.cpp" line="38" />
+        <location filename="../src/core/items/DocumentCost.cpp" line="38"/>
         <source>Unknown document kind %1</source>
         <translation>نوع مستند غير معروف %1</translation>
     </message>
@@ -253,57 +243,57 @@
 <context>
     <name>DocumentLinesModel</name>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164"/>
         <source>No</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164"/>
         <source>No.</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="166" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="166"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="168" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="168"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="170" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="170"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="172" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="172"/>
         <source>Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="174" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="174"/>
         <source>Qnty.</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="174" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="174"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="176" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="176"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="178" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="178"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="180" />
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="180"/>
         <source>Note</source>
         <translation>ملاحظات</translation>
     </message>
@@ -311,38 +301,38 @@
 <context>
     <name>DocumentListModel</name>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="62" />
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="84" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="62"/>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="84"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="62" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="62"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="76" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="76"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="78" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="78"/>
         <source>Date:</source>
         <translation>التاريخ:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="80" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="80"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="82" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="82"/>
         <source>Total Amount:</source>
         <translation>المبلغ الإجمالي:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentListModel.cpp" line="86" />
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="86"/>
         <source>User:</source>
         <translation>المستخدم:</translation>
     </message>
@@ -350,12 +340,12 @@
 <context>
     <name>DocumentSerials</name>
     <message>
-        <location filename="../src/gui/items/DocumentSerials.cpp" line="32" />
+        <location filename="../src/gui/items/DocumentSerials.cpp" line="32"/>
         <source>Item SNO</source>
         <translation>الأرقام التسلسلية للعنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/DocumentSerials.cpp" line="33" />
+        <location filename="../src/gui/items/DocumentSerials.cpp" line="33"/>
         <source>Invoice SNO</source>
         <translation>الأرقام التسلسلية للفاتورة</translation>
     </message>
@@ -363,244 +353,244 @@
 <context>
     <name>DocumentsPage</name>
     <message>
-        <location filename="../src/gui/documents/DocumentTexts.cpp" line="10" />
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="10"/>
         <source>Purchase Invoice</source>
         <translation>مشتريات</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentTexts.cpp" line="11" />
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="11"/>
         <source>Sale Bill</source>
         <translation>مبيعات</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentTexts.cpp" line="12" />
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="12"/>
         <source>Price List</source>
         <translation>عرض سعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentTexts.cpp" line="13" />
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="13"/>
         <source>Back To Us</source>
         <translation>مرتجع إلينا</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentTexts.cpp" line="14" />
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="14"/>
         <source>Back From Us</source>
         <translation>مرتجع منا</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentTexts.cpp" line="15" />
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="15"/>
         <source>Industrialization</source>
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="281" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="285"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="282" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="286"/>
         <source>Search for Item Code</source>
         <translation>بحث عن عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="283" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="287"/>
         <source>Find Previous Item</source>
         <translation>بحث عن العنصر السابق</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="284" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="288"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="284" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="288"/>
         <source>Date:</source>
         <translation>التاريخ:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="284" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="288"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="285" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289"/>
         <source>Tel :</source>
         <translation>الهاتف:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="285" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289"/>
         <source>Total Amount:</source>
         <translation>المبلغ الإجمالي:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="285" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289"/>
         <source>Start Prepare:</source>
         <translation>بدء التجهيز:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="286" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="290"/>
         <source>User:</source>
         <translation>المستخدم:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="286" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="290"/>
         <source>T. Amm. Ind Out:</source>
         <translation>إجمالي المواد المصنعة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="293"/>
         <source>New  Invoice</source>
         <translation>إضافة فاتورة </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="290" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="294"/>
         <source>Edit Invoice</source>
         <translation>تعديل فاتورة </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="291" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="295"/>
         <source>Del  Invoice</source>
         <translation>حذف الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="292" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="296"/>
         <source>Cash / Debit</source>
         <translation>نقداً / مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="293" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="297"/>
         <source>Change Cash / Debit</source>
         <translation>تغيير نقداً / مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="294" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="298"/>
         <source>Cost</source>
         <translation>التكلفة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="295" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="299"/>
         <source>&amp;Pay V.</source>
         <translation>دفع له</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="296" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="300"/>
         <source>&amp;Credit V.</source>
         <translation>قبض منه</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="297" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="301"/>
         <source>Cheque</source>
         <translation>طباعة شيك</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="298" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="302"/>
         <source>Print </source>
         <translation>طباعة الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="299" />
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="300" />
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="303"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="304"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
         <source>Out </source>
         <translation>مواد مصنعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="299" />
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="301" />
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="428" />
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="303"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="305"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="432"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
         <source>In</source>
         <translation>مواد أولية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="302" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="306"/>
         <source>Barcode</source>
         <translation>الباركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="303" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="307"/>
         <source>Delete Item</source>
         <translation>حذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="304" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="308"/>
         <source>Replace RowLocation</source>
         <translation>تبديل مواقع الأسطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="305" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="309"/>
         <source>New Code</source>
         <translation>ترميز جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="306" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="310"/>
         <source>Copy Items to Excel</source>
         <translation>نسخ العناصر لإكسل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="307" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="311"/>
         <source>Copy Bill Items</source>
         <translation>نسخ عناصر الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="308" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="312"/>
         <source>Paste Bill Items</source>
         <translation>لصق عناصر الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="309" />
-        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="70" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="313"/>
+        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="70"/>
         <source>Copy Bill To File</source>
         <translation>نسخ عناصر الفاتورة إلى ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="310" />
-        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="93" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="314"/>
+        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="93"/>
         <source>Paste Bill From File</source>
         <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="511" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="515"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="511" />
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="515"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="50" />
+        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="50"/>
         <source>Are you sure to delete the Invoice :</source>
         <translation>هل أنت متأكد أنك تريد حذف الفاتورة: </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="70" />
+        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="70"/>
         <source>Do you want to change the Invoice Kind: Cash/Debit ?</source>
         <translation>هل تريد تغيير حالة الفاتورة نقداً / مؤجل ?</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="167" />
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="167"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191" />
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191"/>
         <source> Replace Location</source>
         <translation> تغيير الموضع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="192" />
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="192"/>
         <source>Change ther row: (</source>
         <translation>التبديل بين السطر رقم: (</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="193" />
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="193"/>
         <source>) with the row No:</source>
         <translation>) والسطر رقم:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageSearch.cpp" line="63" />
+        <location filename="../src/gui/documents/DocumentsPageSearch.cpp" line="63"/>
         <source>Press Enter to chose item </source>
         <translation>اضغط ادخال لاختيار عنصر</translation>
     </message>
@@ -608,13 +598,13 @@
 <context>
     <name>GridExport</name>
     <message>
-        <location filename="../src/print/GridExport.cpp" line="145" />
-        <location filename="../src/print/GridExport.cpp" line="157" />
+        <location filename="../src/print/GridExport.cpp" line="175"/>
+        <location filename="../src/print/GridExport.cpp" line="187"/>
         <source>Cannot write the file %1: %2</source>
         <translation>تعذرت كتابة الملف %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/print/GridExport.cpp" line="165" />
+        <location filename="../src/print/GridExport.cpp" line="195"/>
         <source>the workbook could not be created</source>
         <translation>تعذر إنشاء المصنف</translation>
     </message>
@@ -622,10 +612,12 @@
 <context>
     <name>GridLayoutStore</name>
     <message>
+        <location filename="../src/gui/shell/GridLayoutStore.cpp" line="277"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/GridLayoutStore.cpp" line="278"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -633,57 +625,57 @@
 <context>
     <name>GridPrinting</name>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="115" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="115"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>مصنف إكسل (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="116" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="116"/>
         <source>CSV, comma-separated (*.csv)</source>
         <translation>CSV، مفصول بفواصل (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="118" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="118"/>
         <source>Save as Spreadsheet</source>
         <translation>حفظ كجدول بيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="142" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="142"/>
         <source>Save as Spreadsheet...</source>
         <translation>حفظ كجدول بيانات...</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="202" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="202"/>
         <source>Item Codes </source>
         <translation>ترميز العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="206" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="206"/>
         <source>Count </source>
         <translation>العدد </translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="210" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="210"/>
         <source>Stock </source>
         <translation>المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="214" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="214"/>
         <source>Beginning Inventory     </source>
         <translation>بضاعة أول العام</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="218" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="218"/>
         <source>Total Amount </source>
         <translation>المبلغ الإجمالي </translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="222" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="222"/>
         <source>Names / Accounts </source>
         <translation>الحسابات / الأسماء</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/GridPrinting.cpp" line="266" />
+        <location filename="../src/gui/print/GridPrinting.cpp" line="266"/>
         <source>Gride is now in clipboard; Paste it in Excel</source>
         <translation>نسخ الجدول إلى الحافظة؛ يمكنك لصقه في ملف إكسل</translation>
     </message>
@@ -691,67 +683,67 @@
 <context>
     <name>ItemClipboard</name>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="133" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="134"/>
         <source>Line %1: the item code is empty.</source>
         <translation>السطر %1: رمز العنصر فارغ.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="138" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="139"/>
         <source>Line %1: the item code %2 is longer than %3 characters.</source>
         <translation>السطر %1: رمز العنصر %2 أطول من %3 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="145" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="146"/>
         <source>Line %1: the note is longer than %2 characters.</source>
         <translation>السطر %1: الملاحظة أطول من %2 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="152" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="153"/>
         <source>Line %1: the quantity or the rate is not a number.</source>
         <translation>السطر %1: الكمية أو السعر ليس رقماً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="165" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="166"/>
         <source>The document %1 does not exist.</source>
         <translation>المستند %1 غير موجود.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="186" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="187"/>
         <source>The item %1 is not in this database and there is no item kind to create it in. Add an item kind first.</source>
         <translation>العنصر %1 غير موجود في قاعدة البيانات هذه ولا يوجد نوع عنصر لإنشائه فيه. أضف نوع عنصر أولاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="198" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="199"/>
         <source>Line %1: the description is longer than %2 characters.</source>
         <translation>السطر %1: الوصف أطول من %2 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="261" />
-        <source>Line %1 (item %2): the %3 "%4" is not a number.</source>
-        <translation>السطر %1 (العنصر %2): %3 "%4" ليس رقماً.</translation>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="262"/>
+        <source>Line %1 (item %2): the %3 &quot;%4&quot; is not a number.</source>
+        <translation>السطر %1 (العنصر %2): %3 &quot;%4&quot; ليس رقماً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="265" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="266"/>
         <source>rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="266" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="267"/>
         <source>quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="290" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="291"/>
         <source>Can not write %1: %2</source>
         <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="303" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="304"/>
         <source>Can not open %1: %2</source>
         <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="321" />
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="322"/>
         <source>Lines left over at the end of the file: %1. They make no whole item (six lines each) and were not pasted.</source>
         <translation>أسطر زائدة في نهاية الملف: %1. لا تكوّن عنصراً كاملاً (ستة أسطر لكل عنصر) ولم يتم لصقها.</translation>
     </message>
@@ -759,14 +751,17 @@
 <context>
     <name>LabelInstall</name>
     <message>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="55"/>
         <source>Barcode</source>
         <translation>باركود</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="56"/>
         <source>Price In Bar</source>
         <translation>تضمين السعر في الباركود</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="57"/>
         <source>Desc. In Bar</source>
         <translation>تضمين الوصف في الباركود</translation>
     </message>
@@ -774,12 +769,12 @@
 <context>
     <name>LabelSheet</name>
     <message>
-        <location filename="../src/print/LabelSheet.cpp" line="100" />
+        <location filename="../src/print/LabelSheet.cpp" line="104"/>
         <source>Barcode label</source>
         <translation>ملصق باركود</translation>
     </message>
     <message>
-        <location filename="../src/print/LabelSheet.cpp" line="111" />
+        <location filename="../src/print/LabelSheet.cpp" line="115"/>
         <source>Barcode labels</source>
         <translation>ملصقات باركود</translation>
     </message>
@@ -787,7 +782,7 @@
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="79" />
+        <location filename="../src/core/items/Labels.cpp" line="79"/>
         <source>Weight: 12.345 less than 100</source>
         <translation>الوزن: 12.345 أقل من 100</translation>
     </message>
@@ -795,17 +790,17 @@
 <context>
     <name>Labels::Settings</name>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="191" />
+        <location filename="../src/core/items/Labels.cpp" line="191"/>
         <source>Cannot read the label settings %1: %2</source>
         <translation>تعذرت قراءة إعدادات الملصقات %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="202" />
+        <location filename="../src/core/items/Labels.cpp" line="202"/>
         <source>The label settings %1 are not readable; the settings shown are kept.</source>
         <translation>إعدادات الملصقات %1 غير مقروءة؛ أبقيت الإعدادات المعروضة.</translation>
     </message>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="218" />
+        <location filename="../src/core/items/Labels.cpp" line="218"/>
         <source>Cannot write the label settings %1: %2</source>
         <translation>تعذرت كتابة إعدادات الملصقات %1: %2</translation>
     </message>
@@ -813,12 +808,12 @@
 <context>
     <name>LineStockPopup</name>
     <message>
-        <location filename="../src/core/items/LineStockPopup.cpp" line="29" />
+        <location filename="../src/core/items/LineStockPopup.cpp" line="29"/>
         <source>Quantity: </source>
         <translation>الكمية: </translation>
     </message>
     <message>
-        <location filename="../src/core/items/LineStockPopup.cpp" line="32" />
+        <location filename="../src/core/items/LineStockPopup.cpp" line="32"/>
         <source>Rate: </source>
         <translation>السعر: </translation>
     </message>
@@ -826,121 +821,115 @@
 <context>
     <name>NamesPage</name>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="122" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="122" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
         <source>Tel. 1</source>
         <translation>هاتف أول</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="122" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
         <source>Tel. 2</source>
         <translation>هاتف ثان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="122" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
         <source>Fax</source>
         <translation>البراق</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="122" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
         <source>Address</source>
         <translation>العنوان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="123" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="127"/>
         <source>Kind</source>
         <translation>التصنيف</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="123" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="127"/>
         <source>Note</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="123" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="127"/>
         <source>Cash Only</source>
         <translation>نقداً فقط</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="124" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="128"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="125" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="129"/>
         <source>Search For Name</source>
         <translation>بحث عن اسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="126" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="130"/>
         <source>New</source>
         <translation>إضافة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="127" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="131"/>
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="128" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="132"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="129" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="133"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="130" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="134"/>
         <source>Copy to Excel</source>
         <translation>نسخ لإكسل</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="131" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="135"/>
         <source>Pay    Voucher</source>
         <translation>سند صرف له</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="132" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="136"/>
         <source>Credit Voucher</source>
         <translation>سند قبض منه</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="133" />
+        <location filename="../src/gui/accounts/NamesPage.cpp" line="137"/>
         <source>Cheque</source>
         <translation>شيك</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="172" />
-        <source>Yes</source>
-        <translation>نعم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="172" />
-        <source>No</source>
-        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>NavigatorHints</name>
     <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="12"/>
         <source>First record</source>
         <translation>أول سجل</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="13"/>
         <source>Previous record</source>
         <translation>السابق</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="14"/>
         <source>Next record</source>
         <translation>التالي</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="15"/>
         <source>Last record</source>
         <translation>آخر سجل</translation>
     </message>
@@ -948,17 +937,17 @@
 <context>
     <name>OpeningStock</name>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="28" />
+        <location filename="../src/core/items/OpeningStock.cpp" line="28"/>
         <source>The opening stock could not be read</source>
         <translation>تعذرت قراءة بضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="258" />
+        <location filename="../src/core/items/OpeningStock.cpp" line="258"/>
         <source>Not a number: %1</source>
         <translation>ليس رقماً: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="270" />
+        <location filename="../src/core/items/OpeningStock.cpp" line="270"/>
         <source>The row is no longer in the opening stock</source>
         <translation>لم يعد هذا السطر في بضاعة أول المدة</translation>
     </message>
@@ -966,42 +955,42 @@
 <context>
     <name>OpeningStockModel</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="216" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="216"/>
         <source>Not a number: %1</source>
         <translation>ليس رقماً: %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="251" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="251"/>
         <source>Item ID</source>
         <translation>رقم العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="253" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="253"/>
         <source>Item Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="255" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="255"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="257" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="257"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="259" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="259"/>
         <source>Rate</source>
         <translation>السعر الإفرادي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="261" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="261"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="263" />
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="263"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
@@ -1009,119 +998,119 @@
 <context>
     <name>OpeningStockPage</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="130" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="132"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="131" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="133"/>
         <source>Import</source>
         <translation>استيراد</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="132" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="134"/>
         <source>Empty</source>
         <translation>تفريغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="133" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="135"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="134" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="136"/>
         <source>Find Total</source>
         <translation>حساب المجموع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="135" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="137"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="136" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="138"/>
         <source>Copy to Excel</source>
         <translation>نسخ لإكسل</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="137" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="139"/>
         <source>Total Amount</source>
         <translation>المبلغ الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="144" />
-        <location filename="../src/gui/items/StockInstall.cpp" line="110" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="146"/>
+        <location filename="../src/gui/items/StockInstall.cpp" line="110"/>
         <source>Beginning Inventory</source>
         <translation>بضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="187" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="189"/>
         <source>The opening stock could not be read:</source>
         <translation>تعذرت قراءة بضاعة أول المدة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="238" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="242"/>
         <source>Are you sure that you want to add the selected items to the Beginning Inventory?</source>
         <translation>هل أنت متأكد أنك تريد إضافة العناصر المختارة إلى بضاعة أول المدة?</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="239" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="243"/>
         <source>Yes       : selected items</source>
         <translation>نعم       : العناصر المختارة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="239" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="243"/>
         <source>Yes To All: All Items</source>
         <translation>نعم للكل: كل العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="240" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="244"/>
         <source>Cancel    : Add Nothing</source>
         <translation>إلغاء    : لا تضف شيئاً</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="268" />
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="277" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="272"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="281"/>
         <source>Nothing was added to the Beginning Inventory:</source>
         <translation>لم يُضف شيء إلى بضاعة أول المدة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="292" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="296"/>
         <source>The items could not be imported:</source>
         <translation>تعذر استيراد العناصر:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="302" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="306"/>
         <source>Delete All Record in Beginning Inventory?????</source>
         <translation>هل تريد حذف كل محتويات جدول بضاعة أول المدة حقاً؟؟؟؟؟ـ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="307" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="311"/>
         <source>The Beginning Inventory could not be emptied:</source>
         <translation>تعذر تفريغ بضاعة أول المدة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="320" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="324"/>
         <source>Are You Sure that You want to delete the Item: </source>
         <translation>هل أنت متأكد من أنك تريد حذف العنصر: </translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="326" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="330"/>
         <source>The item could not be deleted:</source>
         <translation>تعذر حذف العنصر:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="350" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="354"/>
         <source>The total could not be computed:</source>
         <translation>تعذر حساب المجموع:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockInstall.cpp" line="46" />
+        <location filename="../src/gui/items/StockInstall.cpp" line="46"/>
         <source>2 Beginning Inventory</source>
         <translation>إضافة لبضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockInstall.cpp" line="47" />
+        <location filename="../src/gui/items/StockInstall.cpp" line="47"/>
         <source>Use Ctrl+Click to select many items to add</source>
         <translation>استخدم Ctrl+نقر لاختيار عدة عناصر لإضافتها</translation>
     </message>
@@ -1129,8 +1118,8 @@
 <context>
     <name>OpeningStockSerials</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="23" />
-        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="44" />
+        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="23"/>
+        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="44"/>
         <source>Item SNO</source>
         <translation>الأرقام التسلسلية للعنصر</translation>
     </message>
@@ -1138,12 +1127,12 @@
 <context>
     <name>Options</name>
     <message>
-        <location filename="../src/core/shell/Options.cpp" line="181" />
+        <location filename="../src/core/shell/Options.cpp" line="194"/>
         <source>Error in Loading Options-Load Options</source>
         <translation>خطأ في تحميل الخيارات</translation>
     </message>
     <message>
-        <location filename="../src/core/shell/Options.cpp" line="224" />
+        <location filename="../src/core/shell/Options.cpp" line="260"/>
         <source>The settings could not be saved: %1
 %2</source>
         <translation>تعذر حفظ الإعدادات: %1
@@ -1153,7 +1142,7 @@
 <context>
     <name>PageDispatch</name>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="85" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="85"/>
         <source>unknown failure</source>
         <translation>خطأ غير معروف</translation>
     </message>
@@ -1161,47 +1150,47 @@
 <context>
     <name>PosLinesModel</name>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="63" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="65"/>
         <source>No.</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="65" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="67"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="67" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="69"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="69" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="71"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="71" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="73"/>
         <source>Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="73" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="75"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="75" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="77"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="77" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="79"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="79" />
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="81"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
@@ -1209,126 +1198,130 @@
 <context>
     <name>PosPage</name>
     <message>
-        <location filename="../src/gui/pos/PosInstall.cpp" line="65" />
+        <location filename="../src/gui/pos/PosInstall.cpp" line="71"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="247" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="261"/>
         <source>Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="248" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="262"/>
         <source>Check Price</source>
         <translation>البحث عن سعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="249" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="263"/>
         <source>No.</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="250" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="264"/>
         <source>Date:</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="251" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="265"/>
         <source>Total Amount:</source>
         <translation>المبلغ الاجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="252" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="266"/>
         <source>+ &amp;New Inv.</source>
         <translation>+ فاتورة جديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="253" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="267"/>
         <source>Change &amp;Quantity</source>
         <translation>تغيير &amp;الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="254" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="268"/>
         <source>&amp;Delete Item</source>
         <translation>حذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="255" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="269"/>
         <source>&amp;Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="256" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="270"/>
         <source>&amp;Clear Screen</source>
         <translation>مسح الشاشة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="257" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="271"/>
         <source>&amp;Logout</source>
         <translation>خروج</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="258" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="272"/>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="317" />
-        <location filename="../src/gui/pos/PosPage.cpp" line="430" />
-        <location filename="../src/gui/pos/PosPage.cpp" line="456" />
-        <location filename="../src/gui/pos/PosPage.cpp" line="497" />
-        <location filename="../src/gui/pos/PosPage.cpp" line="516" />
-        <location filename="../src/gui/pos/PosPage.cpp" line="538" />
-        <location filename="../src/gui/pos/PosPage.cpp" line="550" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="465"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="571"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="594"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="606"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="490" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="536"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="490" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="536"/>
         <source>Input Quantity</source>
         <translation>أدخل الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="502" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="549"/>
         <source>Error! Quantity must be &gt;0</source>
         <translation>خطأ! يجب أن تكون الكمية أكبر من 0</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="562"/>
         <source>Change the quantity of the item:</source>
         <translation>تغيير كمية العنصر:</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="490"/>
         <source>Error: unknown code %1</source>
         <translation>خطأ: الترميز %1 غير معروف</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="494"/>
         <source>Error: wrong check digit in the scale code %1</source>
         <translation>خطأ: رقم التحقق في ترميز الميزان %1 غير صحيح</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="499"/>
         <source>Error: the code %1 was not stored: %2</source>
         <translation>خطأ: لم يُحفظ الترميز %1: %2</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="463"/>
         <source>Error: no new sale could be opened: %1</source>
         <translation>خطأ: تعذّر فتح فاتورة جديدة: %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="544"/>
         <source>Error: the quantity is not a number</source>
         <translation>خطأ: الكمية ليست رقماً</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="556"/>
         <source>Error: no line of the current sale is selected</source>
         <translation>خطأ: لم يتم اختيار سطر من الفاتورة الحالية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="541" />
+        <location filename="../src/gui/pos/PosPage.cpp" line="597"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
     </message>
@@ -1336,7 +1329,7 @@
 <context>
     <name>SalePrinting</name>
     <message>
-        <location filename="../src/gui/print/SalePrinting.cpp" line="40" />
+        <location filename="../src/gui/print/SalePrinting.cpp" line="41"/>
         <source>The document %1 cannot be read; nothing was printed.
 %2</source>
         <translation>لا يمكن قراءة المستند %1؛ لم يطبع شيء.
@@ -1346,7 +1339,7 @@
 <context>
     <name>SchemaUpgrade</name>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="456" />
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="456"/>
         <source>Data Maintenance: %1</source>
         <translation>صيانة قاعدة البيانات: %1</translation>
     </message>
@@ -1354,8 +1347,8 @@
 <context>
     <name>SerialDisplay</name>
     <message>
-        <location filename="../src/gui/items/SerialDisplay.cpp" line="12" />
-        <location filename="../src/gui/items/SerialDisplay.cpp" line="22" />
+        <location filename="../src/gui/items/SerialDisplay.cpp" line="14"/>
+        <location filename="../src/gui/items/SerialDisplay.cpp" line="25"/>
         <source>SNo</source>
         <translation>الرقم التسلسلي</translation>
     </message>
@@ -1363,50 +1356,50 @@
 <context>
     <name>SerialNumbers</name>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="168" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="168"/>
         <source>Beginning Inventory</source>
         <translation>بضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="184" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="184"/>
         <source>No:</source>
         <translation>رقم:</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="184" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="184"/>
         <source>  Date:</source>
         <translation>  التاريخ:</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="186" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="186"/>
         <source>  Name:</source>
         <translation>  الاسم:</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="200" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="200"/>
         <source>This line has no serial numbers.</source>
         <translation>لا توجد أرقام تسلسلية لهذا السطر.</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="203" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="203"/>
         <source>Error </source>
         <translation>خطأ </translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="208" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="208"/>
         <source>A serial number has at most %1 characters: %2</source>
         <translation>الرقم التسلسلي لا يزيد عن %1 حرفاً: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="216" />
-        <location filename="../src/core/items/SerialNumbers.cpp" line="222" />
-        <location filename="../src/core/items/SerialNumbers.cpp" line="228" />
-        <location filename="../src/core/items/SerialNumbers.cpp" line="230" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="216"/>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="222"/>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="228"/>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="230"/>
         <source>The serial numbers were not saved: %1</source>
         <translation>لم تحفظ الأرقام التسلسلية: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/items/SerialNumbers.cpp" line="218" />
+        <location filename="../src/core/items/SerialNumbers.cpp" line="218"/>
         <source>The serial numbers were not saved: the line no longer exists.</source>
         <translation>لم تحفظ الأرقام التسلسلية: السطر لم يعد موجوداً.</translation>
     </message>
@@ -1414,6 +1407,7 @@
 <context>
     <name>SettingsSave</name>
     <message>
+        <location filename="../src/gui/shell/SettingsSave.cpp" line="24"/>
         <source>These settings apply now, but only the current year of the main company keeps them: they are lost when the program closes or another year is opened.</source>
         <translation>تُطبَّق هذه الإعدادات الآن، لكن لا تحفظها إلا السنة الحالية للشركة الرئيسية: تضيع عند إغلاق البرنامج أو فتح سنة أخرى.</translation>
     </message>
@@ -1421,12 +1415,12 @@
 <context>
     <name>StartupOpen</name>
     <message>
-        <location filename="../src/core/data/StartupOpen.cpp" line="73" />
+        <location filename="../src/core/data/StartupOpen.cpp" line="73"/>
         <source>A new year database %1 was created in %2</source>
         <translation>تم إنشاء قاعدة بيانات السنة %1 في %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/StartupOpen.cpp" line="79" />
+        <location filename="../src/core/data/StartupOpen.cpp" line="79"/>
         <source>SQL Server Error OR Database is not exists:</source>
         <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
     </message>
@@ -1434,37 +1428,27 @@
 <context>
     <name>StockModel</name>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="165" />
-        <source>Yes</source>
-        <translation>نعم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="165" />
-        <source>No</source>
-        <translation>لا</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="177" />
+        <location filename="../src/gui/items/StockModel.cpp" line="178"/>
         <source>Item Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="179" />
+        <location filename="../src/gui/items/StockModel.cpp" line="180"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="181" />
+        <location filename="../src/gui/items/StockModel.cpp" line="182"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="183" />
+        <location filename="../src/gui/items/StockModel.cpp" line="184"/>
         <source>Cost Rate</source>
         <translation>سعر التكلفة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="185" />
+        <location filename="../src/gui/items/StockModel.cpp" line="186"/>
         <source>Down!</source>
         <translation>المنخفض</translation>
     </message>
@@ -1472,43 +1456,43 @@
 <context>
     <name>StockPage</name>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="115" />
+        <location filename="../src/gui/items/StockPage.cpp" line="117"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="116" />
+        <location filename="../src/gui/items/StockPage.cpp" line="118"/>
         <source>&amp;Down!</source>
         <translation>&amp;المنخفض</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="117" />
+        <location filename="../src/gui/items/StockPage.cpp" line="119"/>
         <source>Up to Date</source>
         <translation>حتى اليوم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="118" />
-        <location filename="../src/gui/items/StockPage.cpp" line="119" />
+        <location filename="../src/gui/items/StockPage.cpp" line="120"/>
+        <location filename="../src/gui/items/StockPage.cpp" line="121"/>
         <source>Re Calc Store</source>
         <translation>إعادة حساب المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="120" />
+        <location filename="../src/gui/items/StockPage.cpp" line="122"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="121" />
+        <location filename="../src/gui/items/StockPage.cpp" line="123"/>
         <source>Total Amount</source>
         <translation>المبلغ الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="184" />
+        <location filename="../src/gui/items/StockPage.cpp" line="186"/>
         <source>The stock could not be computed:</source>
         <translation>تعذر حساب المخزن:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="189" />
+        <location filename="../src/gui/items/StockPage.cpp" line="191"/>
         <source>The stock list could not be read:</source>
         <translation>تعذرت قراءة قائمة المخزن:</translation>
     </message>
@@ -1516,13 +1500,13 @@
 <context>
     <name>StoreChk</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="258" />
-        <location filename="../src/core/items/StoreChk.cpp" line="60" />
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="262"/>
+        <location filename="../src/core/items/StoreChk.cpp" line="60"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
-        <location filename="../src/core/items/StoreChk.cpp" line="119" />
+        <location filename="../src/core/items/StoreChk.cpp" line="119"/>
         <source>No database is open</source>
         <translation>لا توجد قاعدة بيانات مفتوحة</translation>
     </message>
@@ -1530,22 +1514,22 @@
 <context>
     <name>StoreTopBar</name>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="67" />
+        <location filename="../src/gui/shell/StoreTopBar.cpp" line="67"/>
         <source>Switch the interface language</source>
         <translation>تبديل لغة الواجهة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="68" />
+        <location filename="../src/gui/shell/StoreTopBar.cpp" line="68"/>
         <source>Calculator</source>
         <translation>الآلة الحاسبة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="69" />
+        <location filename="../src/gui/shell/StoreTopBar.cpp" line="69"/>
         <source>Logout Ctrl+F1</source>
         <translation>تسجيل الخروج Ctrl+F1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="70" />
+        <location filename="../src/gui/shell/StoreTopBar.cpp" line="70"/>
         <source>Working Year</source>
         <translation>سنة العمل</translation>
     </message>
@@ -1553,104 +1537,111 @@
 <context>
     <name>TAddUserForm</name>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="14" />
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="77" />
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="123" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="14"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="81"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="127"/>
         <source>Add New User</source>
         <translation>إضافة مستخدم جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="22" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="22"/>
         <source>User</source>
         <translation>المستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="49" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="49"/>
         <source>User Name</source>
         <translation>اسم  دخول المستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="93" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="93"/>
         <source>Sale Input</source>
         <translation>طريقة إدخال البيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="101" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="101"/>
         <source>Page Style</source>
         <translation>شكل الصفحات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="142" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="142"/>
         <source>Password</source>
         <translation>كلمة السر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="162" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="162"/>
         <source>Repeat Password</source>
         <translation>تأكيد كلمة السر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="194" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="194"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.ui" line="204" />
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="204"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="77" />
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="123" />
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="81"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="127"/>
         <source>Edit User</source>
         <translation>تعديل بيانات مستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="156" />
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="160"/>
         <source>The accounts could not be read:
 %1</source>
         <translation>تعذرت قراءة الحسابات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="183" />
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="189"/>
         <source>The account could not be added:
 %1</source>
         <translation>تعذرت إضافة الحساب:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="223" />
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="232"/>
         <source>The user could not be saved:
 %1</source>
         <translation>تعذر حفظ المستخدم:
 %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="42"/>
         <source>Add Name</source>
         <translation>إضافة اسم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="66"/>
         <source>These data cannot be changed</source>
         <translation>لا يمكن تغيير هذه البيانات</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="77"/>
         <source>User Kind</source>
         <translation>نوع المستخدم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="85"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="113"/>
         <source>POS, Q. Key, One Print</source>
         <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="120"/>
         <source>Coupon, Print 1 Item</source>
         <translation>قسيمة، طباعة عنصر واحد</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="135"/>
         <source>Change Password</source>
         <translation>تغيير كلمة السر</translation>
     </message>
@@ -1658,37 +1649,37 @@
 <context>
     <name>TAllSnoForm</name>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="55" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="59"/>
         <source>Invoice SNO</source>
         <translation>الأرقام التسلسلية للفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
         <source>Item ID</source>
         <translation>رقم العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
         <source>SNo</source>
         <translation>الرقم التسلسلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
         <source>Item Code</source>
         <translation>رمز العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="57" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="58" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="62"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="59" />
+        <location filename="../src/gui/items/TAllSnoForm.cpp" line="63"/>
         <source>Group by Item</source>
         <translation>تجميع حسب العنصر</translation>
     </message>
@@ -1696,163 +1687,163 @@
 <context>
     <name>TBarForm</name>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="228" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="230"/>
         <source>Barcode</source>
         <translation>باركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="229" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="231"/>
         <source>Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="230" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="232"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="231" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="233"/>
         <source>Columns</source>
         <translation>الأعمدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="232" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="234"/>
         <source>Rows</source>
         <translation>الصفوف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="233" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="235"/>
         <source>Zoom</source>
         <translation>تكبير</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="234" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="236"/>
         <source>Bar Width</source>
         <translation>عرض العمود</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="235" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="237"/>
         <source>Color</source>
         <translation>اللون</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="236" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="238"/>
         <source>White on Rigt</source>
         <translation>فراغ على اليمين</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="237" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="239"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="238" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="240"/>
         <source>Up Label</source>
         <translation>تعليق علوي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="239" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="241"/>
         <source>Down Label</source>
         <translation>تعليق سفلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="240" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="242"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="241" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="243"/>
         <source>Print &amp;Stretch </source>
         <translation>تمدد الطباعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="242" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="244"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="243" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="245"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="244" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="246"/>
         <source>Printer setup of the label sheet</source>
         <translation>إعداد طابعة ورقة الملصقات</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="245" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="247"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="246" />
-        <location filename="../src/gui/items/TBarForm.cpp" line="247" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="248"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="249"/>
         <source>Design</source>
         <translation>تصميم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="248" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="250"/>
         <source>Top Margin</source>
         <translation>الهامش العلوي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="248" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="250"/>
         <source>Left Margin</source>
         <translation>الهامش الأيسر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="248" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="250"/>
         <source>Rigt Margin</source>
         <translation>الهامش الأيمن</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="249" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="251"/>
         <source>Bottom Margin</source>
         <translation>الهامش السفلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="249" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="251"/>
         <source>Column Space</source>
         <translation>المسافة بين الأعمدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="249" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="251"/>
         <source>Width</source>
         <translation>العرض</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="250" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="252"/>
         <source>Height</source>
         <translation>الارتفاع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="253" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="255"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="254" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="256"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="256" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="258"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="476" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="481"/>
         <source>The labels could not be printed.</source>
         <translation>تعذرت طباعة الملصقات.</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="488" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="493"/>
         <source>Save the labels as PDF</source>
         <translation>حفظ الملصقات بصيغة PDF</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="488" />
+        <location filename="../src/gui/items/TBarForm.cpp" line="493"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1860,42 +1851,42 @@
 <context>
     <name>TChangePassForm</name>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.ui" line="14" />
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="14"/>
         <source>Change Password</source>
         <translation>تغيير كلمة السر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.ui" line="22" />
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="22"/>
         <source>Old Password</source>
         <translation>كلمة السر القديمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.ui" line="42" />
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="42"/>
         <source>New Password</source>
         <translation>كلمة السر الجديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.ui" line="62" />
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="62"/>
         <source>Confirm Password</source>
         <translation>تأكيد كلمة السر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.ui" line="93" />
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="93"/>
         <source>Change</source>
         <translation>غير الكلمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.ui" line="103" />
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="103"/>
         <source>Cancel</source>
         <translation>تجاهل</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.cpp" line="25" />
+        <location filename="../src/gui/shell/TChangePassForm.cpp" line="28"/>
         <source>Wrong Password</source>
         <translation>كلمة السر غير صحيحة </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChangePassForm.cpp" line="41" />
+        <location filename="../src/gui/shell/TChangePassForm.cpp" line="44"/>
         <source>The password could not be saved:
 %1</source>
         <translation>تعذر حفظ كلمة السر:
@@ -1905,22 +1896,22 @@
 <context>
     <name>TChosePrinterDialog</name>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="44" />
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="46"/>
         <source>Chose Printer</source>
         <translation>اختر الطابعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="47" />
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="49"/>
         <source>Invoice Printer</source>
         <translation>طابعة الفواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="50" />
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="52"/>
         <source>BarCode Printer</source>
         <translation>طابعة الباركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="53" />
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="55"/>
         <source>Display Printer</source>
         <translation>طابعة شاشة الزبون</translation>
     </message>
@@ -1928,76 +1919,76 @@
 <context>
     <name>TCusomerLCDForm</name>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="66" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="70"/>
         <source>Customer</source>
         <translation>الزبون</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="67" />
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="70" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="67" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="67" />
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="69" />
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="70" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="67" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
         <source>Start Time</source>
         <translation>وقت البدء</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="67" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
         <source>Prepared</source>
         <translation>تم التحضير</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="68" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="72"/>
         <source>Prepare Time</source>
         <translation>وقت التحضير</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="68" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="72"/>
         <source>Delivered</source>
         <translation>تم التسليم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="68" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="72"/>
         <source>Delivery Time</source>
         <translation>وقت التسليم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="69" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="69" />
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="70" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="69" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="70" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71" />
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="75"/>
         <source>Menu</source>
         <translation>القائمة</translation>
     </message>
@@ -2005,18 +1996,18 @@
 <context>
     <name>TDataFormSQL</name>
     <message>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="69" />
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="69"/>
         <source>Database does not exist: %1</source>
         <translation>قاعدة البيانات غير موجودة: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="103" />
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="103"/>
         <source>Wait DB Open %1</source>
         <translation>انتظر فتح قاعدة البيانات %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="190" />
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="217" />
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="190"/>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="217"/>
         <source>No database is open</source>
         <translation>لا توجد قاعدة بيانات مفتوحة</translation>
     </message>
@@ -2024,52 +2015,52 @@
 <context>
     <name>TDbOptionsForm</name>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="14" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="14"/>
         <source>Database Options</source>
         <translation>خيارات قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="22" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="22"/>
         <source>Server/Server IP</source>
         <translation>الخادم/عنوان الخادم</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="35" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="35"/>
         <source>User Name</source>
         <translation>اسم المستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="48" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="48"/>
         <source>Password</source>
         <translation>كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="71" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="71"/>
         <source>DB Name</source>
         <translation>اسم قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="85" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="85"/>
         <source>Backup Time Delay/ Seconds</source>
         <translation>مهلة النسخ الاحتياطي/ ثوان</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="115" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="115"/>
         <source>Change Options</source>
         <translation>تغيير الخيارات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="122" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="122"/>
         <source>Save Changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.ui" line="129" />
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="129"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.cpp" line="90" />
+        <location filename="../src/gui/data/TDbOptionsForm.cpp" line="93"/>
         <source>The database settings could not be saved to %1:
 %2</source>
         <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
@@ -2079,153 +2070,157 @@
 <context>
     <name>TDesForm</name>
     <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="110"/>
         <source>Paper of bills</source>
         <translation>ورق الفواتير</translation>
     </message>
     <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="114"/>
         <source>Page, as designed</source>
         <translation>صفحة حسب التصميم</translation>
     </message>
     <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="115"/>
         <source>Receipt roll 80 mm</source>
         <translation>لفافة إيصالات 80 مم</translation>
     </message>
     <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="116"/>
         <source>Receipt roll 58 mm</source>
         <translation>لفافة إيصالات 58 مم</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="82" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="86"/>
         <source>Header</source>
         <translation>الترويسة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="83" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="87"/>
         <source>Columns</source>
         <translation>الأعمدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="84" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="88"/>
         <source>Page</source>
         <translation>الصفحة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="85" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="89"/>
         <source>Total</source>
         <translation>الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="86" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="90"/>
         <source>Texts</source>
         <translation>النصوص</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="91" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="95"/>
         <source>Page Height(A4=297)</source>
         <translation>ارتفاع الصفحة (A4=297)</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="92" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="96"/>
         <source>The TOP of First line of invoice</source>
         <translation>بداية أول سطر في الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="93" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="97"/>
         <source>Top Margin</source>
         <translation>الهامش العلوي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="94" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="98"/>
         <source>Left Margin</source>
         <translation>الهامش الأيسر</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="95" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="99"/>
         <source>Print Header</source>
         <translation>طباعة الترويسة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="96" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="100"/>
         <source>Continuous S. Invoice</source>
         <translation>فاتورة مستمرة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="98" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="102"/>
         <source>Title</source>
         <translation>العناوين</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="99" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="103"/>
         <source>Print Invoice Kind</source>
         <translation>طباعة نوع الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="100" />
-        <source>"Only" first</source>
-        <translation>"فقط" في البداية</translation>
+        <location filename="../src/gui/print/TDesForm.cpp" line="104"/>
+        <source>&quot;Only&quot; first</source>
+        <translation>&quot;فقط&quot; في البداية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="101" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="105"/>
         <source>Shadow T. Amount</source>
         <translation>تظليل المبلغ الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="102" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="106"/>
         <source>Amount in words: automatic</source>
         <translation>المبلغ كتابة: تلقائي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="103" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="107"/>
         <source>English amount in words</source>
         <translation>المبلغ كتابة بالإنجليزية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="104" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="108"/>
         <source>Arabic amount in words</source>
         <translation>المبلغ كتابة بالعربية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="105" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="109"/>
         <source>Closing characters</source>
         <translation>رموز الإغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="249" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="273"/>
         <source>Load Default Options</source>
         <translation>تحميل الخيارات الافتراضية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="250" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="274"/>
         <source>Load Default Ostrel</source>
         <translation>تحميل خيارات أوستريل</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="251" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="275"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="365" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="399"/>
         <source>Loading default values for this part. Are you sure?</source>
         <translation>سيتم تحميل القيم الافتراضية لهذا القسم. هل أنت متأكد؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="405" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="439"/>
         <source>Font</source>
         <translation>الخط</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="414" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="448"/>
         <source>Logo</source>
         <translation>الشعار</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="415" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="449"/>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
         <translation>الصور (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="422" />
+        <location filename="../src/gui/print/TDesForm.cpp" line="456"/>
         <source>The logo %1 cannot be read: %2</source>
         <translation>لا يمكن قراءة الشعار %1: %2</translation>
     </message>
@@ -2233,17 +2228,17 @@
 <context>
     <name>TGetItemForm</name>
     <message>
-        <location filename="../src/gui/items/TGetItemForm.cpp" line="69" />
+        <location filename="../src/gui/items/TGetItemForm.cpp" line="161"/>
         <source>Select Item</source>
         <translation>اختيار عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TGetItemForm.cpp" line="70" />
+        <location filename="../src/gui/items/TGetItemForm.cpp" line="162"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TGetItemForm.cpp" line="71" />
+        <location filename="../src/gui/items/TGetItemForm.cpp" line="163"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2251,38 +2246,38 @@
 <context>
     <name>TLogInForm</name>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="20" />
-        <location filename="../src/gui/shell/TLogInForm.ui" line="84" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="20"/>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="84"/>
         <source>Login</source>
         <translation>دخول</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="47" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="47"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="64" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="64"/>
         <source>Password</source>
         <translation>كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="103" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="103"/>
         <source>Error in DB or Log in as Admin, or No admin was added, may be you need to Add name and make it Admin</source>
         <translation>  خطأ في البيانات أو دخول تلقائي كمدير نظام لأنه لا يوجد مدير نظام حتى الآن يجب إضافة اسم ومن ثم إضافته كمدير نظام</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="115" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="115"/>
         <source>Add ADMIN</source>
         <translation>إضافة مدير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="125" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="125"/>
         <source>Restore DB from (.BAK) File</source>
         <translation>استعادة من ملف (.BAK)</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="132" />
+        <location filename="../src/gui/shell/TLogInForm.ui" line="132"/>
         <source>DB Options</source>
         <translation>خيارات قاعدة البيانات</translation>
     </message>
@@ -2290,67 +2285,67 @@
 <context>
     <name>TMoneyForm</name>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="232" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="239"/>
         <source>Mony Type مواصفات العملة</source>
         <translation>Mony Type مواصفات العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="233" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="240"/>
         <source> Country</source>
         <translation> الدولة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="234" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="241"/>
         <source>Chose</source>
         <translation>اختر</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="235" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="242"/>
         <source>Mony Name اسم العملة</source>
         <translation>Mony Name اسم العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="236" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="243"/>
         <source>Part Name اسم الجزء</source>
         <translation>Part Name اسم الجزء</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="237" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="244"/>
         <source>المثنى</source>
         <translation>المثنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="238" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="245"/>
         <source>الجمع</source>
         <translation>الجمع</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="239" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="246"/>
         <source>Divided to</source>
         <translation>مقسمة إلى</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="240" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="247"/>
         <source>العملة مذكر</source>
         <translation>العملة مذكر</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="241" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="248"/>
         <source>أجزاء العملة مذكر</source>
         <translation>أجزاء العملة مذكر</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="242" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="249"/>
         <source>Test</source>
         <translation>تجربة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="243" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="250"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="244" />
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="251"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2358,90 +2353,92 @@
 <context>
     <name>TNewInvForm</name>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="126" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="129"/>
         <source>Add new </source>
         <translation>إضافة </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="126" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="129"/>
         <source>Edit </source>
         <translation>تعديل </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="127" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="130"/>
         <source>Company Name</source>
         <translation>اسم الشركة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="129" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="132"/>
         <source>Add New Name</source>
         <translation>إضافة اسم جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="131" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="134"/>
         <source>Ind. Name/Note</source>
         <translation>اسم العملية/ ملاحظات</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="132" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="135"/>
         <source>Invoice No.</source>
         <translation>رقم الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="134" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="137"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="135" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="138"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="136" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="139"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="137" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="140"/>
         <source>Start Prepare At</source>
         <translation>وقت بدء التجهيز</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="138" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="141"/>
         <source>Discount</source>
         <translation>خصم</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="139" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="142"/>
         <source>Commition</source>
         <translation>عمولة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="140" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="143"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="141" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="144"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="297" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="300"/>
         <source>Erro No   </source>
         <translation>خطأ في الرقم </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="346" />
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="349"/>
         <source>Erro No  or date </source>
         <translation>خطأ في الرقم أو التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="131"/>
         <source>+ New Name</source>
         <translation>+ اسم جديد</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="133"/>
         <source>Change Name</source>
         <translation>تغيير الاسم</translation>
     </message>
@@ -2449,72 +2446,72 @@
 <context>
     <name>TNewItemForm</name>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="130" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="133"/>
         <source>* Item Code</source>
         <translation>* الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="131" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="134"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="132" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="135"/>
         <source>* Item Kind</source>
         <translation>* نوع العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="133" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="136"/>
         <source>Sale Price</source>
         <translation>سعر البيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="134" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="137"/>
         <source>Min/stock</source>
         <translation>الحد الأدنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="135" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="138"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="136" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="139"/>
         <source>Item Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="137" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="140"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="139" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="142"/>
         <source>Is Service</source>
         <translation>خدمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="140" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="143"/>
         <source>Quick Key(1..24)</source>
         <translation>مفتاح سريع (1..24)</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="141" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="144"/>
         <source>Part Count</source>
         <translation>عدد الأجزاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="142" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="145"/>
         <source>Change</source>
         <translation>تغيير</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="143" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="146"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="144" />
+        <location filename="../src/gui/items/TNewItemForm.cpp" line="147"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2522,77 +2519,77 @@
 <context>
     <name>TNewNameForm</name>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="92" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97"/>
         <source>Name/ Account</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="92" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97"/>
         <source>Tel. 1</source>
         <translation>هاتف أول</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="92" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97"/>
         <source>Tel. 2</source>
         <translation>هاتف ثان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="93" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98"/>
         <source>Fax No</source>
         <translation>رقم الفاكس</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="93" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98"/>
         <source>Kind</source>
         <translation>التصنيف</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="93" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98"/>
         <source>Address</source>
         <translation>العنوان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="94" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="99"/>
         <source>Note</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="102"/>
         <source>Cash Only</source>
         <translation>نقداً فقط</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="103"/>
         <source>&amp;Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="99" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="104"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="100" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="105"/>
         <source>Change Name</source>
         <translation>تغيير الاسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="101" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="106"/>
         <source>Edit Name/Account</source>
         <translation>تعديل اسم/حساب </translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="101" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="106"/>
         <source>Add new Name/Account</source>
         <translation>إضافة اسم/حساب </translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="223" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="228"/>
         <source> Change Account Name</source>
         <translation> تبديل اسم حساب</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="223" />
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="228"/>
         <source>Input the New Name</source>
         <translation>أدخل الاسم الجديد</translation>
     </message>
@@ -2600,367 +2597,390 @@
 <context>
     <name>TOptForm</name>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="14" />
+        <location filename="../src/gui/data/TOptForm.ui" line="6"/>
         <source>Program Options</source>
         <translation>خيارات البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="24" />
+        <location filename="../src/gui/data/TOptForm.ui" line="203"/>
         <source>First Numbers</source>
         <translation>الأرقام الأولى</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="30" />
+        <location filename="../src/gui/data/TOptForm.ui" line="209"/>
         <source>First Bill No.</source>
         <translation>رقم أول فاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="43" />
+        <location filename="../src/gui/data/TOptForm.ui" line="222"/>
         <source>First Price List No.</source>
         <translation>رقم أول عرض أسعار</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="60" />
+        <location filename="../src/gui/data/TOptForm.ui" line="239"/>
         <source>First Back to us No.</source>
         <translation>رقم أول مرتجع إلينا</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="77" />
+        <location filename="../src/gui/data/TOptForm.ui" line="256"/>
         <source>First Back from us No.</source>
         <translation>رقم أول مرتجع منا</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="94" />
+        <location filename="../src/gui/data/TOptForm.ui" line="273"/>
         <source>First Pay V. No.</source>
         <translation>رقم أول سند صرف</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="111" />
+        <location filename="../src/gui/data/TOptForm.ui" line="290"/>
         <source>First Credit V. No.</source>
         <translation>رقم أول سند قبض</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="128" />
+        <location filename="../src/gui/data/TOptForm.ui" line="307"/>
         <source>First Indust. V. No.</source>
         <translation>رقم أول سند تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="148" />
+        <location filename="../src/gui/data/TOptForm.ui" line="376"/>
         <source>Printers</source>
         <translation>الطابعات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="154" />
+        <location filename="../src/gui/data/TOptForm.ui" line="382"/>
         <source>Invoice Printer</source>
         <translation>طابعة الفواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="167" />
+        <location filename="../src/gui/data/TOptForm.ui" line="395"/>
         <source>Display Printer</source>
         <translation>طابعة شاشة الزبون</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="186" />
+        <location filename="../src/gui/data/TOptForm.ui" line="414"/>
         <source>Change</source>
         <translation>تغيير</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="193" />
+        <location filename="../src/gui/data/TOptForm.ui" line="421"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="200" />
+        <location filename="../src/gui/data/TOptForm.ui" line="428"/>
         <source>Memo Display</source>
         <translation>شاشة على البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="209" />
+        <location filename="../src/gui/data/TOptForm.ui" line="437"/>
         <source>BarCode Printer</source>
         <translation>طابعة الباركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="225" />
+        <location filename="../src/gui/data/TOptForm.ui" line="541"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="547"/>
         <source>Customer Display</source>
         <translation>شاشة الزبون</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="231" />
+        <location filename="../src/gui/data/TOptForm.ui" line="553"/>
         <source>Display Lines</source>
         <translation>عدد أسطر الشاشة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="254" />
+        <location filename="../src/gui/data/TOptForm.ui" line="576"/>
         <source>Display Chars per Line</source>
         <translation>عدد أحرف السطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="277" />
+        <location filename="../src/gui/data/TOptForm.ui" line="599"/>
         <source>Serial Pole Display Port</source>
         <translation>منفذ شاشة الزبون التسلسلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="294" />
+        <location filename="../src/gui/data/TOptForm.ui" line="616"/>
         <source>Serial Port Speed</source>
         <translation>سرعة المنفذ التسلسلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="307" />
+        <location filename="../src/gui/data/TOptForm.ui" line="629"/>
         <source>Monitors</source>
         <translation>عدد الشاشات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="327" />
+        <location filename="../src/gui/data/TOptForm.ui" line="327"/>
         <source>Yes / No Texts</source>
         <translation>نصوص نعم / لا</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="333" />
+        <location filename="../src/gui/data/TOptForm.ui" line="333"/>
         <source>Yes text</source>
         <translation>نص نعم</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="346" />
+        <location filename="../src/gui/data/TOptForm.ui" line="346"/>
         <source>No text</source>
         <translation>نص لا</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="373" />
+        <location filename="../src/gui/data/TOptForm.ui" line="25"/>
         <source>General Options</source>
         <translation>خيارات عامة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="379" />
+        <location filename="../src/gui/data/TOptForm.ui" line="31"/>
         <source>Show Zakah</source>
         <translation>إظهار الزكاة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="386" />
+        <location filename="../src/gui/data/TOptForm.ui" line="38"/>
         <source>Show Back To Us</source>
         <translation>إظهار المرتجع إلينا</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="393" />
+        <location filename="../src/gui/data/TOptForm.ui" line="45"/>
         <source>Show Back From Us</source>
         <translation>إظهار المرتجع منا</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="400" />
+        <location filename="../src/gui/data/TOptForm.ui" line="52"/>
         <source>Show Industr.</source>
         <translation>إظهار التصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="407" />
+        <location filename="../src/gui/data/TOptForm.ui" line="59"/>
         <source>Item Codes in English language</source>
         <translation>ترميز المواد باللغة الإنجليزية</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="414" />
+        <location filename="../src/gui/data/TOptForm.ui" line="66"/>
         <source>English Sales Name</source>
         <translation>أسماء المبيعات بالإنجليزية</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="421" />
+        <location filename="../src/gui/data/TOptForm.ui" line="73"/>
         <source>Show Menu for Cutomer</source>
         <translation>إظهار القائمة للزبون</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="428" />
+        <location filename="../src/gui/data/TOptForm.ui" line="80"/>
         <source>Show Cash In Caption</source>
         <translation>إظهار الصندوق في العنوان</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="435" />
+        <location filename="../src/gui/data/TOptForm.ui" line="87"/>
         <source>Show Top Bar</source>
         <translation>إظهار الشريط العلوي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="442" />
+        <location filename="../src/gui/data/TOptForm.ui" line="94"/>
         <source>Show Bottom Bar</source>
         <translation>إظهار الشريط السفلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="449" />
+        <location filename="../src/gui/data/TOptForm.ui" line="101"/>
         <source>New Calculater</source>
         <translation>الآلة الحاسبة الجديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="472" />
+        <location filename="../src/gui/data/TOptForm.ui" line="124"/>
         <source>Confirm Password Times</source>
         <translation>عدد مرات تأكيد كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="492" />
+        <location filename="../src/gui/data/TOptForm.ui" line="144"/>
         <source>Frame Width</source>
         <translation>عرض الإطار</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="512" />
+        <location filename="../src/gui/data/TOptForm.ui" line="164"/>
         <source>Row Height</source>
         <translation>ارتفاع السطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="544" />
+        <location filename="../src/gui/data/TOptForm.ui" line="657"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="663"/>
         <source>Backup</source>
         <translation>النسخ الاحتياطي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="550" />
-        <location filename="../src/gui/data/TOptForm.ui" line="650" />
+        <location filename="../src/gui/data/TOptForm.ui" line="669"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="936"/>
         <source>Auto save</source>
         <translation>حفظ تلقائي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="557" />
+        <location filename="../src/gui/data/TOptForm.ui" line="676"/>
         <source>Auto save on exit</source>
         <translation>حفظ تلقائي عند الخروج</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="566" />
+        <location filename="../src/gui/data/TOptForm.ui" line="685"/>
         <source>Auto save in time</source>
         <translation>وقت الحفظ التلقائي</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="583" />
+        <location filename="../src/gui/data/TOptForm.ui" line="702"/>
         <source>Save to path:</source>
         <translation>الحفظ في المسار:</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="596" />
+        <location filename="../src/gui/data/TOptForm.ui" line="715"/>
         <source>FTP Server</source>
         <translation>خادم FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="609" />
+        <location filename="../src/gui/data/TOptForm.ui" line="728"/>
         <source>FTP User</source>
         <translation>مستخدم FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="622" />
+        <location filename="../src/gui/data/TOptForm.ui" line="741"/>
         <source>FTP Password</source>
         <translation>كلمة مرور FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="660" />
+        <location filename="../src/gui/data/TOptForm.ui" line="946"/>
         <source>Report Design</source>
         <translation>تصميم التقرير</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="670" />
+        <location filename="../src/gui/data/TOptForm.ui" line="956"/>
         <source>Money Type</source>
         <translation>نوع العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="680" />
+        <location filename="../src/gui/data/TOptForm.ui" line="966"/>
         <source>Cheques</source>
         <translation>الشيكات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="701" />
+        <location filename="../src/gui/data/TOptForm.ui" line="987"/>
         <source>Change Database</source>
         <translation>تغيير قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="708" />
+        <location filename="../src/gui/data/TOptForm.ui" line="994"/>
         <source>Data Maintenance</source>
         <translation>صيانة قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="715" />
+        <location filename="../src/gui/data/TOptForm.ui" line="1001"/>
         <source>Build Nwe Year</source>
         <translation>بناء سنة جديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="737" />
+        <location filename="../src/gui/data/TOptForm.ui" line="1023"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="744" />
+        <location filename="../src/gui/data/TOptForm.ui" line="1030"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="19"/>
         <source>General</source>
         <translation>عام</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="197"/>
         <source>Numbers and Texts</source>
         <translation>الأرقام والنصوص</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="370"/>
         <source>Printers and Devices</source>
         <translation>الطابعات والأجهزة</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="771"/>
         <source>Print Headers</source>
         <translation>ترويسة الطباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="453"/>
         <source>Scale Labels</source>
         <translation>ملصقات الميزان</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="459"/>
         <source>Read scale labels (GS1 variable-measure EAN-13)</source>
         <translation>قراءة ملصقات الميزان (رموز EAN-13 متغيرة القياس GS1)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="466"/>
         <source>Prefixes (e.g. 20-29 or 21,22)</source>
         <translation>البادئات (مثل 20-29 أو 21,22)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="483"/>
         <source>Item code digits</source>
         <translation>عدد أرقام رمز المادة</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="506"/>
         <source>The value digits hold</source>
         <translation>أرقام القيمة تحمل</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="517"/>
         <source>Weight in grams</source>
         <translation>الوزن بالغرام</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="522"/>
         <source>Price in the smallest money unit</source>
         <translation>السعر بأصغر وحدة نقدية</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="777"/>
         <source>Print Header Texts of Each Company</source>
         <translation>نصوص ترويسة الطباعة لكل شركة</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="783"/>
         <source>Company</source>
         <translation>الشركة</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="796"/>
         <source>Name (Arabic)</source>
         <translation>الاسم (عربي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="813"/>
         <source>Name (English)</source>
         <translation>الاسم (إنكليزي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="827"/>
         <source>P.O. Box (Arabic)</source>
         <translation>صندوق البريد (عربي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="844"/>
         <source>P.O. Box (English)</source>
         <translation>صندوق البريد (إنكليزي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="858"/>
         <source>Telephone (Arabic)</source>
         <translation>الهاتف (عربي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="875"/>
         <source>Telephone (English)</source>
         <translation>الهاتف (إنكليزي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="889"/>
         <source>Fax or mobile (Arabic)</source>
         <translation>الفاكس أو الجوال (عربي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="906"/>
         <source>Fax or mobile (English)</source>
         <translation>الفاكس أو الجوال (إنكليزي)</translation>
     </message>
@@ -2968,37 +2988,37 @@
 <context>
     <name>TQKBForm</name>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="170" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="177"/>
         <source>Quick Keys</source>
         <translation>المفاتيح السريعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="171" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="178"/>
         <source>Print+New</source>
         <translation>طباعة+جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="172" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="179"/>
         <source>Calc. Total</source>
         <translation>حساب المجموع</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="173" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="180"/>
         <source>Total From Inv.   No.</source>
         <translation>المجموع من الفاتورة رقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="174" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="181"/>
         <source>Key</source>
         <translation>المفتاح</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="175" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="182"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="176" />
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="183"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
@@ -3006,45 +3026,45 @@
 <context>
     <name>TSNoForm</name>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="113" />
-        <location filename="../src/gui/items/TSNoForm.cpp" line="114" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="114"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="115"/>
         <source>SNo</source>
         <translation>الأرقام التسلسلية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="115" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="116"/>
         <source>In stock</source>
         <translation>في المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="116" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="117"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="117" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="118"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="118" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="119"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="119" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="120"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="121" />
-        <location filename="../src/gui/items/TSNoForm.cpp" line="152" />
-        <location filename="../src/gui/items/TSNoForm.cpp" line="228" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="122"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="151"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="227"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="234" />
+        <location filename="../src/gui/items/TSNoForm.cpp" line="233"/>
         <source>Error </source>
         <translation>خطأ </translation>
     </message>
@@ -3052,491 +3072,496 @@
 <context>
     <name>TStoreForm</name>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="26" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="26"/>
         <source>Sales Invoice</source>
         <translation>فاتورة مبيعات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="27" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="27"/>
         <source>Price List</source>
         <translation>عرض أسعار</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="28" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="28"/>
         <source>Returns To Us</source>
         <translation>مرتجع إلينا</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="29" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="29"/>
         <source>Returns From Us</source>
         <translation>مرتجع منا</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="30" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="30"/>
         <source>Purchase Invoice</source>
         <translation>فاتورة مشتريات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="31" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="31"/>
         <source>Manufacturing</source>
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="32" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="32"/>
         <source>Statistics</source>
         <translation>إحصائيات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="33" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="33"/>
         <source>Codes</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="34" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="34"/>
         <source>Stock</source>
         <translation>المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="35" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="35"/>
         <source>About</source>
         <translation>حول البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="36" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="36"/>
         <source>Program Options</source>
         <translation>خيارات البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="37" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="37"/>
         <source>Payment Voucher</source>
         <translation>سند صرف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="38" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="38"/>
         <source>Credit Voucher</source>
         <translation>سند قبض</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="39" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="39"/>
         <source>Opening Entries</source>
         <translation>الذمم القديمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="40" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="40"/>
         <source>Employees</source>
         <translation>الموظفون</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="41" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="41"/>
         <source>Names/Accounts</source>
         <translation>الأسماء/الحسابات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="42" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="42"/>
         <source>Cash</source>
         <translation>الصندوق</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="43" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="43"/>
         <source>Debit</source>
         <translation>الذمم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="44" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="44"/>
         <source>Preparation</source>
         <translation>تجهيز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="45" />
-        <source>Today's Cash</source>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="45"/>
+        <source>Today&apos;s Cash</source>
         <translation>صندوق اليوم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="46" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="46"/>
         <source>Copy Lines</source>
         <translation>نسخ الأسطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="47" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="47"/>
         <source>Paste Lines</source>
         <translation>لصق الأسطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="48" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="48"/>
         <source>Copy Lines to File</source>
         <translation>نسخ الأسطر إلى ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="49" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="49"/>
         <source>Paste Lines from File</source>
         <translation>لصق الأسطر من ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="50" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="50"/>
         <source>Calculator</source>
         <translation>الآلة الحاسبة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="51" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="51"/>
         <source>Backup</source>
         <translation>نسخ احتياطي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="52" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="52"/>
         <source>Restore</source>
         <translation>استعادة نسخة احتياطية</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="53" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="53"/>
         <source>Change Colour</source>
         <translation>تغيير اللون</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="54" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="54"/>
         <source>Change Font</source>
         <translation>تغيير الخط</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="55" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="55"/>
         <source>Change Main Font</source>
         <translation>تغيير الخط الرئيسي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="56" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="56"/>
         <source>Default Colour</source>
         <translation>اللون الافتراضي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="57" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="57"/>
         <source>Diary</source>
         <translation>المفكرة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="58" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="58"/>
         <source>Monthly Table</source>
         <translation>الجدول الشهري</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="59" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="59"/>
         <source>Zakah</source>
         <translation>الزكاة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="60" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="60"/>
         <source>Change Cash State</source>
         <translation>تغيير حالة النقد</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="61" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="61"/>
         <source>Divide Profit to Partners</source>
         <translation>توزيع الأرباح على الشركاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="62" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="62"/>
         <source>Users</source>
         <translation>مستخدمو النظام</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="63" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="63"/>
         <source>Logout</source>
         <translation>تسجيل الخروج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="64" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="64"/>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="65" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="65"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="66" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="66"/>
         <source>Main Company</source>
         <translation>رئيسي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="67" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="67"/>
         <source>Branch</source>
         <translation>فرع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="68" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="68"/>
         <source>Transport</source>
         <translation>نقل</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="69" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="69"/>
         <source>Flats</source>
         <translation>شقق سكنية</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="70" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="70"/>
         <source>Garage</source>
         <translation>كراج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="71" />
+        <location filename="../src/gui/shell/StoreActions.cpp" line="71"/>
         <source>Help Contents</source>
         <translation>محتويات المساعدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="17" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="17"/>
         <source>&amp;View</source>
         <translation>عرض</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="18" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="18"/>
         <source>Invoices</source>
         <translation>فواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="21" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="21"/>
         <source>Vouchers</source>
         <translation>سندات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="26" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="26"/>
         <source>Exit and Shut Down the Computer</source>
         <translation>خروج وايقاف تشغيل وندوز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="27" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="27"/>
         <source>Exit</source>
         <translation>خروج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="30" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="30"/>
         <source>Edit</source>
         <translation>تحرير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="33" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="33"/>
         <source>Options</source>
         <translation>خيارات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="37" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="37"/>
         <source>Services</source>
         <translation>خدمات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="38" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="38"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="39" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="39"/>
         <source>Arabic</source>
         <translation>عربي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="41" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="41"/>
         <source>English</source>
         <translation>انجليزي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="44" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="44"/>
         <source>Vehicle Returns</source>
         <translation>مردود السيارات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="46" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="46"/>
         <source>Lock</source>
         <translation>قفل</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="49" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="49"/>
         <source>Other</source>
         <translation>أخرى</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="51" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="51"/>
         <source>SQL (Free Reports)</source>
         <translation>SQL( تقارير حرة)</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="55" />
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="55"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="19" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="19"/>
         <source>POS</source>
         <comment>page caption</comment>
         <translation>نقطة بيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="20" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="20"/>
         <source>&amp;Invoices</source>
         <comment>page caption</comment>
         <translation>فواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="21" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="21"/>
         <source>S&amp;tatistics</source>
         <comment>page caption</comment>
         <translation>&amp;إحصائيات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="22" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="22"/>
         <source>&amp;Codes</source>
         <comment>page caption</comment>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="23" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="23"/>
         <source>&amp;Stock</source>
         <comment>page caption</comment>
         <translation>المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="24" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="24"/>
         <source>&amp;About</source>
         <comment>page caption</comment>
         <translation>حول البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="25" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="25"/>
         <source>Pa&amp;yment Voucher</source>
         <comment>page caption</comment>
         <translation>سندات الصرف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="26" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="26"/>
         <source>Cre&amp;dit Voucher</source>
         <comment>page caption</comment>
         <translation>سندات القبض</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="27" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="27"/>
         <source>Opening Entries</source>
         <comment>page caption</comment>
         <translation>الذمم القديمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="28" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="28"/>
         <source>&amp;Employees</source>
         <comment>page caption</comment>
         <translation>الموظفون</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="29" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="29"/>
         <source>&amp;Names/Accounts</source>
         <comment>page caption</comment>
         <translation>&amp;الأسماء/الحسابات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="30" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="30"/>
         <source>Cas&amp;h</source>
         <comment>page caption</comment>
         <translation>الصندوق</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="31" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="31"/>
         <source>De&amp;bit</source>
         <comment>page caption</comment>
         <translation>الذمم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="32" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="32"/>
         <source>Preparation</source>
         <comment>page caption</comment>
         <translation>تجهيز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="33" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="33"/>
         <source>Claim</source>
         <comment>page caption</comment>
         <translation>مرتجع مزدوج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="56" />
+        <location filename="../src/gui/shell/StorePages.cpp" line="56"/>
         <source>Use [ENTER] to add item, [Ctrl]+[Del] to Delete Record</source>
         <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="115" />
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="111"/>
         <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
         <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreOptions.cpp" line="123" />
+        <location filename="../src/gui/shell/StoreOptions.cpp" line="126"/>
         <source>The database settings could not be saved to %1:
 %2</source>
         <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreOptions.cpp" line="146" />
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="122" />
+        <location filename="../src/gui/shell/StoreOptions.cpp" line="149"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="118"/>
         <source>The database maintenance failed:
 %1</source>
         <translation>فشلت صيانة قاعدة البيانات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="330" />
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="338"/>
         <source>       User: </source>
         <translation>       المستخدم الحالي: </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="353" />
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="367"/>
         <source>Are You Sure To EXIT program?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="366"/>
         <source>Are You Sure To EXIT program and shut the computer down?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/StoreYears.cpp" line="167"/>
         <source>The company &quot;%1&quot; has no database for the year %2.
 Do you want to create it now?</source>
         <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
 هل تريد إنشاءها الآن؟</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/StoreYears.cpp" line="175"/>
         <source>The database %1 could not be created:
 %2</source>
         <translation>تعذر إنشاء قاعدة البيانات %1:
 %2</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/StoreUsers.cpp" line="76"/>
         <source>No year database is open. Check the database options or restore a backup.</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="387" />
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="402"/>
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="412" />
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="427"/>
         <source>&amp;LogIn</source>
         <translation>&amp;دخول</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreLanguage.cpp" line="67" />
+        <location filename="../src/gui/shell/StoreLanguage.cpp" line="67"/>
         <source>The system accounts could not be renamed:
 %1</source>
         <translation>تعذرت إعادة تسمية حسابات النظام:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreSession.cpp" line="53" />
+        <location filename="../src/gui/shell/StoreSession.cpp" line="53"/>
         <source>Error in Username or Password</source>
         <translation>خطأ في اسم المستخدم أو كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="52" />
+        <location filename="../src/gui/shell/StoreYears.cpp" line="59"/>
+        <location filename="../src/gui/shell/StoreYears.cpp" line="161"/>
         <source>The year databases could not be listed:
 %1</source>
         <translation>تعذر قراءة قائمة قواعد بيانات السنوات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="114" />
+        <location filename="../src/gui/shell/StoreYears.cpp" line="125"/>
         <source>You do not have Database in %1You must create it</source>
         <translation>لا توجد لديك قاعدة بيانات في%1يجب بناءها</translation>
     </message>
@@ -3544,84 +3569,96 @@ Do you want to create it now?</source>
 <context>
     <name>TUsersForm</name>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.ui" line="58" />
+        <location filename="../src/gui/shell/TUsersForm.ui" line="58"/>
         <source>User</source>
         <translation>المستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.ui" line="100" />
+        <location filename="../src/gui/shell/TUsersForm.ui" line="100"/>
         <source>Sale Input</source>
         <translation>طريقة إدخال البيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.ui" line="114" />
+        <location filename="../src/gui/shell/TUsersForm.ui" line="114"/>
         <source>Page Style</source>
         <translation>شكل الصفحات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.ui" line="205" />
+        <location filename="../src/gui/shell/TUsersForm.ui" line="205"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.cpp" line="184" />
+        <location filename="../src/gui/shell/TUsersForm.cpp" line="186"/>
         <source>The rights could not be saved:
 %1</source>
         <translation>تعذر حفظ الصلاحيات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.cpp" line="195" />
+        <location filename="../src/gui/shell/TUsersForm.cpp" line="197"/>
         <source>The user could not be deleted:
 %1</source>
         <translation>تعذر حذف المستخدم:
 %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="14"/>
         <source>System Users</source>
         <translation>مستخدمو النظام</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="43"/>
         <source>Login Name</source>
         <translation>اسم الدخول</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="48"/>
         <source>Admin</source>
         <translation>مدير</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="72"/>
         <source>User Kind</source>
         <translation>نوع المستخدم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="86"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="131"/>
         <source>POS, Q. Key, One Print</source>
         <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="141"/>
         <source>Coupon, Print 1 Item</source>
         <translation>قسيمة، طباعة عنصر واحد</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="154"/>
         <source>Choose the pages the user will see</source>
         <translation>اختر القوائم التي ستظهر للمستخدم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="170"/>
         <source>Add User</source>
         <translation>إضافة مستخدم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="177"/>
         <source>Edit User</source>
         <translation>تعديل المستخدم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="184"/>
         <source>Delete User</source>
         <translation>حذف مستخدم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="191"/>
         <source>Print Password as Barcode</source>
         <translation>طباعة باركود لكلمة المرور</translation>
     </message>
@@ -3629,79 +3666,97 @@ Do you want to create it now?</source>
 <context>
     <name>UserTexts</name>
     <message>
-        <location filename="../src/gui/shell/UserTexts.cpp" line="12" />
+        <location filename="../src/gui/shell/UserTexts.cpp" line="15"/>
         <source>Edit Permission for POS</source>
         <translation>تصريح بالتعديل لـ POS</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="14"/>
         <source>Administrator</source>
         <translation>مدير</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="14"/>
         <source>Normal</source>
         <translation>عادي</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="14"/>
         <source>Point of Sale POS</source>
         <translation>نقطة بيع POS</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="21"/>
         <source>Arabic &amp;&amp; English</source>
         <translation>عربي وانجليزي</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="21"/>
         <source>Arabic only</source>
         <translation>عربي فقط</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="21"/>
         <source>English Only</source>
         <translation>انجليزي فقط</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="26"/>
         <source>KB</source>
         <translation>لوحة المفاتيح</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="26"/>
         <source>Barcode</source>
         <translation>باركود</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
         <source>Buttons</source>
         <translation>أزرار</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
         <source>Flat Buttons</source>
         <translation>أزرار مسطحة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
         <source>Tabs</source>
         <translation>ألسنة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
         <source>Left </source>
         <translation>ألسنة يسار</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
         <source>Right</source>
         <translation>ألسنة يمين</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
         <source>None</source>
         <translation>بدون</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="42"/>
         <source>POS, Q. Key, One Print</source>
         <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="47"/>
         <source>Coupon, Print 1 Item</source>
         <translation>قسيمة، طباعة عنصر واحد</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="52"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="52"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -3709,27 +3764,27 @@ Do you want to create it now?</source>
 <context>
     <name>YearDatabases</name>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="98" />
+        <location filename="../src/core/data/YearDatabases.cpp" line="98"/>
         <source>The data folder does not exist: %1</source>
         <translation>مجلد البيانات غير موجود: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="181" />
+        <location filename="../src/core/data/YearDatabases.cpp" line="181"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="186" />
+        <location filename="../src/core/data/YearDatabases.cpp" line="186"/>
         <source>The database exists already: %1</source>
         <translation>قاعدة البيانات موجودة مسبقاً: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="197" />
+        <location filename="../src/core/data/YearDatabases.cpp" line="197"/>
         <source>Cannot create the data folder: %1</source>
         <translation>تعذر إنشاء مجلد البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="247" />
+        <location filename="../src/core/data/YearDatabases.cpp" line="247"/>
         <source>Cannot create the file %1</source>
         <translation>تعذر إنشاء الملف %1</translation>
     </message>
@@ -3737,27 +3792,27 @@ Do you want to create it now?</source>
 <context>
     <name>ZintBarcode</name>
     <message>
-        <location filename="../src/print/ZintBarcode.cpp" line="143" />
+        <location filename="../src/print/ZintBarcode.cpp" line="143"/>
         <source>Unknown barcode kind %1.</source>
         <translation>نوع باركود غير معروف %1.</translation>
     </message>
     <message>
-        <location filename="../src/print/ZintBarcode.cpp" line="147" />
+        <location filename="../src/print/ZintBarcode.cpp" line="147"/>
         <source>There is no code to draw.</source>
         <translation>لا يوجد ترميز للرسم.</translation>
     </message>
     <message>
-        <location filename="../src/print/ZintBarcode.cpp" line="156" />
+        <location filename="../src/print/ZintBarcode.cpp" line="156"/>
         <source>The barcode cannot be made.</source>
         <translation>تعذر إنشاء الباركود.</translation>
     </message>
     <message>
-        <location filename="../src/print/ZintBarcode.cpp" line="169" />
+        <location filename="../src/print/ZintBarcode.cpp" line="169"/>
         <source>The code %1 cannot be drawn in this kind.</source>
         <translation>لا يمكن رسم الترميز %1 بهذا النوع.</translation>
     </message>
     <message>
-        <location filename="../src/print/ZintBarcode.cpp" line="210" />
+        <location filename="../src/print/ZintBarcode.cpp" line="210"/>
         <source>The code %1 gives no bars.</source>
         <translation>الترميز %1 لا يعطي أعمدة.</translation>
     </message>
