@@ -4,6 +4,7 @@
 #include "ui_TLogInForm.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QScreen>
 
 TLogInForm::TLogInForm(QWidget *parent)
@@ -16,7 +17,13 @@ TLogInForm::TLogInForm(QWidget *parent)
     connect(m_ui->LoginBtn, &QPushButton::clicked, this,
             [this] { emit loginRequested(m_ui->UEdit->text(), m_ui->PEdit->text()); });
     connect(m_ui->PEdit, &QLineEdit::returnPressed, m_ui->LoginBtn, &QPushButton::click);
-    connect(m_ui->UEdit, &QLineEdit::returnPressed, this, [this] { m_ui->PEdit->setFocus(); });
+    // Whatever the password field holds (the placeholder after a logout, a
+    // wrong password) is replaced by what is typed next.
+    connect(m_ui->UEdit, &QLineEdit::returnPressed, this, [this] {
+        m_ui->PEdit->setFocus(Qt::TabFocusReason);
+        m_ui->PEdit->selectAll();
+    });
+    m_ui->PEdit->installEventFilter(this);
     connect(m_ui->AddAdminBtn, &QPushButton::clicked, this, &TLogInForm::addAdminRequested);
     connect(m_ui->RestoreBtn, &QPushButton::clicked, this, &TLogInForm::restoreRequested);
     connect(m_ui->DbOptionsBtn, &QPushButton::clicked, this, &TLogInForm::dbOptionsRequested);
@@ -71,6 +78,15 @@ void TLogInForm::showLoginFailed()
     activateWindow();
     m_ui->PEdit->setFocus();
     m_ui->PEdit->selectAll();
+}
+
+bool TLogInForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click into the password field selects it too (after the click has
+    // placed the cursor).
+    if (watched == m_ui->PEdit && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_ui->PEdit, [edit = m_ui->PEdit] { edit->selectAll(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void TLogInForm::centre()

@@ -47,6 +47,7 @@ private slots:
 
     void login_data();
     void login();
+    void typedLoginReplacesThePasswordField();
     void pointOfSaleUserSeesTheSalePageOnly_data();
     void pointOfSaleUserSeesTheSalePageOnly();
     void normalUserSeesThePagesOfHisRights();
@@ -142,6 +143,36 @@ void TestLogin::login()
 
     // The users are as they were.
     QCOMPARE(f.scalar(R"(SELECT count(*) FROM "Users")").toInt(), 2);
+}
+
+// As a user types: the name, Enter, the password, Enter; at start (the
+// password field holds its placeholder) and after a wrong password.
+void TestLogin::typedLoginReplacesThePasswordField()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture f(engine);
+    QVERIFY(f.createYear());
+    QVERIFY(addUser(f, {"boss", "s3cret", Users::Administrator}));
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    auto *user = w.loginForm()->findChild<QLineEdit *>("UEdit");
+    auto *pass = w.loginForm()->findChild<QLineEdit *>("PEdit");
+    QVERIFY(user && pass);
+    QVERIFY(!pass->text().isEmpty()); // the placeholder
+    const auto typeLogin = [&](const QString &password) {
+        user->setFocus();
+        user->clear();
+        QTest::keyClicks(user, QStringLiteral("boss"));
+        QTest::keyClick(user, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), pass);
+        QTest::keyClicks(QApplication::focusWidget(), password);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+
+    typeLogin(QStringLiteral("wrong"));
+    QVERIFY(!w.isLoggedIn());
+    typeLogin(QStringLiteral("s3cret"));
+    QVERIFY(w.isLoggedIn());
 }
 
 void TestLogin::pointOfSaleUserSeesTheSalePageOnly_data()
