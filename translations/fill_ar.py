@@ -18,7 +18,7 @@ T = {
     (None, "Cre&dit Voucher", PAGE): "سندات القبض",
     (None, "Opening Entries", PAGE): "الذمم القديمة",
     (None, "&Employees", PAGE): "الموظفون",
-    (None, "&Names/Accounts", PAGE): "&الأسماء/الحسابات",
+    (None, "&Names/Accounts", PAGE): "الأسماء/الحسابات",
     (None, "Cas&h", PAGE): "الصندوق",
     (None, "De&bit", PAGE): "الذمم",
     (None, "Preparation", PAGE): "تجهيز",

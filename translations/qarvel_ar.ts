@@ -1235,7 +1235,7 @@
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="267"/>
         <source>Change &amp;Quantity</source>
-        <translation>تغيير &amp;الكمية</translation>
+        <translation>تغيير الكمية</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="268"/>
@@ -1463,7 +1463,7 @@
     <message>
         <location filename="../src/gui/items/StockPage.cpp" line="118"/>
         <source>&amp;Down!</source>
-        <translation>&amp;المنخفض</translation>
+        <translation>المنخفض</translation>
     </message>
     <message>
         <location filename="../src/gui/items/StockPage.cpp" line="119"/>
@@ -3445,7 +3445,7 @@
         <location filename="../src/gui/shell/StorePages.cpp" line="29"/>
         <source>&amp;Names/Accounts</source>
         <comment>page caption</comment>
-        <translation>&amp;الأسماء/الحسابات</translation>
+        <translation>الأسماء/الحسابات</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="30"/>

@@ -50,6 +50,10 @@ bool harmlessAt(const QString &text, int i)
     if (i < 0 || i >= text.size())
         return true;
     const QChar c = text.at(i);
+    // An underlined bare alef reads as an alef with hamza below ("&الكمية"
+    // shows "إلكمية").
+    if (c == QChar(0x0627))
+        return false;
     // Marks after the letter would be shaped apart from it.
     if (i + 1 < text.size() && transparent(text.at(i + 1)))
         return false;

@@ -8,7 +8,8 @@
 // separate pieces around it: a marked letter that joins a neighbour comes
 // apart from it ("&نعم" reads "ن عم"). A marker is harmless only on a letter
 // that joins neither neighbour: a non-Arabic character, or a letter that
-// never joins the next one (ا أ إ آ د ذ ر ز و ...) at the start of a word.
+// never joins the next one (أ إ آ د ذ ر ز و ...) at the start of a word; not
+// on a bare alef, whose underline reads as a hamza below it.
 namespace ArabicMarkers {
 
 // Index of the marked character in the caption as shown (markers removed,

@@ -150,7 +150,7 @@ void TestLanguageAccounts::arabicEverywhere()
     QVERIFY(appState().IsArabic);
     QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(w.note()->tabText(StorePages::POS), QStringLiteral("نقطة بيع"));
-    QCOMPARE(w.note()->tabText(StorePages::Names), QStringLiteral("&الأسماء/الحسابات"));
+    QCOMPARE(w.note()->tabText(StorePages::Names), QStringLiteral("الأسماء/الحسابات"));
     QCOMPARE(w.menus().menu("OptionsMenu")->title(), QStringLiteral("خيارات"));
     QCOMPARE(w.menus().menu("LanguageMenu")->title(), QStringLiteral("اللغة"));
     QCOMPARE(w.menus().arabicItem()->text(), QStringLiteral("عربي"));

@@ -340,14 +340,16 @@ void TestLanguageAllWindows::markers_data()
     QTest::newRow("no marker") << "نعم" << false << "نعم";
     QTest::newRow("joined first letter") << "&نعم" << true << "نعم";
     QTest::newRow("lam-alef") << "&لا" << true << "لا";
-    QTest::newRow("inside a word") << "الترامي&ز" << true << "&التراميز";
-    QTest::newRow("moves to a free word start") << "تغيير ال&كمية" << true << "تغيير &الكمية";
-    QTest::newRow("alef at a word start") << "&الأسماء/الحسابات" << false << "&الأسماء/الحسابات";
+    QTest::newRow("inside a word") << "الترامي&ز" << true << "التراميز";
+    QTest::newRow("moves to a free word start") << "تغيير ال&كمية دخول" << true << "تغيير الكمية &دخول";
+    QTest::newRow("no free word start") << "تغيير ال&كمية" << true << "تغيير الكمية";
+    QTest::newRow("bare alef at a word start") << "&الأسماء/الحسابات" << true << "الأسماء/الحسابات";
+    QTest::newRow("alef with hamza at a word start") << "&إحصائيات" << false << "&إحصائيات";
     QTest::newRow("dal at a word start") << "&دخول" << false << "&دخول";
-    QTest::newRow("shadda after the letter") << "ال&كلّ" << true << "&الكلّ";
+    QTest::newRow("shadda after the letter") << "ال&كلّ" << true << "الكلّ";
     QTest::newRow("latin") << "&HTML:" << false << "&HTML:";
-    QTest::newRow("ampersand kept") << "عربي && &انجليزي" << false << "عربي && &انجليزي";
-    QTest::newRow("ampersand, marker left out") << "عربي && ان&جليزي" << true << "عربي && &انجليزي";
+    QTest::newRow("ampersand kept") << "عربي && &دخول" << false << "عربي && &دخول";
+    QTest::newRow("ampersand, marker left out") << "عربي && ان&جليزي" << true << "عربي && انجليزي";
     QTest::newRow("english") << "&Yes" << false << "&Yes";
 }
 
