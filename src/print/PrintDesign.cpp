@@ -17,76 +17,14 @@ struct Value
 const QString kOn = QStringLiteral("True");
 const QString kOff = QStringLiteral("False");
 
-// Every value of the design with the text it has before any option is
-// loaded. A new year database prints with it as it stands, so it places
-// every element on an A4 page: the places of the standard preset, the
+// The values of the design before any option is loaded, beside the places
+// of the standard preset (kStandard) that come first. A new year database
+// prints with them as they stand, so every element is on an A4 page, the
 // manual boxes of the amount in words inside the total strip. Texts in the
 // program's Arabic are filled in initial().
 const Value kValues[] = {
-    // header elements
-    {"InvNoChk.Checked", "True"},
-    {"InvNoLeftEd.text", "23"},
-    {"InvNoTopEd.text", "49"},
-    {"CNameChk.Checked", "True"},
-    {"CNameLeftEd.text", "64"},
-    {"CNameTopEd.text", "49"},
-    {"CNameWEd.text", "100"},
-    {"DateChk.Checked", "True"},
-    {"DateLeftEd.text", "154"},
-    {"DateTopEd.text", "49"},
-    {"TelChk.Checked", "False"},
-    {"TelLeftEd.text", "23"},
-    {"TelTopEd.text", "40"},
-    {"Extra1LeftEd.text", "524"},
-    {"Extra1TopEd.text", "167"},
-    {"Extra2Chk.Checked", "False"},
-    {"Extra2LeftEd.text", "0"},
-    {"Extra2TopEd.text", "0"},
-    {"Extra2TextEd.text", ""},
-    {"Extra3Chk.Checked", "False"},
-    {"Extra3LeftEd.text", "0"},
-    {"Extra3TopEd.text", "0"},
-    {"AddressChk.Checked", "False"},
-    {"AddressLeftEd.text", "0"},
-    {"AddressTopEd.text", "0"},
-    {"PageNoChk.Checked", "True"},
-    {"PageNoLeftEd.text", "155"},
-    {"PageNoTopEd.text", "40"},
     {"UserChk.Checked", "True"},
-    {"UserLeftEd.text", "23"},
-    {"UserTopEd.text", "17"},
-    // line columns: left / width
-    {"NoLeftEd.text", "3"},
-    {"NoLeftEd1.text", "7"},
-    {"CodeLeftEd.text", "11"},
-    {"CodeLeftEd1.text", "32"},
-    {"DesLeftEd.text", "44"},
-    {"DesLeftEd1.text", "45"},
-    {"SizeLeftEd.text", "90"},
-    {"SizeLeftEd1.text", "25"},
-    {"QtyLeftEd.text", "117"},
-    {"QtyLeftEd1.text", "15"},
-    {"RateLeftEd.text", "135"},
-    {"RateLeftEd1.text", "15"},
-    {"AmountLeftEd.text", "155"},
-    {"AmountLeftEd1.text", "15"},
-    {"NoteLeftEd.text", "175"},
-    {"NoteLeftEd1.text", "40"},
-    // page, footer and switches
-    {"HPage.Value", "297"},
-    {"FLaineTopEd.text", "60"},
-    {"TMarginEd.text", "0"},
-    {"LMarginEd.text", "0"},
-    {"PrintHeaderChk.checked", "True"},
-    {"ArabicCompNameLeft.Value", "0"},
-    {"EngCompNameLeft.Value", "0"},
-    {"EngCompNameTop.Value", "0"},
-    {"TitleChk.Checked", "True"},
-    {"ShadowTAmount.Checked", "True"},
-    {"TAmountTopEd.text", "0"},
-    {"TAmAutoChk.Checked", "True"},
-    {"TAmEnChk.Checked", "True"},
-    {"TAmArChk.Checked", "True"},
+    // the total strip, switches
     {"TAmLeftEd.text", "2"},
     {"TAmTopEd.text", "0"},
     {"TAmWidthEd.text", "120"},
@@ -95,7 +33,6 @@ const Value kValues[] = {
     {"TAmTopEd1.text", "4"},
     {"TAmWidthEd1.text", "120"},
     {"TAmHEd1.text", "4"},
-    {"OnlyFirstChk.Checked", "False"},
     {"PrintInvKindChk.Checked", "True"},
     {"ConPrintingChk.checked", "False"},
     {"CloseCharEd.text", ""},
@@ -364,6 +301,8 @@ bool load(const Options &from, const QString &key, QFont *font, QColor *color)
 PrintDesign PrintDesign::initial(const QString &companyNameEn, const QString &companyNameAr)
 {
     PrintDesign d;
+    for (const Preset &p : kStandard)
+        d.m_values.insert(QString::fromLatin1(p.name), str(p.value));
     for (const Value &v : kValues)
         d.m_values.insert(QString::fromLatin1(v.name), str(v.initial));
     d.m_values.insert(QStringLiteral("CloseCharEd.text"), QString(66, u'='));

@@ -195,20 +195,17 @@ void CaptionCheck::widget(const QString &window, QWidget *w)
             fits(where, caption, label->fontMetrics(),
                  label->contentsRect().width() - 2 * label->margin()
                      - std::max(0, label->indent()));
-    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
-        text(where, check->text());
+    } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        auto *button = static_cast<QAbstractButton *>(w);
+        const QStyle::SubElement contents = qobject_cast<QCheckBox *>(w)
+            ? QStyle::SE_CheckBoxContents
+            : QStyle::SE_RadioButtonContents;
+        text(where, button->text());
         QStyleOptionButton opt;
-        opt.initFrom(check);
-        opt.text = check->text();
-        fits(where, check->text(), check->fontMetrics(),
-             check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check).width());
-    } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
-        text(where, radio->text());
-        QStyleOptionButton opt;
-        opt.initFrom(radio);
-        opt.text = radio->text();
-        fits(where, radio->text(), radio->fontMetrics(),
-             radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio).width());
+        opt.initFrom(button);
+        opt.text = button->text();
+        fits(where, button->text(), button->fontMetrics(),
+             button->style()->subElementRect(contents, &opt, button).width());
     } else if (auto *push = qobject_cast<QPushButton *>(w)) {
         text(where, push->text());
         QStyleOptionButton opt;
