@@ -8,6 +8,7 @@
 #include "LanguageManager.h"
 #include "MsgBox.h"
 #include "PageAppearance.h"
+#include "SettingsSave.h"
 #include "StoreActions.h"
 #include "StoreMenus.h"
 #include "StoreTopBar.h"
@@ -58,8 +59,13 @@ void TStoreForm::SetMyLanguage(bool arabic)
 
 void TStoreForm::onLanguageChanged(bool arabic)
 {
-    options().setText(QString::fromLatin1(OptKey::ArEn),
-                      arabic ? QStringLiteral("Ar") : QStringLiteral("En"));
+    const QString arEn = QString::fromLatin1(OptKey::ArEn);
+    const QString chosen = arabic ? QStringLiteral("Ar") : QStringLiteral("En");
+    const bool changed = options().text(arEn) != chosen;
+    options().setText(arEn, chosen);
+    // The language a user chose survives a crash like every other setting.
+    if (changed && m_loggedIn && m_data.isOpen())
+        SettingsSave::save(this, {arEn}, false);
     // The system accounts carry names in the interface language.
     if (m_data.isOpen()) {
         QString error;

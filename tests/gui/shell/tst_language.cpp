@@ -26,6 +26,7 @@ private slots:
     void switchingBackRestoresEnglish();
     void messagesFollowTheLanguage();
     void menuItemsSetTheLanguage();
+    void chosenLanguageIsKeptAtOnce();
 
 private:
     static void switchTo(bool arabic);
@@ -121,6 +122,24 @@ void TestLanguage::menuItemsSetTheLanguage()
     QCoreApplication::processEvents();
     QVERIFY(!appState().IsArabic);
     QCOMPARE(w.note()->tabText(StorePages::Purchase), QStringLiteral("&Invoices"));
+}
+
+// The language the user picks is in the database before any clean exit.
+void TestLanguage::chosenLanguageIsKeptAtOnce()
+{
+    TStoreForm &w = m_f->window();
+    QVERIFY(w.isLoggedIn());
+    const auto stored = [this] {
+        return m_f->scalar(QStringLiteral(R"(SELECT "OValue" FROM "options" WHERE "OName"='AREN.CAPTION')"))
+            .toString();
+    };
+    w.findChild<QPushButton *>("AboutArEn")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(appState().IsArabic);
+    QCOMPARE(stored(), QStringLiteral("Ar"));
+    w.findChild<QPushButton *>("AboutArEn")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(stored(), QStringLiteral("En"));
 }
 
 QTEST_MAIN(TestLanguage)
