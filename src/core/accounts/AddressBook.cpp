@@ -138,8 +138,7 @@ AddressBook::Outcome AddressBook::save(const AccountRow &row)
             out.message = failed;
             return out;
         }
-        out.id = m_data.scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address" WHERE "AName" = ?)"), {row.name})
-                     .toInt();
+        out.id = newestNamed(row.name);
     } else {
         QVariantList v = values;
         v << row.id;
@@ -166,6 +165,23 @@ QString AddressBook::renameQuestion(const QString &oldName, const QString &newNa
 {
     return text("Are you sure to change the Account name From:", "هل أنت متأكد أنك تريد تغيير اسم الحساب:") + kLf
            + oldName + kLf + text("To the new Name:", "إلى الاسم الجديد:") + kLf + newName;
+}
+
+int AddressBook::newestNamed(const QString &name) const
+{
+    return m_data.scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address" WHERE "AName" = ?)"), {name}).toInt();
+}
+
+AddressBook::Outcome AddressBook::addName(const QString &name)
+{
+    Outcome out;
+    if (!m_data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Address" ("AName") VALUES (?))"), {name})) {
+        m_error = m_data.lastErrorText();
+        return out;
+    }
+    out.ok = true;
+    out.id = newestNamed(name);
+    return out;
 }
 
 AddressBook::Outcome AddressBook::rename(int id, const QString &newName)

@@ -50,6 +50,9 @@ public:
     };
     // Inserts (row.id == 0) or updates the account.
     Outcome save(const AccountRow &row);
+    // A new account with only its name (the users window's "Add Name");
+    // the id of the new account.
+    Outcome addName(const QString &name);
     // Gives account id a new name.
     Outcome rename(int id, const QString &newName);
 
@@ -64,6 +67,8 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    // The newest account of that name.
+    int newestNamed(const QString &name) const;
     TDataFormSQL &m_data;
     mutable QString m_error;
 };

@@ -461,3 +461,25 @@ bool Catalogue::row(int itemId, CatalogueRow *out) const
     *out = std::move(rows.front());
     return true;
 }
+
+std::vector<QuickKeyItem> Catalogue::quickKeyItems(bool *ok) const
+{
+    std::vector<QuickKeyItem> items;
+    bool done = false;
+    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "QkbNo", "Description", "Rate" FROM "CodeTb" )"
+                                             R"(WHERE "QkbNo" > 0 ORDER BY "QkbNo", "ItemID")"),
+                              {}, &done);
+    while (done && q.next())
+        items.push_back({q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toDouble()});
+    if (ok)
+        *ok = done;
+    return items;
+}
+
+QString Catalogue::quickKeyCode(int key) const
+{
+    bool ok = false;
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE "QkbNo"=? ORDER BY "ItemID")"), {key}, &ok);
+    return ok && q.next() ? q.value(0).toString().trimmed() : QString();
+}

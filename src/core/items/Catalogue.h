@@ -61,6 +61,14 @@ struct CatalogueRow
     int ofCount = 0;
 };
 
+// An item on a key of the quick keyboard.
+struct QuickKeyItem
+{
+    int key = 0;
+    QString description;
+    double rate = 0;
+};
+
 struct ItemKindRow
 {
     int id = 0;
@@ -138,6 +146,11 @@ public:
     // At most `limit` listed items with a code after `afterCode` (from the
     // start when afterCode is null), ordered by code.
     std::vector<CatalogueRow> rowsAfter(const QString &afterCode, int limit, bool *ok = nullptr) const;
+    // The items on quick keys, by key and within a key by ItemID.
+    std::vector<QuickKeyItem> quickKeyItems(bool *ok = nullptr) const;
+    // The code of the item a quick key sells (its first by ItemID); empty
+    // when the key has none.
+    QString quickKeyCode(int key) const;
     bool row(int itemId, CatalogueRow *out) const;
 
     QString lastError() const { return m_error; }

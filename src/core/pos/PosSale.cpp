@@ -94,6 +94,29 @@ bool PosSale::currentSaleIsEmpty() const
     return m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne" WHERE "InvID"=?)"), {m_invId}).toInt() == 0;
 }
 
+bool PosSale::dropEmptySale()
+{
+    if (!m_invId || !currentSaleIsEmpty())
+        return false;
+    if (!m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "Sales" WHERE "InvID"=? AND NOT EXISTS )"
+                                        R"((SELECT 1 FROM "SaleOne" WHERE "InvID"=?))"),
+                         {m_invId, m_invId}))
+        return false;
+    closeSale();
+    return true;
+}
+
+double PosSale::cashSalesTotal(int from, bool *ok) const
+{
+    QString sql = QStringLiteral(R"(SELECT sum("TotalAmount") FROM "Sales" WHERE ("Cash"=?))");
+    QVariantList values{m_data.boolValue(true)};
+    if (from > 0) {
+        sql += QStringLiteral(R"( AND ("InvID">=?))");
+        values << from;
+    }
+    return m_data.scalar(sql, values, ok).toDouble();
+}
+
 int PosSale::newSale(int uid, QString *error)
 {
     // An empty sale of this terminal is reused, never a second one opened.

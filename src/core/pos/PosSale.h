@@ -52,6 +52,11 @@ public:
     // terminal while it has no lines. Returns its InvID (0 on failure).
     int newSale(int uid, QString *error = nullptr);
     bool currentSaleIsEmpty() const;
+    // Removes the current sale when it still has no line and forgets it;
+    // false when it was not removed.
+    bool dropEmptySale();
+    // The sum of the cash sales, from sale number `from` on when it is > 0.
+    double cashSalesTotal(int from, bool *ok = nullptr) const;
 
     // Adds the scanned text: an exact item code, else a scale label when the
     // options read them (see ScaleCode), else an item code followed by five

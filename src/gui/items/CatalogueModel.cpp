@@ -53,7 +53,7 @@ void CatalogueModel::loadStep()
     if (!m_reserved && m_list.total() > 0) {
         // Room for every row at once (growing the list would need twice its
         // size), taken after the first rows are on screen.
-        const int items = m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM "CodeTb")")).toInt();
+        const int items = m_catalogue.itemCount();
         m_list.rows().reserve(size_t(std::max(0, items)));
         m_reserved = true;
     }

@@ -3,6 +3,7 @@
 #include "PosPage.h"
 #include "accounts/Money.h"
 #include "data/TDataFormSQL.h"
+#include "items/Catalogue.h"
 #include "pos/PosSale.h"
 #include "shell/AppState.h"
 #include "shell/TStoreForm.h"
@@ -18,9 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // Buttons of keys 13 to 24 are named after their place on the pad.
@@ -203,31 +205,29 @@ void TQKBForm::FormShow()
     for (int r = 1; r <= kKeys; ++r)
         for (int c = 0; c < 3; ++c)
             m_sg->setItem(r, c, new QTableWidgetItem);
-    bool ok = false;
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "QkbNo", "Description", "Rate" FROM "CodeTb" )"
-                                             R"(WHERE "QkbNo" > 0 ORDER BY "QkbNo")"),
-                              {}, &ok);
+    // One reading gives the list (the first rows by key) and, for each key,
+    // the item the key sells (its first by ItemID).
+    const std::vector<QuickKeyItem> items = Catalogue(m_data).quickKeyItems();
     int row = 1;
-    while (ok && q.next() && row <= kKeys) {
-        m_sg->item(row, 0)->setText(keyCaption(q.value(0).toInt()));
-        m_sg->item(row, 1)->setText(q.value(1).toString().trimmed());
-        m_sg->item(row, 2)->setText(Money::format(q.value(2).toDouble(), decimals));
+    for (const QuickKeyItem &item : items) {
+        if (row > kKeys)
+            break;
+        m_sg->item(row, 0)->setText(keyCaption(item.key));
+        m_sg->item(row, 1)->setText(item.description);
+        m_sg->item(row, 2)->setText(Money::format(item.rate, decimals));
         ++row;
     }
-    q.finish();
     showEnter(false);
     QString prices;
     QString prices1;
     for (int k = 1; k <= kKeys; ++k) {
-        bool found = false;
-        QSqlQuery item = m_data.exec(
-            QStringLiteral(R"(SELECT "Rate", "Description" FROM "CodeTb" WHERE "QkbNo"=? ORDER BY "ItemID")"), {k},
-            &found);
+        const auto onKey = std::find_if(items.begin(), items.end(),
+                                        [k](const QuickKeyItem &item) { return item.key == k; });
         QString description;
         QString price;
-        if (found && item.next()) {
-            description = item.value(1).toString().trimmed();
-            price = Money::format(item.value(0).toDouble(), decimals);
+        if (onKey != items.end()) {
+            description = onKey->description;
+            price = Money::format(onKey->rate, decimals);
         }
         m_labels[k - 1]->setText(description);
         (k <= 12 ? prices : prices1) += price.leftJustified(8, u' ');
@@ -273,11 +273,7 @@ void TQKBForm::AddQuickKeyItem(int k)
 {
     if (k < 1 || k > kKeys)
         return;
-    bool ok = false;
-    QSqlQuery q = m_data.exec(
-        QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE "QkbNo"=? ORDER BY "ItemID")"), {k}, &ok);
-    const QString code = ok && q.next() ? q.value(0).toString().trimmed() : QString();
-    q.finish();
+    const QString code = Catalogue(m_data).quickKeyCode(k);
     if (code.isEmpty())
         return;
     m_pos.addCode(code);
@@ -305,18 +301,12 @@ void TQKBForm::StartInvEDChange()
     if (!m_calcChk->isChecked() || !isVisible())
         return;
     m_totalEd->setText(QStringLiteral("0.00"));
-    QString sql = QStringLiteral(R"(SELECT sum("TotalAmount") FROM "Sales" WHERE ("Cash"=?))");
-    QVariantList values{m_data.boolValue(true)};
     bool isNumber = false;
     const int start = m_startInv->text().trimmed().toInt(&isNumber);
-    if (isNumber) {
-        sql += QStringLiteral(R"( AND ("InvID">=?))");
-        values << start;
-    }
     bool ok = false;
-    const QVariant sum = m_data.scalar(sql, values, &ok);
+    const double sum = m_pos.sale().cashSalesTotal(isNumber ? start : 0, &ok);
     if (ok)
-        m_totalEd->setText(Money::format(sum.toDouble(), m_pos.moneyDecimals()));
+        m_totalEd->setText(Money::format(sum, m_pos.moneyDecimals()));
 }
 
 void TQKBForm::setLastInv(int invId)
@@ -329,12 +319,8 @@ void TQKBForm::closeEvent(QCloseEvent *event)
 {
     // A sale opened here and left without lines is removed again.
     PosSale &sale = m_pos.sale();
-    const int invId = sale.currentSale();
-    if (invId && sale.currentSaleIsEmpty()) {
-        if (m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "Sales" WHERE "InvID"=? AND NOT EXISTS )"
-                                           R"((SELECT 1 FROM "SaleOne" WHERE "InvID"=?))"),
-                            {invId, invId}))
-            sale.closeSale();
+    if (sale.currentSale() && sale.currentSaleIsEmpty()) {
+        sale.dropEmptySale();
         m_pos.enterPage();
     }
     event->accept();

@@ -4,12 +4,12 @@
 #include "UserTexts.h"
 #include "YearGuard.h"
 #include "WindowPlace.h"
+#include "accounts/AddressBook.h"
 #include "data/TDataFormSQL.h"
 #include "ui_TAddUserForm.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QSqlQuery>
 
 namespace {
 
@@ -153,13 +153,12 @@ void TAddUserForm::fillAccounts(int selectId, const QString &fallbackName)
     QComboBox *box = m_ui->UserCB;
     box->clear();
     bool ok = false;
-    // The system accounts (1 to 3) are nobody's.
-    QSqlQuery q = m_data.exec(
-        QStringLiteral(R"(SELECT "ID", "AName" FROM "Address" WHERE "ID" > 3 ORDER BY "AName", "ID")"), {}, &ok);
+    // The system accounts (1 to 3) are nobody's; the book does not list them.
+    AddressBook book(m_data);
+    for (const AccountRow &row : book.list(QString(), &ok))
+        box->addItem(row.name, row.id);
     if (!ok)
-        MsgBox::error(this, tr("The accounts could not be read:\n%1").arg(m_data.lastErrorText()));
-    while (ok && q.next())
-        box->addItem(q.value(1).toString(), q.value(0).toInt());
+        MsgBox::error(this, tr("The accounts could not be read:\n%1").arg(book.lastError()));
     if (selectId > 0 && box->findData(selectId) < 0)
         box->addItem(fallbackName, selectId);
     box->setCurrentIndex(selectId > 0 ? box->findData(selectId) : -1);
@@ -185,13 +184,13 @@ void TAddUserForm::AddNameBtnClick()
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Address" ("AName") VALUES (?))"), {name})) {
-        MsgBox::error(this, tr("The account could not be added:\n%1").arg(m_data.lastErrorText()));
+    AddressBook book(m_data);
+    const AddressBook::Outcome added = book.addName(name);
+    if (!added.ok) {
+        MsgBox::error(this, tr("The account could not be added:\n%1").arg(book.lastError()));
         return;
     }
-    const int id =
-        m_data.scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address" WHERE "AName" = ?)"), {name}).toInt();
-    fillAccounts(id, name);
+    fillAccounts(added.id, name);
 }
 
 void TAddUserForm::SaveBtnClick()

@@ -23,6 +23,7 @@ private slots:
     void specialNames();
     void duplicateAndEmptyNames();
     void search();
+    void nameOnlyAccount();
 
 private:
     static AccountRow account(const QString &name, const QString &tel1 = QString(), const QString &kind = QString())
@@ -206,6 +207,25 @@ void TstAddressBook::search()
     QCOMPARE(names(book.list(QStringLiteral("SHOP"))), QStringList{QStringLiteral("Shop05")});
     QCOMPARE(names(book.list(QStringLiteral("%"))), QStringList{QStringLiteral("100% Ltd")});
     QCOMPARE(book.list().size(), size_t(5));
+}
+
+// The users window adds an account by its name alone: a second one of the
+// same name is a new account, and the id given back is the new one.
+void TstAddressBook::nameOnlyAccount()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    AddressBook book(year.data());
+    const AddressBook::Outcome first = book.addName(QStringLiteral("Salma"));
+    QVERIFY(first.ok);
+    const AddressBook::Outcome second = book.addName(QStringLiteral("Salma"));
+    QVERIFY(second.ok);
+    QVERIFY(second.id > first.id);
+    AccountRow stored;
+    QVERIFY(book.account(second.id, &stored));
+    QCOMPARE(stored.name, QStringLiteral("Salma"));
+    QCOMPARE(names(book.list()), (QStringList{"Salma", "Salma"}));
 }
 
 QTEST_GUILESS_MAIN(TstAddressBook)

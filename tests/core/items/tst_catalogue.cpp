@@ -21,6 +21,7 @@ private slots:
     void quickKey_data();
     void quickKey();
     void quickKeyOwnWhenEditing();
+    void quickKeysAreRead();
     void usedItemStays_data();
     void usedItemStays();
     void highestIdReused();
@@ -136,6 +137,32 @@ void TstCatalogue::quickKey()
     QCOMPARE(stored.qkbNo.isNull(), key.isEmpty());
     if (!key.isEmpty())
         QCOMPARE(stored.qkbNo.toInt(), key.toInt());
+}
+
+// The quick keyboard reads its keys in one go, by key.
+void TstCatalogue::quickKeysAreRead()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Catalogue cat(year.data());
+    const int kind = cat.addKind(QStringLiteral("K")).kindId;
+    for (const auto &[code, key] : {std::pair{"K3", "3"}, {"NOKEY", ""}, {"K1", "1"}}) {
+        ItemInput in = input(QString::fromLatin1(code), kind);
+        in.qkbNo = QString::fromLatin1(key);
+        in.rate = QStringLiteral("2.5");
+        QVERIFY(cat.saveItem(in).ok);
+    }
+    bool ok = false;
+    const std::vector<QuickKeyItem> keys = cat.quickKeyItems(&ok);
+    QVERIFY(ok);
+    QCOMPARE(keys.size(), size_t(2));
+    QCOMPARE(keys[0].key, 1);
+    QCOMPARE(keys[0].description, QStringLiteral("desc K1"));
+    QCOMPARE(keys[1].key, 3);
+    QCOMPARE(keys[1].rate, 2.5);
+    QCOMPARE(cat.quickKeyCode(3), QStringLiteral("K3"));
+    QCOMPARE(cat.quickKeyCode(2), QString());
 }
 
 void TstCatalogue::quickKeyOwnWhenEditing()

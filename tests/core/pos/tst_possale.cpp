@@ -23,6 +23,7 @@ private slots:
     void scans_data();
     void scans();
     void emptySaleIsReused();
+    void emptySaleDroppedAndCashTotal();
     void cashAccountMadeOnce();
     void changeQuantity_data();
     void changeQuantity();
@@ -140,6 +141,33 @@ void TestPosSale::emptySaleIsReused()
     // a printed sale of a point-of-sale user is closed; the next scan opens one
     pos.closeSale();
     QCOMPARE(pos.AddItemFromBarCode("A", uid).invId, second + 1);
+}
+
+// The quick keyboard's close drops a sale left without lines, never one
+// with a line; its running total counts cash sales from a number on.
+void TestPosSale::emptySaleDroppedAndCashTotal()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int uid = setUp(year.data());
+    PosSale pos(year.data());
+    const int first = pos.AddItemFromBarCode("A", uid).invId; // 2.00
+    QVERIFY(first > 0);
+    QVERIFY(!pos.dropEmptySale());
+    QCOMPARE(pos.currentSale(), first);
+    const int second = pos.newSale(uid);
+    QCOMPARE(pos.AddItemFromBarCode("6281000000014", uid).invId, second); // 3.25
+    bool ok = false;
+    QCOMPARE(pos.cashSalesTotal(0, &ok), 5.25);
+    QVERIFY(ok);
+    QCOMPARE(pos.cashSalesTotal(second, &ok), 3.25);
+
+    const int empty = pos.newSale(uid);
+    QVERIFY(empty > second);
+    QVERIFY(pos.dropEmptySale());
+    QCOMPARE(pos.currentSale(), 0);
+    QCOMPARE(year.data().scalar(R"(SELECT count(*) FROM "Sales")").toInt(), 2);
 }
 
 void TestPosSale::cashAccountMadeOnce()
