@@ -29,15 +29,7 @@ QString s(const char *utf8)
 ReportElement label(const QString &name, double left, double top, const QString &text = {},
                     double width = 0, Qt::Alignment align = Qt::AlignLeft)
 {
-    ReportElement e;
-    e.name = name;
-    e.left = left;
-    e.top = top;
-    e.text = text;
-    e.width = width;
-    e.alignment = align | Qt::AlignTop;
-    e.autoSize = width <= 0;
-    return e;
+    return textElement(name, left, top, text, width, align);
 }
 
 ReportElement rtl(ReportElement e)

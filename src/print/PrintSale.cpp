@@ -265,15 +265,8 @@ void addDiscount(Report &r, const DiscountLines &d)
 
     auto text = [&](const char *name, const QString &value, double x, double w, double top,
                     Qt::Alignment align) {
-        ReportElement e;
-        e.name = QString::fromLatin1(name);
-        e.text = value;
+        ReportElement e = textElement(QString::fromLatin1(name), x, top, value, w, align);
         e.font = font;
-        e.left = x;
-        e.width = w;
-        e.top = top;
-        e.alignment = align | Qt::AlignTop;
-        e.autoSize = w <= 0;
         footer.add(e);
     };
     const double gap = 2;

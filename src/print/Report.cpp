@@ -152,4 +152,18 @@ double Report::rowHeight(int row) const
     return h;
 }
 
+ReportElement textElement(const QString &name, double left, double top, const QString &text, double width,
+                          Qt::Alignment align)
+{
+    ReportElement e;
+    e.name = name;
+    e.left = left;
+    e.top = top;
+    e.text = text;
+    e.width = width;
+    e.alignment = align | Qt::AlignTop;
+    e.autoSize = width <= 0;
+    return e;
+}
+
 } // namespace Print

@@ -61,6 +61,10 @@ struct ReportElement
     double right() const { return left + width; }
 };
 
+// A text element at left/top (mm); a width of 0 follows the text.
+ReportElement textElement(const QString &name, double left, double top, const QString &text = {},
+                          double width = 0, Qt::Alignment align = Qt::AlignLeft);
+
 struct Band
 {
     explicit Band(const QString &bandName = {})
