@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QTimer>
-#include <QScreen>
 
 TLogInForm::TLogInForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -63,8 +62,8 @@ QLineEdit *TLogInForm::passwordEdit() const
 
 void TLogInForm::present()
 {
-    centre();
     show();
+    WindowPlace::place(this); // centred again when it was already up
     raise();
     activateWindow();
     if (!firstTimePanelShowing())
@@ -87,17 +86,6 @@ bool TLogInForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_ui->PEdit && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, m_ui->PEdit, [edit = m_ui->PEdit] { edit->selectAll(); });
     return QWidget::eventFilter(watched, event);
-}
-
-void TLogInForm::centre()
-{
-    QRect area;
-    if (parentWidget() && parentWidget()->isVisible())
-        area = parentWidget()->frameGeometry();
-    else if (const QScreen *screen = this->screen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 void TLogInForm::retranslate()

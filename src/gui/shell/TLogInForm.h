@@ -53,7 +53,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void centre();
-
     std::unique_ptr<Ui::TLogInForm> m_ui;
 };
