@@ -60,6 +60,8 @@ OpeningStockPage::OpeningStockPage(TDataFormSQL &data, QWidget *parent)
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("GoodGRD"));
     m_grid->setModel(m_model);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &OpeningStockPage::currentRowChanged);
     m_delegate = new OpeningStockDelegate(m_grid);
     m_grid->setItemDelegate(m_delegate);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -44,6 +44,8 @@ public:
 signals:
     // Rows were added or removed.
     void openingStockChanged();
+    // The grid's current row moved to another item.
+    void currentRowChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

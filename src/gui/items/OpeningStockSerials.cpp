@@ -1,5 +1,6 @@
 #include "OpeningStockSerials.h"
 
+#include "OpeningStockModel.h"
 #include "OpeningStockPage.h"
 #include "SerialDisplay.h"
 #include "TSNoForm.h"
@@ -23,17 +24,9 @@ OpeningStockSerials::OpeningStockSerials(OpeningStockPage &page, TDataFormSQL &d
     m_itemSno->setText(tr("Item SNO"));
     connect(m_itemSno, &QPushButton::clicked, this, &OpeningStockSerials::ItemSnoOldBtnClick);
     connect(&page, &OpeningStockPage::openingStockChanged, this, &OpeningStockSerials::refresh);
-    if (auto *grid = page.findChild<QTableView *>(QStringLiteral("GoodGRD"))) {
-        if (grid->selectionModel())
-            connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                    &OpeningStockSerials::refresh);
-        if (grid->model()) {
-            connect(grid->model(), &QAbstractItemModel::modelReset, this,
-                    &OpeningStockSerials::refresh);
-            connect(grid->model(), &QAbstractItemModel::dataChanged, this,
-                    &OpeningStockSerials::refresh);
-        }
-    }
+    connect(&page, &OpeningStockPage::currentRowChanged, this, &OpeningStockSerials::refresh);
+    connect(page.model(), &QAbstractItemModel::modelReset, this, &OpeningStockSerials::refresh);
+    connect(page.model(), &QAbstractItemModel::dataChanged, this, &OpeningStockSerials::refresh);
     page.installEventFilter(this);
     refresh();
 }
