@@ -290,6 +290,11 @@ void CataloguePage::updateCount()
     m_count->setText(QString::number(m_model->rowCount()));
 }
 
+bool CataloguePage::pricesShown() const
+{
+    return !m_viewPrice || m_viewPrice->isChecked();
+}
+
 int CataloguePage::currentItemId() const
 {
     const QModelIndex current = m_grid->currentIndex();

@@ -31,6 +31,10 @@ public:
     TNewItemForm *editor() const { return m_editor; }
     int currentItemId() const;
     void selectItem(int itemId);
+    // What other windows put next to or read from the items table.
+    QTableView *itemsGrid() const { return m_grid; }
+    QPushButton *spreadsheetButton() const { return m_excel; }
+    bool pricesShown() const;
 
     // -- the page's operations
     void AddNewItemBtnClick();

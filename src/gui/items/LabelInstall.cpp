@@ -68,11 +68,9 @@ bool currentLabel(TDataFormSQL &data, CataloguePage *codes, QCheckBox *rate, QCh
     CatalogueItem item;
     if (id <= 0 || !Catalogue(data).item(id, &item) || item.code.trimmed().isEmpty())
         return false;
-    auto *viewPrice = codes->findChild<QCheckBox *>(QStringLiteral("R1Chk"));
     static const QLocale numbers(QLocale::English);
     // The price as the item card shows it.
-    const QString price =
-        !viewPrice || viewPrice->isChecked() ? numbers.toString(item.rate, 'f', 2) : QString();
+    const QString price = codes->pricesShown() ? numbers.toString(item.rate, 'f', 2) : QString();
     *code = item.code.trimmed();
     *lower =
         Labels::lowerText(item.description.trimmed(), price, rate->isChecked(), desc->isChecked());
@@ -94,9 +92,8 @@ TBarForm *installBarcodeLabels(TStoreForm &window)
 
     QWidget *codesPage = window.page(StorePages::ItemCode);
     auto *codes = codesPage ? codesPage->findChild<CataloguePage *>() : nullptr;
-    auto *grid = codes ? codes->findChild<QTableView *>(QStringLiteral("CodeGRD1")) : nullptr;
-    auto *after =
-        codes ? codes->findChild<QPushButton *>(QStringLiteral("ToExcelItemBtn")) : nullptr;
+    QTableView *grid = codes ? codes->itemsGrid() : nullptr;
+    QPushButton *after = codes ? codes->spreadsheetButton() : nullptr;
     if (!grid || !after)
         return form;
     int at = -1;
