@@ -6,10 +6,10 @@
 //   bench_catalogue --data DIR --db NAME [--fragment abc]
 
 #include "BenchTable.h"
-#include "data/DbSettings.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "items/CatalogueModel.h"
+#include "core/data/DbSettings.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "gui/items/CatalogueModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,10 +74,11 @@ int main(int argc, char *argv[])
     model.reload();
     steps << msSince(step);
     QEventLoop loop;
-    const QMetaObject::Connection stepTimer = QObject::connect(&model, &CatalogueModel::countChanged, &loop, [&] {
-        steps << msSince(step);
-        step.restart();
-    });
+    const QMetaObject::Connection stepTimer =
+        QObject::connect(&model, &CatalogueModel::countChanged, &loop, [&] {
+            steps << msSince(step);
+            step.restart();
+        });
     QObject::connect(&model, &CatalogueModel::loadingFinished, &loop, &QEventLoop::quit);
     step.restart();
     if (model.isLoading())
@@ -107,7 +108,8 @@ int main(int argc, char *argv[])
     t.restart();
     model.setFilterText(QString());
     const double clearing = msSince(t);
-    const double worstTyping = typing.isEmpty() ? 0 : *std::max_element(typing.begin(), typing.end());
+    const double worstTyping =
+        typing.isEmpty() ? 0 : *std::max_element(typing.begin(), typing.end());
 
     // -- scrolling: one screen of 40 rows at random places
     std::mt19937 random(7);
@@ -130,29 +132,35 @@ int main(int argc, char *argv[])
     const size_t sqlMatches = catalogue.search(fragment).size();
     const double sqlSearch = msSince(t);
 
-    const QString engine = params.engine == DbEngine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+    const QString engine =
+        params.engine == DbEngine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
     const QString at = QStringLiteral(" (%1 items, %2)").arg(items).arg(engine);
-    Bench::row(QStringLiteral("Items list: first chunk shown") + at, Bench::ms(firstChunk), QStringLiteral("-"), 0,
-               QStringLiteral("no step over 100 ms"));
-    Bench::row(QStringLiteral("Items list: longest read step (%1 steps)").arg(steps.size()) + at, Bench::ms(worstStep),
+    Bench::row(QStringLiteral("Items list: first chunk shown") + at, Bench::ms(firstChunk),
                QStringLiteral("-"), 0, QStringLiteral("no step over 100 ms"));
+    Bench::row(QStringLiteral("Items list: longest read step (%1 steps)").arg(steps.size()) + at,
+               Bench::ms(worstStep), QStringLiteral("-"), 0, QStringLiteral("no step over 100 ms"));
     Bench::row(QStringLiteral("Items list: whole list read") + at, Bench::ms(loadAll),
-               Bench::ms(bareRead) + QStringLiteral(" one SELECT"), bareRead > 0 ? loadAll / bareRead : 0,
-               QStringLiteral("not blocking (chunked)"));
-    Bench::row(QStringLiteral("Items search: typing \"%1\", slowest letter (%2 rows)").arg(fragment).arg(matches) + at,
+               Bench::ms(bareRead) + QStringLiteral(" one SELECT"),
+               bareRead > 0 ? loadAll / bareRead : 0, QStringLiteral("not blocking (chunked)"));
+    Bench::row(QStringLiteral("Items search: typing \"%1\", slowest letter (%2 rows)")
+                       .arg(fragment)
+                       .arg(matches)
+                   + at,
                Bench::ms(worstTyping), Bench::ms(sqlSearch) + QStringLiteral(" SQL LIKE"),
                sqlSearch > 0 ? worstTyping / sqlSearch : 0, QStringLiteral("no step over 100 ms"));
-    Bench::row(QStringLiteral("Items search: emptying the box") + at, Bench::ms(clearing), QStringLiteral("-"), 0,
-               QStringLiteral("no step over 100 ms"));
-    Bench::row(QStringLiteral("Items list: one screen of 40 rows, p99") + at, Bench::ms(Bench::percentile(pages, 0.99)),
+    Bench::row(QStringLiteral("Items search: emptying the box") + at, Bench::ms(clearing),
                QStringLiteral("-"), 0, QStringLiteral("no step over 100 ms"));
+    Bench::row(QStringLiteral("Items list: one screen of 40 rows, p99") + at,
+               Bench::ms(Bench::percentile(pages, 0.99)), QStringLiteral("-"), 0,
+               QStringLiteral("no step over 100 ms"));
     Bench::row(QStringLiteral("Items list: peak resident memory") + at,
                QStringLiteral("%1 MB").arg(rssPeak, 0, 'f', 1),
-               QStringLiteral("%1 MB before the list").arg(rssBefore, 0, 'f', 1), rssPeak / std::max(1.0, rssBefore),
-               QStringLiteral("under 150 MB resident"));
+               QStringLiteral("%1 MB before the list").arg(rssBefore, 0, 'f', 1),
+               rssPeak / std::max(1.0, rssBefore), QStringLiteral("under 150 MB resident"));
     if (sqlMatches != size_t(matches) || bare != size_t(items))
-        fprintf(stderr, "bench_catalogue: the list and SQL disagree (%d/%zu rows, %d/%zu matches)\n", items, bare,
-                matches, sqlMatches);
+        fprintf(stderr,
+                "bench_catalogue: the list and SQL disagree (%d/%zu rows, %d/%zu matches)\n", items,
+                bare, matches, sqlMatches);
     Q_UNUSED(rssLoaded);
     if (qEnvironmentVariableIsSet("QARVEL_BENCH_STEPS")) {
         QStringList list;

@@ -6,10 +6,10 @@
 
 #include "BenchTable.h"
 
-#include "data/DbSettings.h"
-#include "data/TDataFormSQL.h"
-#include "pos/PosSale.h"
-#include "shell/AppState.h"
+#include "core/data/DbSettings.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/pos/PosSale.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,7 +30,8 @@ QString option(const QStringList &args, const QString &name, const QString &fall
 QStringList scanCodes(TDataFormSQL &data, int count)
 {
     QStringList exact, weight;
-    QSqlQuery q = data.exec(QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE NOT "IsService")"));
+    QSqlQuery q =
+        data.exec(QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE NOT "IsService")"));
     while (q.next()) {
         const QString code = q.value(0).toString().trimmed();
         (code.size() == 7 && code.startsWith(u'2') ? weight : exact) << code;
@@ -39,14 +40,16 @@ QStringList scanCodes(TDataFormSQL &data, int count)
     QStringList out;
     for (int i = 0; i < count; ++i) {
         if (!weight.isEmpty() && i % 10 == 9)
-            out << weight[rng.bounded(weight.size())] + QStringLiteral("%1").arg(rng.bounded(1, 5000), 5, 10, QChar(u'0'));
+            out << weight[rng.bounded(weight.size())]
+                    + QStringLiteral("%1").arg(rng.bounded(1, 5000), 5, 10, QChar(u'0'));
         else if (!exact.isEmpty())
             out << exact[rng.bounded(exact.size())];
     }
     return out;
 }
 
-QList<double> runCore(TDataFormSQL &data, const QStringList &codes, int perSale, int uid, int *failures)
+QList<double> runCore(TDataFormSQL &data, const QStringList &codes, int perSale, int uid,
+                      int *failures)
 {
     PosSale pos(data);
     QList<double> samples;
@@ -63,17 +66,28 @@ QList<double> runCore(TDataFormSQL &data, const QStringList &codes, int perSale,
     return samples;
 }
 
-QList<double> runBare(const QString &file, const QStringList &codes, int perSale, int uid, int account)
+QList<double> runBare(const QString &file, const QStringList &codes, int perSale, int uid,
+                      int account)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON",
+                 nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt *item, *line, *total, *header;
-    sqlite3_prepare_v2(db, R"(SELECT "ItemID","Rate" FROM "CodeTb" WHERE "ItemCode"=?)", -1, &item, nullptr);
-    sqlite3_prepare_v2(db, R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))", -1, &line, nullptr);
-    sqlite3_prepare_v2(db, R"(UPDATE "Sales" SET "TotalAmount"=(100+"Discount")*(SELECT coalesce(sum("Amount1"),0) FROM "SaleOne" WHERE "InvID"=?1)/100 WHERE "InvID"=?1)", -1, &total, nullptr);
-    sqlite3_prepare_v2(db, R"(INSERT INTO "Sales"("CompanyID","Date1","Cash","UID") VALUES(?,datetime('now'),1,?))", -1, &header, nullptr);
+    sqlite3_prepare_v2(db, R"(SELECT "ItemID","Rate" FROM "CodeTb" WHERE "ItemCode"=?)", -1, &item,
+                       nullptr);
+    sqlite3_prepare_v2(
+        db, R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))", -1,
+        &line, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        R"(UPDATE "Sales" SET "TotalAmount"=(100+"Discount")*(SELECT coalesce(sum("Amount1"),0) FROM "SaleOne" WHERE "InvID"=?1)/100 WHERE "InvID"=?1)",
+        -1, &total, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        R"(INSERT INTO "Sales"("CompanyID","Date1","Cash","UID") VALUES(?,datetime('now'),1,?))",
+        -1, &header, nullptr);
     QList<double> samples;
     QElapsedTimer t;
     qint64 inv = 0;
@@ -144,7 +158,8 @@ int main(int argc, char *argv[])
     const int uid = data.scalar(R"(SELECT min("UID") FROM "Users")").toInt();
     const QStringList warm = scanCodes(data, 200);
     const QStringList codes = scanCodes(data, scans);
-    const QString engine = params.engine == DbEngine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+    const QString engine =
+        params.engine == DbEngine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
 
     int failures = 0;
     runCore(data, warm, perSale, uid, &failures);
@@ -161,15 +176,18 @@ int main(int argc, char *argv[])
         const QList<double> bare = runBare(params.sqliteFile(), codes, perSale, uid, account);
         const double c50 = Bench::percentile(core, 0.5), b50 = Bench::percentile(bare, 0.5);
         const double c99 = Bench::percentile(core, 0.99), b99 = Bench::percentile(bare, 0.99);
-        Bench::row(QStringLiteral("POS scan p50 (%1, %2 scans)").arg(engine).arg(scans), Bench::ms(c50), Bench::ms(b50),
-                   b50 > 0 ? c50 / b50 : 0, QStringLiteral("-"));
-        Bench::row(QStringLiteral("POS scan p99 (%1, %2 scans)").arg(engine).arg(scans), Bench::ms(c99), Bench::ms(b99),
-                   b99 > 0 ? c99 / b99 : 0, QStringLiteral("<= 2 ms, ratio <= 1.5"));
+        Bench::row(QStringLiteral("POS scan p50 (%1, %2 scans)").arg(engine).arg(scans),
+                   Bench::ms(c50), Bench::ms(b50), b50 > 0 ? c50 / b50 : 0, QStringLiteral("-"));
+        Bench::row(QStringLiteral("POS scan p99 (%1, %2 scans)").arg(engine).arg(scans),
+                   Bench::ms(c99), Bench::ms(b99), b99 > 0 ? c99 / b99 : 0,
+                   QStringLiteral("<= 2 ms, ratio <= 1.5"));
     } else {
-        Bench::row(QStringLiteral("POS scan p50 (%1)").arg(engine), Bench::ms(Bench::percentile(core, 0.5)),
-                   QStringLiteral("-"), 0, QStringLiteral("-"));
-        Bench::row(QStringLiteral("POS scan p99 (%1)").arg(engine), Bench::ms(Bench::percentile(core, 0.99)),
-                   QStringLiteral("-"), 0, QStringLiteral("-"));
+        Bench::row(QStringLiteral("POS scan p50 (%1)").arg(engine),
+                   Bench::ms(Bench::percentile(core, 0.5)), QStringLiteral("-"), 0,
+                   QStringLiteral("-"));
+        Bench::row(QStringLiteral("POS scan p99 (%1)").arg(engine),
+                   Bench::ms(Bench::percentile(core, 0.99)), QStringLiteral("-"), 0,
+                   QStringLiteral("-"));
     }
     return 0;
 }

@@ -10,13 +10,13 @@
 // year and up to the given day. Medians are printed with their ratios.
 
 #include "BenchTable.h"
-#include "data/DataGenerator.h"
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
-#include "items/StockQuery.h"
-#include "items/StockReport.h"
-#include "items/StoreChk.h"
-#include "shell/AppState.h"
+#include "core/data/DataGenerator.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/items/StockQuery.h"
+#include "core/items/StockReport.h"
+#include "core/items/StoreChk.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -257,7 +257,8 @@ int main(int argc, char **argv)
         for (const Timing &t : recompute)
             r << t.wall;
         const QString what = QStringLiteral("Stock recomputation, %1 (%2 rows)")
-                                 .arg(QString::fromLatin1(c.name)).arg(rows);
+                                 .arg(QString::fromLatin1(c.name))
+                                 .arg(rows);
         Bench::row(what, QString::number(median(r), 'f', 2) + QStringLiteral(" s"),
                    QString::number(median(b), 'f', 2) + QStringLiteral(" s (sqlite3 shell)"),
                    median(b) > 0 ? median(r) / median(b) : 0, QStringLiteral("ratio <= 1.3"));

@@ -5,12 +5,12 @@
 //   bench_stockpage --data DIR --db NAME [--fragment 123]
 
 #include "BenchTable.h"
-#include "data/DbSettings.h"
-#include "data/TDataFormSQL.h"
-#include "items/OpeningStock.h"
-#include "items/OpeningStockModel.h"
-#include "items/StockModel.h"
-#include "items/StoreChk.h"
+#include "core/data/DbSettings.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/OpeningStock.h"
+#include "core/items/StoreChk.h"
+#include "gui/items/OpeningStockModel.h"
+#include "gui/items/StockModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

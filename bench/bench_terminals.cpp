@@ -8,9 +8,9 @@
 
 #include "BenchTable.h"
 
-#include "data/DbSettings.h"
-#include "data/TDataFormSQL.h"
-#include "pos/PosSale.h"
+#include "core/data/DbSettings.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/pos/PosSale.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,7 +49,8 @@ int child(const QString &dir, const QString &name, int terminal, int seconds, in
     if (!open(data, dir, name))
         return 1;
     QStringList codes;
-    QSqlQuery q = data.exec(QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE NOT "IsService" LIMIT 5000)"));
+    QSqlQuery q = data.exec(
+        QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE NOT "IsService" LIMIT 5000)"));
     while (q.next())
         codes << q.value(0).toString().trimmed();
     q.finish();
@@ -95,7 +96,8 @@ int main(int argc, char *argv[])
     const int seconds = std::max(1, option(args, "--seconds", "20").toInt());
     const int perSale = std::max(1, option(args, "--per-sale", "20").toInt());
     if (dir.isEmpty() || name.isEmpty()) {
-        fprintf(stderr, "usage: bench_terminals --data DIR --db NAME [--terminals N] [--seconds S]\n");
+        fprintf(stderr,
+                "usage: bench_terminals --data DIR --db NAME [--terminals N] [--seconds S]\n");
         return 2;
     }
     if (args.contains(QStringLiteral("--child")))
@@ -106,8 +108,10 @@ int main(int argc, char *argv[])
         return 1;
     if (data.engine() != DbEngine::PostgreSQL)
         fprintf(stderr, "bench_terminals: %s is not on a PostgreSQL server\n", qPrintable(name));
-    const int linesBefore = data.scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne")")).toInt();
-    const int maxBefore = data.scalar(QStringLiteral(R"(SELECT coalesce(max("InvID"),0) FROM "Sales")")).toInt();
+    const int linesBefore =
+        data.scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne")")).toInt();
+    const int maxBefore =
+        data.scalar(QStringLiteral(R"(SELECT coalesce(max("InvID"),0) FROM "Sales")")).toInt();
     // The cash account is made once before the terminals start.
     PosSale(data).cashAccount();
 
@@ -124,7 +128,8 @@ int main(int argc, char *argv[])
     int added = 0, failed = 0, duplicateSales = 0;
     for (QProcess *p : std::as_const(children)) {
         p->waitForFinished(seconds * 1000 + 120000);
-        const QStringList out = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList out =
+            QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : out) {
             const QStringList f = line.split(u' ');
             if (f.value(0) == QLatin1String("SALE")) {
@@ -140,8 +145,10 @@ int main(int argc, char *argv[])
 
     // What the database holds for the sales made during the run.
     QHash<int, int> stored;
-    QSqlQuery q = data.exec(QStringLiteral(R"(SELECT "InvID", count(*) FROM "SaleOne" WHERE "InvID" > ? GROUP BY "InvID")"),
-                            {maxBefore});
+    QSqlQuery q = data.exec(
+        QStringLiteral(
+            R"(SELECT "InvID", count(*) FROM "SaleOne" WHERE "InvID" > ? GROUP BY "InvID")"),
+        {maxBefore});
     while (q.next())
         stored[q.value(0).toInt()] = q.value(1).toInt();
     q.finish();
@@ -153,16 +160,19 @@ int main(int argc, char *argv[])
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         if (!claimed.contains(it.key()))
             ++mismatched;
-    const int lost = std::abs(linesAfter - linesBefore - added) + mismatched + duplicateSales + failed;
+    const int lost =
+        std::abs(linesAfter - linesBefore - added) + mismatched + duplicateSales + failed;
     const double perSecond = double(linesAfter - linesBefore) / seconds;
-    Bench::row(QStringLiteral("%1 terminals selling for %2 s (PostgreSQL)").arg(terminals).arg(seconds),
-               QStringLiteral("%1 lines/s").arg(perSecond, 0, 'f', 0), QStringLiteral("-"), 0,
-               QStringLiteral(">= 500 lines/s"));
-    Bench::row(QStringLiteral("  lines or sales lost, duplicated or mixed"), QString::number(lost), QStringLiteral("-"), 0,
-               QStringLiteral("0"));
+    Bench::row(
+        QStringLiteral("%1 terminals selling for %2 s (PostgreSQL)").arg(terminals).arg(seconds),
+        QStringLiteral("%1 lines/s").arg(perSecond, 0, 'f', 0), QStringLiteral("-"), 0,
+        QStringLiteral(">= 500 lines/s"));
+    Bench::row(QStringLiteral("  lines or sales lost, duplicated or mixed"), QString::number(lost),
+               QStringLiteral("-"), 0, QStringLiteral("0"));
     if (lost)
         fprintf(stderr,
-                "bench_terminals: %d added, %d failed, %d lines stored, %d sales differ, %d sales shared\n",
+                "bench_terminals: %d added, %d failed, %d lines stored, %d sales differ, %d sales "
+                "shared\n",
                 added, failed, linesAfter - linesBefore, mismatched, duplicateSales);
     return 0;
 }

@@ -1,16 +1,16 @@
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
-#include "accounts/AmountInWords.h"
-#include "data/AppDir.h"
-#include "data/DataGenerator.h"
-#include "data/DbSettings.h"
-#include "data/SchemaUpgrade.h"
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
-#include "items/StockReport.h"
-#include "items/ItemImport.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/data/AppDir.h"
+#include "core/data/DataGenerator.h"
+#include "core/data/DbSettings.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/items/ItemImport.h"
+#include "core/items/StockReport.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -53,8 +53,7 @@ QString cell(const QVariant &v)
 AdminCommands::AdminCommands(QTextStream &out, QTextStream &err)
     : m_out(out)
     , m_err(err)
-{
-}
+{ }
 
 bool AdminCommands::fail(const QString &message)
 {
@@ -78,12 +77,17 @@ int AdminCommands::usage(int status)
          "                                    is read from QARVEL_PASSWORD\n"
          "  words AMOUNT [--currency UAE|SYR] the amount in words: English line, then Arabic\n"
          "  stock NAME [--up-to dd/mm/yyyy] [--decimals N]\n"
-         "                                    recompute the stock list (tab-separated), value last\n"
-         "  generate NAME [--items N] [--accounts N] [--documents N] [--lines N] [--vouchers N] [--seed S]\n"
-         "                                    fill a year database without documents with test data\n"
-         "  import-items NAME FILE            add the items of FILE (code;description;kind number a line)\n"
+         "                                    recompute the stock list (tab-separated), value "
+         "last\n"
+         "  generate NAME [--items N] [--accounts N] [--documents N] [--lines N] [--vouchers N] "
+         "[--seed S]\n"
+         "                                    fill a year database without documents with test "
+         "data\n"
+         "  import-items NAME FILE            add the items of FILE (code;description;kind number "
+         "a line)\n"
          "  print NAME KIND INVID --pdf FILE [--lang ar|en] [--paper page|58|80]\n"
-         "                                    a document (kind 1-5) as a PDF with the stored print design\n"
+         "                                    a document (kind 1-5) as a PDF with the stored print "
+         "design\n"
          "                                    (without --paper: on the paper of the design)\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none)."
@@ -147,7 +151,8 @@ ConnectionParams connectionFor(const QString &dataDir, const QString &database)
 int AdminCommands::listYears(const QStringList &argsIn)
 {
     QStringList args = argsIn;
-    const QString prefix = takeOption(args, QStringLiteral("--company"), QStringLiteral("DATA")).toUpper();
+    const QString prefix =
+        takeOption(args, QStringLiteral("--company"), QStringLiteral("DATA")).toUpper();
     if (!args.isEmpty())
         return usage(2);
     const ConnectionParams server = connectionFor(m_dataDir, {});
@@ -155,7 +160,9 @@ int AdminCommands::listYears(const QStringList &argsIn)
     QString error;
     const QStringList names = YearDatabases::listDatabases(server, &ok, &error);
     if (!ok)
-        return fail(QStringLiteral("cannot list the databases of %1: %2").arg(server.serverText(), error)), 1;
+        return fail(QStringLiteral("cannot list the databases of %1: %2")
+                        .arg(server.serverText(), error)),
+               1;
     for (int year : YearDatabases::years(names, prefix))
         m_out << year << '\t' << YearDatabases::databaseName(prefix, year) << '\n';
     m_out.flush();
@@ -165,7 +172,8 @@ int AdminCommands::listYears(const QStringList &argsIn)
 int AdminCommands::createYear(const QStringList &argsIn)
 {
     QStringList args = argsIn;
-    const QString prefix = takeOption(args, QStringLiteral("--company"), QStringLiteral("DATA")).toUpper();
+    const QString prefix =
+        takeOption(args, QStringLiteral("--company"), QStringLiteral("DATA")).toUpper();
     if (args.size() != 1)
         return usage(2);
     bool isNumber = false;
@@ -195,13 +203,15 @@ int AdminCommands::upgrade(const QStringList &args)
         return usage(2);
     TDataFormSQL data;
     if (!data.OpenDB(connectionFor(m_dataDir, args.first())))
-        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())), 1;
+        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())),
+               1;
     const SchemaUpgrade::Result r = SchemaUpgrade::DataMaintain(data);
     for (const QString &step : r.done)
         m_out << "done: " << step << '\n';
     if (!r.ok)
         return fail(QStringLiteral("upgrade of %1 failed: %2").arg(args.first(), r.error)), 1;
-    m_out << args.first() << ": schema version " << r.fromVersion << " -> " << r.toVersion << Qt::endl;
+    m_out << args.first() << ": schema version " << r.fromVersion << " -> " << r.toVersion
+          << Qt::endl;
     return 0;
 }
 
@@ -248,7 +258,8 @@ int AdminCommands::schema(const QStringList &args)
     params.readOnly = true;
     TDataFormSQL data;
     if (!data.OpenDB(params))
-        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())), 1;
+        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())),
+               1;
     for (const QString &line : SchemaUpgrade::describe(data))
         m_out << line << '\n';
     m_out.flush();
@@ -283,8 +294,9 @@ int AdminCommands::setConnection(const QStringList &args)
     QString error;
     if (!settings.save(m_dataDir + QLatin1String(DbSettings::kFileName), &error))
         return fail(QStringLiteral("cannot write the settings: %1").arg(error)), 1;
-    m_out << "connection: " << (settings.isEmbedded() ? QStringLiteral("embedded (%1)").arg(m_dataDir)
-                                                      : settings.host() + u':' + QString::number(settings.port()))
+    m_out << "connection: "
+          << (settings.isEmbedded() ? QStringLiteral("embedded (%1)").arg(m_dataDir)
+                                    : settings.host() + u':' + QString::number(settings.port()))
           << Qt::endl;
     return 0;
 }
@@ -298,8 +310,9 @@ int AdminCommands::generate(const QStringList &argsIn)
         const char *option;
         qint64 value;
     };
-    Count counts[] = {{"--items", o.items},   {"--accounts", o.accounts}, {"--documents", o.documents},
-                      {"--lines", o.lines},   {"--vouchers", o.vouchers}, {"--seed", qint64(o.seed)}};
+    Count counts[] = {{"--items", o.items},         {"--accounts", o.accounts},
+                      {"--documents", o.documents}, {"--lines", o.lines},
+                      {"--vouchers", o.vouchers},   {"--seed", qint64(o.seed)}};
     for (Count &c : counts) {
         const QString text = takeOption(args, QString::fromLatin1(c.option));
         if (text.isEmpty())
@@ -307,7 +320,9 @@ int AdminCommands::generate(const QStringList &argsIn)
         bool isNumber = false;
         c.value = text.toLongLong(&isNumber);
         if (!isNumber || c.value < 0 || (c.value > 100000000 && qstrcmp(c.option, "--seed") != 0))
-            return fail(QStringLiteral("%1 needs a whole number >= 0: %2").arg(QLatin1String(c.option), text)), 2;
+            return fail(QStringLiteral("%1 needs a whole number >= 0: %2")
+                            .arg(QLatin1String(c.option), text)),
+                   2;
     }
     if (args.size() != 1 || args.first().startsWith(u'-'))
         return usage(2);
@@ -336,10 +351,17 @@ int AdminCommands::generate(const QStringList &argsIn)
     bool ok = false;
     const qint64 documents = DataGenerator::documentCount(data, &ok);
     if (!ok)
-        return fail(QStringLiteral("cannot read the documents of %1: %2").arg(name, data.lastErrorText())), 1;
+        return fail(QStringLiteral("cannot read the documents of %1: %2")
+                        .arg(name, data.lastErrorText())),
+               1;
     if (documents > 0)
-        return fail(QStringLiteral("%1 already holds %2 documents; generate fills only a year database without "
-                                   "documents").arg(name).arg(documents)), 1;
+        return fail(
+                   QStringLiteral(
+                       "%1 already holds %2 documents; generate fills only a year database without "
+                       "documents")
+                       .arg(name)
+                       .arg(documents)),
+               1;
 
     DataGenerator generator(data, o);
     generator.setProgress([this](const QString &stage, qint64 done, qint64 total) {
@@ -348,7 +370,9 @@ int AdminCommands::generate(const QStringList &argsIn)
     if (!generator.run(&error)) {
         fail(QStringLiteral("generation stopped: %1").arg(error));
         if (generator.summary().committedRows > 0)
-            fail(QStringLiteral("the %1 rows written before stay in %2").arg(generator.summary().committedRows).arg(name));
+            fail(QStringLiteral("the %1 rows written before stay in %2")
+                     .arg(generator.summary().committedRows)
+                     .arg(name));
         return 1;
     }
     const DataGenerator::Summary &s = generator.summary();
@@ -361,8 +385,9 @@ int AdminCommands::generate(const QStringList &argsIn)
         steps << QStringLiteral("%1 %2 s").arg(stage, QString::number(ms / 1000.0, 'f', 1));
     m_out << "time: " << steps.join(QStringLiteral(", ")) << '\n';
     const double seconds = std::max<qint64>(s.elapsedMs, 1) / 1000.0;
-    m_out << name << ": " << s.totalRows << " rows for " << s.year << " in " << QString::number(seconds, 'f', 1)
-          << " s (" << qint64(s.totalRows / seconds) << " rows/s)" << Qt::endl;
+    m_out << name << ": " << s.totalRows << " rows for " << s.year << " in "
+          << QString::number(seconds, 'f', 1) << " s (" << qint64(s.totalRows / seconds)
+          << " rows/s)" << Qt::endl;
     return 0;
 }
 
@@ -371,15 +396,18 @@ int AdminCommands::stock(const QStringList &argsIn)
     QStringList args = argsIn;
     const QString upToText = takeOption(args, QStringLiteral("--up-to"));
     bool isNumber = false;
-    const int decimals = takeOption(args, QStringLiteral("--decimals"), QStringLiteral("2")).toInt(&isNumber);
-    if (args.size() != 1 || args.first().startsWith(u'-') || !isNumber || decimals < 0 || decimals > 6)
+    const int decimals =
+        takeOption(args, QStringLiteral("--decimals"), QStringLiteral("2")).toInt(&isNumber);
+    if (args.size() != 1 || args.first().startsWith(u'-') || !isNumber || decimals < 0
+        || decimals > 6)
         return usage(2);
     const QDate upTo = StockReport::parseDay(upToText);
     if (!upToText.isEmpty() && !upTo.isValid())
         return fail(QStringLiteral("not a date (dd/mm/yyyy): %1").arg(upToText)), 2;
     TDataFormSQL data;
     if (!data.OpenDB(connectionFor(m_dataDir, args.first())))
-        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())), 1;
+        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())),
+               1;
     QStringList lines;
     QString error;
     if (!StockReport::make(data, upTo, decimals, &lines, &error))
@@ -396,7 +424,8 @@ int AdminCommands::importItems(const QStringList &args)
         return usage(2);
     TDataFormSQL data;
     if (!data.OpenDB(connectionFor(m_dataDir, args.first())))
-        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())), 1;
+        return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())),
+               1;
     const ItemImport::Result r = ItemImport(data).importFile(args[1]);
     if (!r.completed)
         return fail(r.message), 1;

@@ -1,18 +1,18 @@
 // qarvel-admin print: a document of a year database as a PDF file, with the
 // print design stored in that database.
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
-#include "PrintLayouts.h"
-#include "PrintOutput.h"
-#include "PrintSale.h"
-#include "accounts/CurrencyOptions.h"
-#include "data/AppDir.h"
-#include "data/DbSettings.h"
-#include "data/OptionsStore.h"
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
-#include "shell/Companies.h"
-#include "shell/Options.h"
+#include "core/accounts/CurrencyOptions.h"
+#include "core/data/AppDir.h"
+#include "core/data/DbSettings.h"
+#include "core/data/OptionsStore.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/Companies.h"
+#include "core/shell/Options.h"
+#include "print/PrintLayouts.h"
+#include "print/PrintOutput.h"
+#include "print/PrintSale.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "data/AppDir.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
-#include "shell/TStoreForm.h"
-#include "shell/Version.h"
+#include "core/data/AppDir.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/Version.h"
 
 #include <QApplication>
 #include <QTimer>

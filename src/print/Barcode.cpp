@@ -1,6 +1,6 @@
-#include "Barcode.h"
+#include "print/Barcode.h"
 
-#include "Report.h"
+#include "print/Report.h"
 
 #include <QPainter>
 

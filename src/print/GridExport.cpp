@@ -1,4 +1,4 @@
-#include "GridExport.h"
+#include "print/GridExport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridReport.h"
+#include "print/GridReport.h"
 
 #include <QByteArray>
 #include <QList>

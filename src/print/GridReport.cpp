@@ -1,4 +1,4 @@
-#include "GridReport.h"
+#include "print/GridReport.h"
 
 #include <QLocale>
 #include <QRegularExpression>

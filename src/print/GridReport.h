@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Report.h"
+#include "print/Report.h"
 
 #include <QFont>
 #include <QList>

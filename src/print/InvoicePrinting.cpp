@@ -1,6 +1,6 @@
-#include "InvoicePrinting.h"
+#include "print/InvoicePrinting.h"
 
-#include "shell/Options.h"
+#include "core/shell/Options.h"
 
 InvoicePrinting &InvoicePrinting::instance()
 {

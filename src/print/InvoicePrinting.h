@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintLayouts.h"
-#include "PrintSale.h"
+#include "print/PrintLayouts.h"
+#include "print/PrintSale.h"
 
 class Options;
 class TDataFormSQL;

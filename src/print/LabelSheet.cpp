@@ -1,7 +1,7 @@
-#include "LabelSheet.h"
+#include "print/LabelSheet.h"
 
-#include "PrintOutput.h"
-#include "ZintBarcode.h"
+#include "print/PrintOutput.h"
+#include "print/ZintBarcode.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,7 @@ using namespace Print;
 namespace LabelSheet {
 
 namespace {
-constexpr int kTextPixels = 12; // one line of label text
+constexpr int kTextPixels = 12;  // one line of label text
 constexpr int kUpperPixels = 14; // the upper text's line above the bars
 
 bool hasUpper(const LabelContent &label)

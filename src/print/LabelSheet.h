@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Report.h"
-#include "items/Labels.h"
+#include "core/items/Labels.h"
+#include "print/Report.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "PrintDesign.h"
+#include "print/PrintDesign.h"
 
-#include "PrintUnits.h"
-#include "Report.h"
-#include "shell/Options.h"
+#include "core/shell/Options.h"
+#include "print/PrintUnits.h"
+#include "print/Report.h"
 
 #include <algorithm>
 

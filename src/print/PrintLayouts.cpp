@@ -1,6 +1,6 @@
-#include "PrintLayouts.h"
+#include "print/PrintLayouts.h"
 
-#include "PrintUnits.h"
+#include "print/PrintUnits.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintDesign.h"
-#include "Report.h"
+#include "print/PrintDesign.h"
+#include "print/Report.h"
 
 // The two layouts the print design is applied to: the invoice page
 // (TPrintForm, all of the design) and the voucher page (TPrintForm1: the

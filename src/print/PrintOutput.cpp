@@ -1,6 +1,6 @@
-#include "PrintOutput.h"
+#include "print/PrintOutput.h"
 
-#include "ReportRenderer.h"
+#include "print/ReportRenderer.h"
 
 #include <QCoreApplication>
 #include <QFile>

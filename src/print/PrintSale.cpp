@@ -1,10 +1,10 @@
-#include "PrintSale.h"
+#include "print/PrintSale.h"
 
-#include "PrintUnits.h"
-#include "ReceiptLayout.h"
-#include "accounts/Money.h"
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
+#include "core/accounts/Money.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
+#include "print/PrintUnits.h"
+#include "print/ReceiptLayout.h"
 
 #include <QRectF>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PrintLayouts.h"
-#include "Report.h"
-#include "accounts/AmountInWords.h"
-#include "accounts/Currency.h"
-#include "documents/Documents.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/accounts/Currency.h"
+#include "core/documents/Documents.h"
+#include "print/PrintLayouts.h"
+#include "print/Report.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "PrintUnits.h"
+#include "print/PrintUnits.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "ReceiptLayout.h"
+#include "print/ReceiptLayout.h"
 
 using namespace Print;
 

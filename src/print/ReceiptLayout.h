@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintSale.h"
-#include "Report.h"
+#include "print/PrintSale.h"
+#include "print/Report.h"
 
 // The invoice on a receipt roll of 58 or 80 mm: one narrow column, as long
 // as its content. The company names, the header texts, the kind title and

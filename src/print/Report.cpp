@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "print/Report.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -152,8 +152,8 @@ double Report::rowHeight(int row) const
     return h;
 }
 
-ReportElement textElement(const QString &name, double left, double top, const QString &text, double width,
-                          Qt::Alignment align)
+ReportElement textElement(const QString &name, double left, double top, const QString &text,
+                          double width, Qt::Alignment align)
 {
     ReportElement e;
     e.name = name;

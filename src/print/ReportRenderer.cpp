@@ -1,6 +1,6 @@
-#include "ReportRenderer.h"
+#include "print/ReportRenderer.h"
 
-#include "Barcode.h"
+#include "print/Barcode.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

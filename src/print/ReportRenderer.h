@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Report.h"
+#include "print/Report.h"
 
 #include <functional>
 
@@ -13,8 +13,8 @@ namespace ReportRenderer {
 struct Placed
 {
     const Print::Band *band = nullptr;
-    double y = 0; // mm from the top of the printable area
-    int row = -1; // detail band: index of the row
+    double y = 0;      // mm from the top of the printable area
+    int row = -1;      // detail band: index of the row
     double height = 0; // mm the band takes (a row grows with wrapped text)
 };
 using Page = QList<Placed>;

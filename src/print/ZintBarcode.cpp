@@ -1,4 +1,4 @@
-#include "ZintBarcode.h"
+#include "print/ZintBarcode.h"
 
 #include <QCoreApplication>
 #include <QFont>

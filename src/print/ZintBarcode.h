@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Barcode.h"
+#include "print/Barcode.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 // Runs a qarvel-admin command in-process (tests that link qarvel_admin_lib).
 
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 #include <QStringList>
 #include <QTextStream>

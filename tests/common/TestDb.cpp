@@ -1,7 +1,7 @@
 #include "TestDb.h"
 
-#include "data/SchemaUpgrade.h"
-#include "data/YearDatabases.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/YearDatabases.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,19 +57,25 @@ bool refuseUpdates(TDataFormSQL &data, const QString &table)
 {
     const QString t = SqlDialect::quote(table);
     if (data.engine() == DbEngine::SQLite)
-        return data.DoSqlNEW(QStringLiteral("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON %1 BEGIN SELECT "
-                                            "RAISE(ABORT, 'refused'); END").arg(t));
-    return data.DoSqlNEW(QStringLiteral("CREATE OR REPLACE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE "
-                                        "EXCEPTION 'refused'; END $$ LANGUAGE plpgsql"))
-           && data.DoSqlNEW(QStringLiteral("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE "
-                                           "FUNCTION refuse()").arg(t));
+        return data.DoSqlNEW(
+            QStringLiteral("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON %1 BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END")
+                .arg(t));
+    return data.DoSqlNEW(QStringLiteral(
+               "CREATE OR REPLACE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE "
+               "EXCEPTION 'refused'; END $$ LANGUAGE plpgsql"))
+        && data.DoSqlNEW(
+            QStringLiteral("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE "
+                           "FUNCTION refuse()")
+                .arg(t));
 }
 
 bool acceptUpdates(TDataFormSQL &data, const QString &table)
 {
     if (data.engine() == DbEngine::SQLite)
         return data.DoSqlNEW(QStringLiteral("DROP TRIGGER \"refuse\""));
-    return data.DoSqlNEW(QStringLiteral("DROP TRIGGER \"refuse\" ON %1").arg(SqlDialect::quote(table)));
+    return data.DoSqlNEW(
+        QStringLiteral("DROP TRIGGER \"refuse\" ON %1").arg(SqlDialect::quote(table)));
 }
 
 } // namespace TestDb
@@ -94,7 +100,7 @@ ScratchYear::ScratchYear(DbEngine engine, Content content, int year)
             m_ok = YearDatabases::create(p, &m_error);
             if (m_ok && m_data->OpenDB(p)) {
                 m_ok = m_data->DoSqlNEW(QStringLiteral("DROP SCHEMA public CASCADE"))
-                       && m_data->DoSqlNEW(QStringLiteral("CREATE SCHEMA public"));
+                    && m_data->DoSqlNEW(QStringLiteral("CREATE SCHEMA public"));
                 m_data->CloseDB();
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DbEngine.h"
-#include "data/TDataFormSQL.h"
+#include "core/data/DbEngine.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QString>
 #include <QTemporaryDir>

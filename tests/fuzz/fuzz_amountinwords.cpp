@@ -7,9 +7,9 @@
 //
 //   fuzz_amountinwords -max_total_time=60 CORPUS_DIR
 
-#include "accounts/AmountInWords.h"
-#include "accounts/Currency.h"
-#include "accounts/Money.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/Money.h"
 
 #include <QHash>
 #include <QStringList>
@@ -83,13 +83,14 @@ qint64 englishNumber(const QStringList &tokens, bool *ok)
 {
     static const QHash<QString, int> small = [] {
         QHash<QString, int> h;
-        const char *const ones[] = {"One",     "Two",      "Three",     "Four",     "Five",
-                                    "Six",     "Seven",    "Eight",     "Nine",     "Ten",
-                                    "Eleven",  "Twelve",   "Thirteen",  "Fourteen", "Fifteen",
+        const char *const ones[] = {"One",     "Two",       "Three",    "Four",     "Five",
+                                    "Six",     "Seven",     "Eight",    "Nine",     "Ten",
+                                    "Eleven",  "Twelve",    "Thirteen", "Fourteen", "Fifteen",
                                     "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
         for (int i = 0; i < 20; ++i)
             h.insert(QLatin1String(ones[i]), i + 1);
-        const char *const tens[] = {"Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+        const char *const tens[] = {"Thirty",  "Forty",  "Fifty", "Sixty",
+                                    "Seventy", "Eighty", "Ninety"};
         for (int i = 0; i < 7; ++i)
             h.insert(QLatin1String(tens[i]), 30 + 10 * i);
         return h;
@@ -142,7 +143,9 @@ const QHash<QString, int> &arabicValues()
 {
     static const QHash<QString, int> h = [] {
         QHash<QString, int> v;
-        const auto add = [&v](const char16_t *word, int value) { v.insert(QString::fromUtf16(word), value); };
+        const auto add = [&v](const char16_t *word, int value) {
+            v.insert(QString::fromUtf16(word), value);
+        };
         add(u"واحد", 1), add(u"واحدة", 1), add(u"أحد", 1), add(u"إحدى", 1);
         add(u"إثنان", 2), add(u"إثنتان", 2), add(u"إثنا", 2), add(u"إثنتا", 2);
         add(u"ثلاثة", 3), add(u"ثلاث", 3), add(u"أربعة", 4), add(u"أربع", 4);
@@ -281,7 +284,8 @@ void checkAmount(qint64 integer, qint64 fraction, const Currency &c, std::uint8_
         failed("Arabic words do not read back as the amount", amount, w);
 
     // the value overload agrees with the text
-    const double value = (negative ? -1.0 : 1.0) * (double(integer) + double(fraction) / std::pow(10.0, decimals));
+    const double value =
+        (negative ? -1.0 : 1.0) * (double(integer) + double(fraction) / std::pow(10.0, decimals));
     const AmountWords fromValue = AmountInWords(value, c);
     if (!(fromValue == w))
         failed("the value gives other words than its text", amount, fromValue);

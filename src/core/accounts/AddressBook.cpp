@@ -1,8 +1,8 @@
-#include "AddressBook.h"
+#include "core/accounts/AddressBook.h"
 
-#include "data/TDataFormSQL.h"
-#include "documents/DocumentKinds.h"
-#include "shell/AppState.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/documents/DocumentKinds.h"
+#include "core/shell/AppState.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -36,8 +36,9 @@ QString containsPattern(const QString &fragment)
     return u'%' + escaped + u'%';
 }
 
-const char kSelect[] = R"(SELECT "ID", "AName", "Telno1", "Telno2", "Fax", "Adress", "Kind", "Note", "CashOnly")"
-                       R"( FROM "Address")";
+const char kSelect[] =
+    R"(SELECT "ID", "AName", "Telno1", "Telno2", "Fax", "Adress", "Kind", "Note", "CashOnly")"
+    R"( FROM "Address")";
 
 AccountRow readRow(const QSqlQuery &q)
 {
@@ -58,8 +59,7 @@ AccountRow readRow(const QSqlQuery &q)
 
 AddressBook::AddressBook(TDataFormSQL &data)
     : m_data(data)
-{
-}
+{ }
 
 QString AddressBook::text(const char *english, const char *arabic)
 {
@@ -72,8 +72,9 @@ std::vector<AccountRow> AddressBook::list(const QString &fragment, bool *ok) con
     QString sql = QString::fromLatin1(kSelect) + QStringLiteral(R"( WHERE "ID" > ?)");
     QVariantList values{kLastSystemAccount};
     if (!fragment.isEmpty()) {
-        sql += QStringLiteral(R"( AND (lower("AName") LIKE ? ESCAPE '!' OR lower("Telno1") LIKE ? ESCAPE '!')"
-                              R"( OR lower("Kind") LIKE ? ESCAPE '!'))");
+        sql += QStringLiteral(
+            R"( AND (lower("AName") LIKE ? ESCAPE '!' OR lower("Telno1") LIKE ? ESCAPE '!')"
+            R"( OR lower("Kind") LIKE ? ESCAPE '!'))");
         const QString pattern = containsPattern(fragment);
         values << pattern << pattern << pattern;
     }
@@ -94,7 +95,8 @@ std::vector<AccountRow> AddressBook::list(const QString &fragment, bool *ok) con
 bool AddressBook::account(int id, AccountRow *out) const
 {
     bool done = false;
-    QSqlQuery q = m_data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"( WHERE "ID" = ?)"), {id}, &done);
+    QSqlQuery q = m_data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"( WHERE "ID" = ?)"),
+                              {id}, &done);
     if (!done || !q.next())
         return false;
     if (out)
@@ -105,8 +107,9 @@ bool AddressBook::account(int id, AccountRow *out) const
 bool AddressBook::nameExists(const QString &name, int exceptId) const
 {
     bool ok = false;
-    const QVariant hit = m_data.scalar(QStringLiteral(R"(SELECT "ID" FROM "Address" WHERE "AName" = ? AND "ID" <> ?)"),
-                                       {name, exceptId}, &ok);
+    const QVariant hit = m_data.scalar(
+        QStringLiteral(R"(SELECT "ID" FROM "Address" WHERE "AName" = ? AND "ID" <> ?)"),
+        {name, exceptId}, &ok);
     // When the question cannot be answered the name counts as taken.
     return !ok || (hit.isValid() && !hit.isNull());
 }
@@ -127,13 +130,15 @@ AddressBook::Outcome AddressBook::save(const AccountRow &row)
         out.message = text("Error! the new name is already exists", "خطأ! الاسم موجود سابقاً");
         return out;
     }
-    const QVariantList values{row.name, row.tel1, row.tel2, row.fax, row.kind, row.address, row.note,
-                              m_data.boolValue(row.cashOnly)};
+    const QVariantList values{row.name, row.tel1,    row.tel2, row.fax,
+                              row.kind, row.address, row.note, m_data.boolValue(row.cashOnly)};
     TTransaction tx(m_data);
     if (row.id == 0) {
-        if (!m_data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Address"("AName","Telno1","Telno2","Fax","Kind","Adress",)"
-                                            R"("Note","CashOnly") VALUES (?,?,?,?,?,?,?,?))"),
-                             values)) {
+        if (!m_data.DoSqlNEW(
+                QStringLiteral(
+                    R"(INSERT INTO "Address"("AName","Telno1","Telno2","Fax","Kind","Adress",)"
+                    R"("Note","CashOnly") VALUES (?,?,?,?,?,?,?,?))"),
+                values)) {
             m_error = m_data.lastErrorText();
             out.message = failed;
             return out;
@@ -142,9 +147,11 @@ AddressBook::Outcome AddressBook::save(const AccountRow &row)
     } else {
         QVariantList v = values;
         v << row.id;
-        if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "Address" SET "AName"=?,"Telno1"=?,"Telno2"=?,"Fax"=?,"Kind"=?,)"
-                                            R"("Adress"=?,"Note"=?,"CashOnly"=? WHERE "ID"=?)"),
-                             v)) {
+        if (!m_data.DoSqlNEW(
+                QStringLiteral(
+                    R"(UPDATE "Address" SET "AName"=?,"Telno1"=?,"Telno2"=?,"Fax"=?,"Kind"=?,)"
+                    R"("Adress"=?,"Note"=?,"CashOnly"=? WHERE "ID"=?)"),
+                v)) {
             m_error = m_data.lastErrorText();
             out.message = failed;
             return out;
@@ -163,13 +170,16 @@ AddressBook::Outcome AddressBook::save(const AccountRow &row)
 
 QString AddressBook::renameQuestion(const QString &oldName, const QString &newName)
 {
-    return text("Are you sure to change the Account name From:", "هل أنت متأكد أنك تريد تغيير اسم الحساب:") + kLf
-           + oldName + kLf + text("To the new Name:", "إلى الاسم الجديد:") + kLf + newName;
+    return text("Are you sure to change the Account name From:",
+                "هل أنت متأكد أنك تريد تغيير اسم الحساب:")
+        + kLf + oldName + kLf + text("To the new Name:", "إلى الاسم الجديد:") + kLf + newName;
 }
 
 int AddressBook::newestNamed(const QString &name) const
 {
-    return m_data.scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address" WHERE "AName" = ?)"), {name}).toInt();
+    return m_data
+        .scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address" WHERE "AName" = ?)"), {name})
+        .toInt();
 }
 
 AddressBook::Outcome AddressBook::addName(const QString &name)
@@ -195,11 +205,13 @@ AddressBook::Outcome AddressBook::rename(int id, const QString &newName)
     if (newName.trimmed().isEmpty())
         return out;
     if (nameExists(newName)) {
-        out.message = text("Error! the new name is already exists, Changing the name is not possible",
-                           "خطأ! الاسم الجديد موجود سابقاً. لا يمكن تغيير الاسم");
+        out.message =
+            text("Error! the new name is already exists, Changing the name is not possible",
+                 "خطأ! الاسم الجديد موجود سابقاً. لا يمكن تغيير الاسم");
         return out;
     }
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "Address" SET "AName" = ? WHERE "ID" = ?)"), {newName, id})) {
+    if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "Address" SET "AName" = ? WHERE "ID" = ?)"),
+                         {newName, id})) {
         m_error = m_data.lastErrorText();
         out.message = text("Error ", "خطأ، لم تتم العملية");
         return out;
@@ -212,8 +224,8 @@ AddressBook::Outcome AddressBook::rename(int id, const QString &newName)
 
 QString AddressBook::deleteQuestion(const QString &name)
 {
-    return text("Are you sure to delete the NAME:", "هل أنت متأكد أنك تريد حذف نوع الاسم: ") + kLf + u' ' + name
-           + QStringLiteral(" ?");
+    return text("Are you sure to delete the NAME:", "هل أنت متأكد أنك تريد حذف نوع الاسم: ") + kLf
+        + u' ' + name + QStringLiteral(" ?");
 }
 
 bool AddressBook::isUsed(int id) const
@@ -230,14 +242,16 @@ bool AddressBook::isUsed(int id) const
           << QStringLiteral(R"(SELECT 1 FROM "Partners" WHERE "AccID" = ?)")
           << QStringLiteral(R"(SELECT 1 FROM "Cheque" WHERE "ComID" = ?)");
     if (m_data.TableExists(QStringLiteral("Claim")))
-        parts << QStringLiteral(R"(SELECT 1 FROM "Claim" WHERE "CustomerID" = ? OR "SupplierID" = ?)");
+        parts << QStringLiteral(
+            R"(SELECT 1 FROM "Claim" WHERE "CustomerID" = ? OR "SupplierID" = ?)");
     QVariantList values;
     for (const QString &p : parts)
         for (qsizetype n = p.count(u'?'); n > 0; --n)
             values << id;
     bool ok = false;
     const QVariant hit = m_data.scalar(
-        QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))), values, &ok);
+        QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))),
+        values, &ok);
     if (!ok)
         m_error = m_data.lastErrorText();
     // When the question cannot be answered the account counts as used.
@@ -253,20 +267,22 @@ AddressBook::Outcome AddressBook::remove(int id)
         out.message = QStringLiteral("Error!");
         return out;
     }
-    const QString refused = row.name + kLf + QStringLiteral("This Name/Account can not be deleted ") + kLf
-                            + QStringLiteral(" Invoice/Voucher is related with this name/Account ");
+    const QString refused = row.name + kLf + QStringLiteral("This Name/Account can not be deleted ")
+        + kLf + QStringLiteral(" Invoice/Voucher is related with this name/Account ");
     if (isSystemAccount(id)) {
         out.message = refused;
         return out;
     }
     {
         TTransaction tx(m_data);
-        if (!isUsed(id) && m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "Address" WHERE "ID" = ?)"), {id}))
+        if (!isUsed(id)
+            && m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "Address" WHERE "ID" = ?)"), {id}))
             tx.commit();
     }
     // Whether the row is gone is read again, not assumed.
     bool ok = false;
-    const QVariant still = m_data.scalar(QStringLiteral(R"(SELECT "ID" FROM "Address" WHERE "ID" = ?)"), {id}, &ok);
+    const QVariant still =
+        m_data.scalar(QStringLiteral(R"(SELECT "ID" FROM "Address" WHERE "ID" = ?)"), {id}, &ok);
     if (ok && (!still.isValid() || still.isNull())) {
         m_data.ResetSeed(QStringLiteral("ID"), QStringLiteral("Address"), 1);
         out.ok = true;

@@ -1,6 +1,6 @@
-#include "accounts/AmountInWords.h"
+#include "core/accounts/AmountInWords.h"
 
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
 
 #include <QRegularExpression>
 
@@ -47,9 +47,9 @@ bool isTens(int n)
 QString EnglishWords(QStringView s)
 {
     static const char *const kOnes[] = {
-        "",        "One",     "Two",       "Three",    "Four",     "Five",    "Six",
-        "Seven",   "Eight",   "Nine",      "Ten",      "Eleven",   "Twelve",  "Thirteen",
-        "Fourteen", "Fifteen", "Sixteen",  "Seventeen", "Eighteen", "Nineteen", "Twenty"};
+        "",         "One",     "Two",     "Three",     "Four",     "Five",     "Six",
+        "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen",
+        "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
     static const char *const kTens[] = {"",      "",      "Twenty",  "Thirty", "Forty",
                                         "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 
@@ -76,8 +76,8 @@ QString EnglishWords(QStringView s)
         // A group of zeros (one million and forty-five) is not named.
         if (allZeros(upper))
             return EnglishWords(lower);
-        return EnglishWords(upper) + QLatin1String(len <= 6 ? " Thousand," : " million,")
-               + u' ' + EnglishWords(lower);
+        return EnglishWords(upper) + QLatin1String(len <= 6 ? " Thousand," : " million,") + u' '
+            + EnglishWords(lower);
     }
     return {};
 }
@@ -95,8 +95,7 @@ public:
         : m_c(currency)
         , currencyForm(currency.NameA)
         , unitForm(currency.PartNameA)
-    {
-    }
+    { }
 
     QString words(QStringView s, bool male);
 
@@ -119,17 +118,17 @@ private:
 QString ArabicWords::direct(int n, bool male)
 {
     static const char16_t *const kMale[] = {
-        u"",          u"واحد",      u"إثنان",     u"ثلاثة",     u"أربعة",     u"خمسة",
-        u"ستة",       u"سبعة",      u"ثمانية",    u"تسعة",      u"عشرة",      u"أحد عشر",
-        u"إثنا عشر",  u"ثلاثة عشر", u"أربعة عشر", u"خمسة عشر",  u"ستة عشر",   u"سبعة عشر",
-        u"ثمانية عشر", u"تسعة عشر", u"عشرون"};
+        u"",           u"واحد",      u"إثنان",     u"ثلاثة",    u"أربعة",   u"خمسة",
+        u"ستة",        u"سبعة",      u"ثمانية",    u"تسعة",     u"عشرة",    u"أحد عشر",
+        u"إثنا عشر",   u"ثلاثة عشر", u"أربعة عشر", u"خمسة عشر", u"ستة عشر", u"سبعة عشر",
+        u"ثمانية عشر", u"تسعة عشر",  u"عشرون"};
     static const char16_t *const kFemale[] = {
-        u"",          u"واحدة",     u"إثنتان",    u"ثلاث",      u"أربع",      u"خمس",
-        u"ست",        u"سبع",       u"ثمان",      u"تسع",       u"عشر",       u"إحدى عشرة",
-        u"إثنتا عشرة", u"ثلاث عشرة", u"أربع عشرة", u"خمس عشرة", u"ست عشرة",   u"سبع عشرة",
-        u"ثماني عشرة", u"تسع عشرة", u"عشرون"};
-    static const char16_t *const kTens[] = {u"",       u"",       u"عشرون",  u"ثلاثون", u"أربعون",
-                                            u"خمسون",  u"ستون",   u"سبعون",  u"ثمانون", u"تسعون"};
+        u"",           u"واحدة",     u"إثنتان",    u"ثلاث",     u"أربع",    u"خمس",
+        u"ست",         u"سبع",       u"ثمان",      u"تسع",      u"عشر",     u"إحدى عشرة",
+        u"إثنتا عشرة", u"ثلاث عشرة", u"أربع عشرة", u"خمس عشرة", u"ست عشرة", u"سبع عشرة",
+        u"ثماني عشرة", u"تسع عشرة",  u"عشرون"};
+    static const char16_t *const kTens[] = {u"",      u"",     u"عشرون", u"ثلاثون", u"أربعون",
+                                            u"خمسون", u"ستون", u"سبعون", u"ثمانون", u"تسعون"};
     if (n <= 20)
         return QString::fromUtf16(male ? kMale[n] : kFemale[n]);
     return QString::fromUtf16(kTens[n / 10]);

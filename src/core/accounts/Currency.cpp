@@ -1,13 +1,13 @@
-#include "accounts/Currency.h"
+#include "core/accounts/Currency.h"
 
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
 
 QStringList CurrencyKeys::all()
 {
-    return {QLatin1String(NameA),       QLatin1String(NameE),    QLatin1String(PartNameA),
-            QLatin1String(PartNameE),   QLatin1String(TwoName),  QLatin1String(TwoPartName),
-            QLatin1String(ManyName),    QLatin1String(ManyPartName), QLatin1String(Parts),
-            QLatin1String(IsMale),      QLatin1String(PartsIsMale)};
+    return {QLatin1String(NameA),     QLatin1String(NameE),        QLatin1String(PartNameA),
+            QLatin1String(PartNameE), QLatin1String(TwoName),      QLatin1String(TwoPartName),
+            QLatin1String(ManyName),  QLatin1String(ManyPartName), QLatin1String(Parts),
+            QLatin1String(IsMale),    QLatin1String(PartsIsMale)};
 }
 
 Currency Currency::presetUAE()

@@ -38,15 +38,15 @@ struct Currency
     static constexpr char kPresetSYR[] = "SYR";
     static constexpr char kPresetUAE[] = "UAE ";
 
-    QString NameA;        // Arabic currency name, singular
-    QString NameE;        // English currency name
-    QString PartNameA;    // Arabic name of the fractional unit, singular
-    QString PartNameE;    // English name of the fractional unit
-    QString TwoName;      // Arabic dual of the currency
-    QString TwoPartName;  // Arabic dual of the unit
-    QString ManyName;     // Arabic plural of the currency
-    QString ManyPartName; // Arabic plural of the unit
-    int Parts = 2;        // fraction digits: 2 (divided into 100) or 3 (into 1000)
+    QString NameA;           // Arabic currency name, singular
+    QString NameE;           // English currency name
+    QString PartNameA;       // Arabic name of the fractional unit, singular
+    QString PartNameE;       // English name of the fractional unit
+    QString TwoName;         // Arabic dual of the currency
+    QString TwoPartName;     // Arabic dual of the unit
+    QString ManyName;        // Arabic plural of the currency
+    QString ManyPartName;    // Arabic plural of the unit
+    int Parts = 2;           // fraction digits: 2 (divided into 100) or 3 (into 1000)
     bool IsMale = true;      // the currency noun is masculine
     bool PartsIsMale = true; // the unit noun is masculine
 

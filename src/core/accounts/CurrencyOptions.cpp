@@ -1,7 +1,7 @@
-#include "accounts/CurrencyOptions.h"
+#include "core/accounts/CurrencyOptions.h"
 
-#include "accounts/Money.h"
-#include "shell/Options.h"
+#include "core/accounts/Money.h"
+#include "core/shell/Options.h"
 
 namespace {
 

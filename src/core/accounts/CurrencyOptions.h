@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/Currency.h"
+#include "core/accounts/Currency.h"
 
 class Options;
 

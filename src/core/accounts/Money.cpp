@@ -1,4 +1,4 @@
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
 
 #include <QtGlobal>
 

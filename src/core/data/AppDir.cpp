@@ -1,4 +1,4 @@
-#include "AppDir.h"
+#include "core/data/AppDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

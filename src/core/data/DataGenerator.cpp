@@ -1,14 +1,14 @@
-#include "DataGenerator.h"
+#include "core/data/DataGenerator.h"
 
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
 
-#include "DataGeneratorText.h"
-#include "SeededRandom.h"
-#include "TDataFormSQL.h"
-#include "YearDatabases.h"
-#include "shell/Clock.h"
-#include "shell/Password.h"
-#include "shell/Users.h"
+#include "core/data/DataGeneratorText.h"
+#include "core/data/SeededRandom.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Password.h"
+#include "core/shell/Users.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@ namespace {
 
 using DataGeneratorText::Category;
 
-constexpr int kMaxLines = 40;      // lines of one document, at most
+constexpr int kMaxLines = 40;         // lines of one document, at most
 constexpr int kOpenMinutes = 14 * 60; // documents are dated 08:00 .. 22:00
 constexpr int kRowsPerStatement = 64;
 
@@ -41,12 +41,9 @@ struct KindDef
 };
 
 const KindDef kKinds[6] = {
-    {"InvoiceS", "InvOne", nullptr, 0.20, 14.0, 1},
-    {"Sales", "SaleOne", nullptr, 0.62, 6.0, 1},
-    {"PListS", "PListOne", nullptr, 0.05, 8.0, 1},
-    {"BToUsS", "BToUsOne", nullptr, 0.04, 2.5, 1},
-    {"BFromUsS", "BFrUsOne", nullptr, 0.03, 4.0, 1},
-    {"IndTB", "IndInTB", "IndOutTB", 0.06, 8.0, 2},
+    {"InvoiceS", "InvOne", nullptr, 0.20, 14.0, 1},  {"Sales", "SaleOne", nullptr, 0.62, 6.0, 1},
+    {"PListS", "PListOne", nullptr, 0.05, 8.0, 1},   {"BToUsS", "BToUsOne", nullptr, 0.04, 2.5, 1},
+    {"BFromUsS", "BFrUsOne", nullptr, 0.03, 4.0, 1}, {"IndTB", "IndInTB", "IndOutTB", 0.06, 8.0, 2},
 };
 enum Kind { Purchase = 0, Sale, PriceList, BackToUs, BackFromUs, Manufacturing };
 
@@ -64,8 +61,7 @@ public:
     BatchInserter(const QString &table, const QStringList &columns)
         : m_table(table)
         , m_columns(columns)
-    {
-    }
+    { }
 
     bool prepare(const QSqlDatabase &db, QString *error)
     {
@@ -74,12 +70,14 @@ public:
         QStringList quoted;
         for (const QString &c : m_columns)
             quoted << q(c);
-        const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES ").arg(q(m_table), quoted.join(u','));
+        const QString head =
+            QStringLiteral("INSERT INTO %1(%2) VALUES ").arg(q(m_table), quoted.join(u','));
         QString row = u'(' + QStringList(m_columns.size(), QStringLiteral("?")).join(u',') + u')';
         QStringList rows(kRowsPerStatement, row);
         if (!m_many.prepare(head + rows.join(u',')) || !m_one.prepare(head + row)) {
             if (error)
-                *error = QStringLiteral("%1: %2").arg(m_table, m_many.lastError().text() + m_one.lastError().text());
+                *error = QStringLiteral("%1: %2").arg(
+                    m_table, m_many.lastError().text() + m_one.lastError().text());
             return false;
         }
         m_values.reserve(m_columns.size() * kRowsPerStatement);
@@ -228,7 +226,9 @@ DocumentPlan planDocuments(qint64 lines, qint64 documents)
     } else {
         for (int k = 0; k < 6; ++k) {
             const KindDef &def = kKinds[k];
-            qint64 d = p.lines[k] >= def.minLines ? std::max<qint64>(1, std::llround(double(p.lines[k]) / def.meanLines)) : 0;
+            qint64 d = p.lines[k] >= def.minLines
+                ? std::max<qint64>(1, std::llround(double(p.lines[k]) / def.meanLines))
+                : 0;
             p.docs[k] = std::min(d, p.lines[k] / def.minLines);
         }
     }
@@ -292,8 +292,7 @@ struct DataGenerator::Impl
         , summary(summary)
         , progress(progress)
         , rnd(options.seed)
-    {
-    }
+    { }
 
     TDataFormSQL &data;
     DataGeneratorOptions o;
@@ -306,21 +305,24 @@ struct DataGenerator::Impl
     QDate first;
     int days = 365;
 
-    std::vector<ItemInfo> items;    // every item the documents may use
-    std::vector<int> stockPopular;  // indices into items: stock items, most popular first
-    std::vector<int> services;      // indices into items
+    std::vector<ItemInfo> items;   // every item the documents may use
+    std::vector<int> stockPopular; // indices into items: stock items, most popular first
+    std::vector<int> services;     // indices into items
     std::vector<AccountInfo> accounts;
     std::vector<int> customers, suppliers, employees, expenses; // indices into accounts
-    int walkIn = -1;                // index of the walk-in cash account
+    int walkIn = -1;                                            // index of the walk-in cash account
     std::vector<UserInfo> users;
-    std::vector<int> officeUsers;   // UIDs of users who make documents and vouchers
+    std::vector<int> officeUsers; // UIDs of users who make documents and vouchers
     int posUser = 0;
     std::vector<DocumentRef> debitPurchases, debitSales;
 
     std::vector<std::unique_ptr<BatchInserter>> inserters;
     qint64 pendingRows = 0;
     // headers written since the last commit whose totals are not set yet
-    struct Range { int from = 0, to = -1; };
+    struct Range
+    {
+        int from = 0, to = -1;
+    };
     Range pendingTotals[6];
 
     // -- helpers ------------------------------------------------------------
@@ -364,7 +366,8 @@ struct DataGenerator::Impl
     qint64 maxOf(const QString &table, const QString &column)
     {
         bool ok = false;
-        const QVariant v = data.scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(q(column), q(table)), {}, &ok);
+        const QVariant v =
+            data.scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(q(column), q(table)), {}, &ok);
         if (!ok)
             fail(data.lastErrorText());
         return v.isNull() ? 0 : v.toLongLong();
@@ -502,7 +505,8 @@ bool DataGenerator::Impl::makeKindsAndItems()
     QHash<QString, int> kindIds;
     {
         bool ok = false;
-        QSqlQuery k = data.exec(QStringLiteral("SELECT \"ItemKindID\",\"ItemKind\" FROM \"ItemKind\""), {}, &ok);
+        QSqlQuery k = data.exec(
+            QStringLiteral("SELECT \"ItemKindID\",\"ItemKind\" FROM \"ItemKind\""), {}, &ok);
         if (!ok)
             return fail(data.lastErrorText());
         while (k.next())
@@ -532,7 +536,9 @@ bool DataGenerator::Impl::makeKindsAndItems()
     {
         bool ok = false;
         QSqlQuery c = data.exec(
-            QStringLiteral("SELECT \"ItemID\",\"ItemCode\",\"Rate\",\"IsService\",\"QkbNo\" FROM \"CodeTb\""), {}, &ok);
+            QStringLiteral(
+                "SELECT \"ItemID\",\"ItemCode\",\"Rate\",\"IsService\",\"QkbNo\" FROM \"CodeTb\""),
+            {}, &ok);
         if (!ok)
             return fail(data.lastErrorText());
         while (c.next()) {
@@ -564,8 +570,8 @@ bool DataGenerator::Impl::makeKindsAndItems()
     }
 
     // Manufacturers' number prefixes (country + company), 7 digits.
-    static const int countries[] = {628, 628, 628, 629, 622, 625, 690, 691, 693, 400, 401, 409, 300,
-                                    301, 800, 803, 869, 869, 890, 540, 871, 880, 760, 500};
+    static const int countries[] = {628, 628, 628, 629, 622, 625, 690, 691, 693, 400, 401, 409,
+                                    300, 301, 800, 803, 869, 869, 890, 540, 871, 880, 760, 500};
     const int prefixCount = std::clamp(o.items / 25, 5, 20000);
     QStringList prefixes;
     for (int i = 0; i < prefixCount; ++i)
@@ -652,9 +658,10 @@ bool DataGenerator::Impl::makeKindsAndItems()
         }
     }
 
-    BatchInserter *ins = inserter(QStringLiteral("CodeTb"),
-                                  {"ItemID", "ItemCode", "Description", "Kind", "Location", "ISize", "Rate",
-                                   "NotLes", "Note", "IsService", "QkbNo", "OfCount", "OfItemId"});
+    BatchInserter *ins =
+        inserter(QStringLiteral("CodeTb"),
+                 {"ItemID", "ItemCode", "Description", "Kind", "Location", "ISize", "Rate",
+                  "NotLes", "Note", "IsService", "QkbNo", "OfCount", "OfItemId"});
     if (!ins)
         return false;
     qint64 done = 0;
@@ -669,7 +676,8 @@ bool DataGenerator::Impl::makeKindsAndItems()
                       text(location), text(it.text.size), it.info.rateCents / 100.0, notLes,
                       text(DataGeneratorText::itemNote(rnd)), flag(it.info.service),
                       it.quickKey ? QVariant(it.quickKey) : nullInt(),
-                      it.ofCount ? QVariant(it.ofCount) : nullInt(), it.ofItem ? QVariant(it.ofItem) : nullInt()))
+                      it.ofCount ? QVariant(it.ofCount) : nullInt(),
+                      it.ofItem ? QVariant(it.ofItem) : nullInt()))
             return false;
         ++done;
         if (!rowWritten())
@@ -690,7 +698,8 @@ bool DataGenerator::Impl::makeAccounts()
     QSet<QString> names;
     {
         bool ok = false;
-        QSqlQuery a = data.exec(QStringLiteral("SELECT \"ID\",\"AName\",\"CashOnly\" FROM \"Address\" WHERE \"ID\">3 ORDER BY \"ID\""),
+        QSqlQuery a = data.exec(QStringLiteral("SELECT \"ID\",\"AName\",\"CashOnly\" FROM "
+                                               "\"Address\" WHERE \"ID\">3 ORDER BY \"ID\""),
                                 {}, &ok);
         if (!ok)
             return fail(data.lastErrorText());
@@ -729,8 +738,9 @@ bool DataGenerator::Impl::makeAccounts()
     if (needCash)
         roles.insert(roles.begin(), -1);
 
-    BatchInserter *ins = inserter(QStringLiteral("Address"),
-                                  {"ID", "AName", "Telno1", "Telno2", "Fax", "Adress", "Kind", "Note", "CashOnly"});
+    BatchInserter *ins =
+        inserter(QStringLiteral("Address"),
+                 {"ID", "AName", "Telno1", "Telno2", "Fax", "Adress", "Kind", "Note", "CashOnly"});
     if (!ins)
         return false;
     int nextId = int(maxOf(QStringLiteral("Address"), QStringLiteral("ID"))) + 1;
@@ -772,8 +782,8 @@ bool DataGenerator::Impl::makeAccounts()
                 note = DataGeneratorText::accountNote(rnd);
             acc.cashOnly = role == 0 && rnd.chance(0.1);
         }
-        if (!ins->add(&error, acc.id, name, text(tel1), text(tel2), text(fax), text(address), text(kind),
-                      text(note), flag(acc.cashOnly)))
+        if (!ins->add(&error, acc.id, name, text(tel1), text(tel2), text(fax), text(address),
+                      text(kind), text(note), flag(acc.cashOnly)))
             return false;
         accounts.push_back(acc);
         const int index = int(accounts.size() - 1);
@@ -808,7 +818,9 @@ bool DataGenerator::Impl::makeUsers()
     QSet<QString> taken;
     {
         bool ok = false;
-        QSqlQuery u = data.exec(QStringLiteral("SELECT \"UID\",\"UName\",\"UKind\" FROM \"Users\" ORDER BY \"UID\""), {}, &ok);
+        QSqlQuery u = data.exec(
+            QStringLiteral("SELECT \"UID\",\"UName\",\"UKind\" FROM \"Users\" ORDER BY \"UID\""),
+            {}, &ok);
         if (!ok)
             return fail(data.lastErrorText());
         while (u.next()) {
@@ -827,8 +839,8 @@ bool DataGenerator::Impl::makeUsers()
                           {"pos", Users::PointOfSale},
                           {"super", Users::EditPermission}};
     BatchInserter *ins = inserter(QStringLiteral("Users"),
-                                  {"UID", "EID", "UName", "Pass", "UKind", "options", "Lang", "KbBarcode",
-                                   "TabShow", "IsConnected", "Qkb", "Coupon"});
+                                  {"UID", "EID", "UName", "Pass", "UKind", "options", "Lang",
+                                   "KbBarcode", "TabShow", "IsConnected", "Qkb", "Coupon"});
     if (!ins)
         return false;
     int nextUid = int(maxOf(QStringLiteral("Users"), QStringLiteral("UID"))) + 1;
@@ -840,7 +852,9 @@ bool DataGenerator::Impl::makeUsers()
         const QString name = QString::fromLatin1(s.name);
         if (taken.contains(name))
             continue;
-        const int eid = accounts[employees.empty() ? size_t(walkIn) : size_t(employees[person++ % employees.size()])].id;
+        const int eid = accounts[employees.empty() ? size_t(walkIn)
+                                                   : size_t(employees[person++ % employees.size()])]
+                            .id;
         const bool pos = s.kind == Users::PointOfSale;
         const QString rights = Users::buildRights(QVector<bool>(Users::kPageCount, true), s.kind);
         if (!ins->add(&error, nextUid, eid, name, Password::Encode(name, bits), s.kind, rights, 0,
@@ -870,7 +884,8 @@ bool DataGenerator::Impl::makeUsers()
 
 bool DataGenerator::Impl::makeOpeningStock()
 {
-    BatchInserter *ins = inserter(QStringLiteral("FGood"), {"ID", "ItemId", "Quantity", "Rate", "Note"});
+    BatchInserter *ins =
+        inserter(QStringLiteral("FGood"), {"ID", "ItemId", "Quantity", "Rate", "Note"});
     if (!ins)
         return false;
     int nextId = int(maxOf(QStringLiteral("FGood"), QStringLiteral("ID"))) + 1;
@@ -879,7 +894,8 @@ bool DataGenerator::Impl::makeOpeningStock()
     QSet<int> present;
     {
         bool ok = false;
-        QSqlQuery f = data.exec(QStringLiteral("SELECT DISTINCT \"ItemId\" FROM \"FGood\""), {}, &ok);
+        QSqlQuery f =
+            data.exec(QStringLiteral("SELECT DISTINCT \"ItemId\" FROM \"FGood\""), {}, &ok);
         if (!ok)
             return fail(data.lastErrorText());
         while (f.next())
@@ -920,10 +936,15 @@ bool DataGenerator::Impl::makeDocuments()
         allLines += kindLines[k];
     }
     if (allLines != o.lines)
-        summary.notes << QStringLiteral("lines: %1 instead of %2 (%3 documents hold 1 to %4 lines each)")
-                             .arg(allLines).arg(o.lines).arg(allDocs).arg(kMaxLines);
+        summary.notes << QStringLiteral(
+                             "lines: %1 instead of %2 (%3 documents hold 1 to %4 lines each)")
+                             .arg(allLines)
+                             .arg(o.lines)
+                             .arg(allDocs)
+                             .arg(kMaxLines);
     if (o.documents > 0 && allDocs != o.documents)
-        summary.notes << QStringLiteral("documents: %1 instead of %2").arg(allDocs).arg(o.documents);
+        summary.notes
+            << QStringLiteral("documents: %1 instead of %2").arg(allDocs).arg(o.documents);
 
     QHash<int, int> invoiceNo; // supplier account -> next number of its invoices
     qint64 done = 0;
@@ -934,14 +955,19 @@ bool DataGenerator::Impl::makeDocuments()
             continue;
         const KindDef &def = kKinds[k];
         const QString headerTable = QString::fromLatin1(def.header);
-        QStringList headerCols{"InvID", "CompanyID", "Date1", "Cash", "TotalAmount", "Note", "Discount", "StartTime", "UID"};
+        QStringList headerCols{"InvID", "CompanyID", "Date1",     "Cash", "TotalAmount",
+                               "Note",  "Discount",  "StartTime", "UID"};
         if (k == Purchase)
             headerCols << "InvoiceNo";
         if (k == Sale)
-            headerCols << "Prepared" << "Delevered" << "PrepTime" << "DeleverTime";
+            headerCols << "Prepared"
+                       << "Delevered"
+                       << "PrepTime"
+                       << "DeleverTime";
         BatchInserter *headers = inserter(headerTable, headerCols);
         const QStringList lineCols{"ID", "InvID", "ItemID", "Quantity", "Rate1", "Note"};
-        BatchInserter *lines = headers ? inserter(QString::fromLatin1(def.lines), lineCols) : nullptr;
+        BatchInserter *lines =
+            headers ? inserter(QString::fromLatin1(def.lines), lineCols) : nullptr;
         BatchInserter *products = nullptr;
         if (lines && def.products)
             products = inserter(QString::fromLatin1(def.products), lineCols);
@@ -949,7 +975,9 @@ bool DataGenerator::Impl::makeDocuments()
             return false;
         int invId = int(maxOf(headerTable, QStringLiteral("InvID"))) + 1;
         int lineId = int(maxOf(QString::fromLatin1(def.lines), QStringLiteral("ID"))) + 1;
-        int productId = def.products ? int(maxOf(QString::fromLatin1(def.products), QStringLiteral("ID"))) + 1 : 0;
+        int productId = def.products
+            ? int(maxOf(QString::fromLatin1(def.products), QStringLiteral("ID"))) + 1
+            : 0;
         if (!error.isEmpty())
             return false;
 
@@ -967,7 +995,8 @@ bool DataGenerator::Impl::makeDocuments()
             remaining -= count;
 
             // -- when: spread evenly over the opening hours of the year
-            qint64 minute = qint64((double(i) + rnd.unit()) * double(openMinutes) / double(kindDocs[k]));
+            qint64 minute =
+                qint64((double(i) + rnd.unit()) * double(openMinutes) / double(kindDocs[k]));
             minute = std::min(minute, openMinutes - 1);
             int second = int(rnd.below(60));
             if (minute == lastMinute)
@@ -1021,7 +1050,8 @@ bool DataGenerator::Impl::makeDocuments()
             static const double discounts[] = {-1, -2, -2.5, -3, -5, -7.5, -10, -15};
             static const double commissions[] = {2, 5, 10};
             const double u = rnd.unit();
-            if ((k == Sale && u < 0.08) || (k == Purchase && u < 0.2) || (k == PriceList && u < 0.3))
+            if ((k == Sale && u < 0.08) || (k == Purchase && u < 0.2)
+                || (k == PriceList && u < 0.3))
                 discount = rnd.pick(discounts);
             else if (k == Sale && u < 0.1)
                 discount = rnd.pick(commissions);
@@ -1029,7 +1059,8 @@ bool DataGenerator::Impl::makeDocuments()
             QString note;
             if (k == Manufacturing)
                 note = DataGeneratorText::manufacturingNote(rnd);
-            const QVariant startTime = (k >= Sale && k <= BackFromUs) ? date1 : QVariant(QMetaType::fromType<QString>());
+            const QVariant startTime =
+                (k >= Sale && k <= BackFromUs) ? date1 : QVariant(QMetaType::fromType<QString>());
             const QVariant uidValue = uid;
             bool ok;
             if (k == Purchase) {
@@ -1037,8 +1068,8 @@ bool DataGenerator::Impl::makeDocuments()
                 if (next == 0)
                     next = int(rnd.range(1000, 90000));
                 next += int(rnd.range(1, 40));
-                ok = headers->add(&error, invId, companyId, date1, flag(cash), 0.0, text(note), discount, startTime,
-                                  uidValue, next);
+                ok = headers->add(&error, invId, companyId, date1, flag(cash), 0.0, text(note),
+                                  discount, startTime, uidValue, next);
                 if (!cash)
                     debitPurchases.push_back({companyId, invId});
             } else if (k == Sale) {
@@ -1047,14 +1078,15 @@ bool DataGenerator::Impl::makeDocuments()
                 const int prep = daySecond + int(rnd.range(60, 900));
                 const int deliver = prep + int(rnd.range(60, 1800));
                 const QVariant none(QMetaType::fromType<QString>());
-                ok = headers->add(&error, invId, companyId, date1, flag(cash), 0.0, text(note), discount, startTime,
-                                  uidValue, flag(!waiting), flag(!waiting), waiting ? none : date(day, prep),
+                ok = headers->add(&error, invId, companyId, date1, flag(cash), 0.0, text(note),
+                                  discount, startTime, uidValue, flag(!waiting), flag(!waiting),
+                                  waiting ? none : date(day, prep),
                                   waiting ? none : date(day, deliver));
                 if (!cash && !walkInSale)
                     debitSales.push_back({companyId, invId});
             } else {
-                ok = headers->add(&error, invId, companyId, date1, flag(cash), 0.0, text(note), discount, startTime,
-                                  uidValue);
+                ok = headers->add(&error, invId, companyId, date1, flag(cash), 0.0, text(note),
+                                  discount, startTime, uidValue);
             }
             if (!ok)
                 return false;
@@ -1080,7 +1112,8 @@ bool DataGenerator::Impl::makeDocuments()
                     else
                         quantity = double(100 + qint64(2900.0 * rnd.skewed())) / 1000.0;
                 } else {
-                    static const int packs[] = {6, 10, 12, 12, 20, 24, 24, 36, 48, 50, 60, 100, 120};
+                    static const int packs[] = {6,  10, 12, 12, 20,  24, 24,
+                                                36, 48, 50, 60, 100, 120};
                     switch (k) {
                     case Purchase:
                         quantity = rnd.pick(packs);
@@ -1112,11 +1145,14 @@ bool DataGenerator::Impl::makeDocuments()
                         cents = int(std::llround(cents * (0.85 + 0.1 * rnd.unit())));
                 }
                 cents = std::max(cents, 1);
-                const QString lineNote = DataGeneratorText::lineNote(rnd, k == BackToUs || k == BackFromUs);
+                const QString lineNote =
+                    DataGeneratorText::lineNote(rnd, k == BackToUs || k == BackFromUs);
                 if (product)
-                    ok = products->add(&error, productId++, invId, it.id, quantity, cents / 100.0, text(lineNote));
+                    ok = products->add(&error, productId++, invId, it.id, quantity, cents / 100.0,
+                                       text(lineNote));
                 else
-                    ok = lines->add(&error, lineId++, invId, it.id, quantity, cents / 100.0, text(lineNote));
+                    ok = lines->add(&error, lineId++, invId, it.id, quantity, cents / 100.0,
+                                    text(lineNote));
                 if (!ok)
                     return false;
             }
@@ -1144,13 +1180,15 @@ bool DataGenerator::Impl::makeOpeningBalances()
     QSet<int> present;
     {
         bool ok = false;
-        QSqlQuery b = data.exec(QStringLiteral("SELECT DISTINCT \"PersonID\" FROM \"OldDept\""), {}, &ok);
+        QSqlQuery b =
+            data.exec(QStringLiteral("SELECT DISTINCT \"PersonID\" FROM \"OldDept\""), {}, &ok);
         if (!ok)
             return fail(data.lastErrorText());
         while (b.next())
             present.insert(b.value(0).toInt());
     }
-    BatchInserter *ins = inserter(QStringLiteral("OldDept"), {"ID", "No1", "PersonID", "About", "Amount", "Date1"});
+    BatchInserter *ins =
+        inserter(QStringLiteral("OldDept"), {"ID", "No1", "PersonID", "About", "Amount", "Date1"});
     if (!ins)
         return false;
     int nextId = int(maxOf(QStringLiteral("OldDept"), QStringLiteral("ID"))) + 1;
@@ -1178,8 +1216,8 @@ bool DataGenerator::Impl::makeOpeningBalances()
         qint64 cents = (50 + qint64(50000.0 * rnd.skewed())) * 100;
         cents += rnd.range(0, 99);
         const double amount = (debit ? -1.0 : 1.0) * double(cents) / 100.0;
-        if (!ins->add(&error, nextId++, no1++, acc.id, DataGeneratorText::openingBalanceText(rnd, acc.arabic), amount,
-                      yearStart))
+        if (!ins->add(&error, nextId++, no1++, acc.id,
+                      DataGeneratorText::openingBalanceText(rnd, acc.arabic), amount, yearStart))
             return false;
         if (!rowWritten())
             return false;
@@ -1192,11 +1230,13 @@ bool DataGenerator::Impl::makeOpeningBalances()
 
 bool DataGenerator::Impl::makeVouchers()
 {
-    BatchInserter *pay = inserter(QStringLiteral("Pay"),
-                                  {"PID", "PNameID", "Bayan", "Amount", "Date1", "Debit", "Printed", "BayanSpecial", "UID"});
-    BatchInserter *credit = pay ? inserter(QStringLiteral("Credit"),
-                                           {"CID", "CNameID", "Bayan", "Amount", "Date1", "Debit", "Printed", "UID"})
-                                : nullptr;
+    BatchInserter *pay = inserter(
+        QStringLiteral("Pay"),
+        {"PID", "PNameID", "Bayan", "Amount", "Date1", "Debit", "Printed", "BayanSpecial", "UID"});
+    BatchInserter *credit = pay
+        ? inserter(QStringLiteral("Credit"),
+                   {"CID", "CNameID", "Bayan", "Amount", "Date1", "Debit", "Printed", "UID"})
+        : nullptr;
     if (!pay || !credit)
         return false;
     int nextPid = int(maxOf(QStringLiteral("Pay"), QStringLiteral("PID"))) + 1;
@@ -1214,10 +1254,12 @@ bool DataGenerator::Impl::makeVouchers()
         const bool isPay = kind == 0;
         const qint64 count = isPay ? payments : receipts;
         for (qint64 i = 0; i < count; ++i) {
-            const qint64 minute = std::min(openMinutes - 1,
-                                           qint64((double(i) + rnd.unit()) * double(openMinutes) / double(count)));
+            const qint64 minute =
+                std::min(openMinutes - 1,
+                         qint64((double(i) + rnd.unit()) * double(openMinutes) / double(count)));
             const int day = int(minute / kOpenMinutes);
-            const QVariant when = date(day, 8 * 3600 + int(minute % kOpenMinutes) * 60 + int(rnd.below(60)));
+            const QVariant when =
+                date(day, 8 * 3600 + int(minute % kOpenMinutes) * 60 + int(rnd.below(60)));
             const int month = first.addDays(day).month();
             int account;
             QString about;
@@ -1237,7 +1279,8 @@ bool DataGenerator::Impl::makeVouchers()
                     cents = (100 + qint64(20000.0 * rnd.skewed())) * 100;
                 } else if (u < 0.8 || expenses.empty()) {
                     account = employees[rnd.below(employees.size())];
-                    about = rnd.chance(0.5) ? QStringLiteral("Salary") : DataGeneratorText::salaryText(arabic, month);
+                    about = rnd.chance(0.5) ? QStringLiteral("Salary")
+                                            : DataGeneratorText::salaryText(arabic, month);
                     cents = rnd.range(25, 120) * 10000;
                 } else {
                     account = expenses[rnd.below(expenses.size())];
@@ -1273,11 +1316,11 @@ bool DataGenerator::Impl::makeVouchers()
             const int uid = officeUid();
             bool ok;
             if (isPay)
-                ok = pay->add(&error, nextPid++, accountId, about, cents / 100.0, when, flag(debit), flag(printed),
-                              nullInt(), uid);
+                ok = pay->add(&error, nextPid++, accountId, about, cents / 100.0, when, flag(debit),
+                              flag(printed), nullInt(), uid);
             else
-                ok = credit->add(&error, nextCid++, accountId, about, cents / 100.0, when, flag(debit), flag(printed),
-                                 uid);
+                ok = credit->add(&error, nextCid++, accountId, about, cents / 100.0, when,
+                                 flag(debit), flag(printed), uid);
             if (!ok)
                 return false;
             ++done;
@@ -1298,22 +1341,25 @@ bool DataGenerator::Impl::makeVouchers()
 bool DataGenerator::Impl::reseedAll()
 {
     const QList<QPair<const char *, const char *>> identities = {
-        {"ItemKindID", "ItemKind"}, {"ItemID", "CodeTb"}, {"ID", "Address"}, {"UID", "Users"},
-        {"ID", "FGood"},           {"InvID", "InvoiceS"}, {"InvID", "Sales"}, {"InvID", "PListS"},
-        {"InvID", "BToUsS"},       {"InvID", "BFromUsS"}, {"InvID", "IndTB"}, {"ID", "InvOne"},
-        {"ID", "SaleOne"},         {"ID", "PListOne"},    {"ID", "BToUsOne"}, {"ID", "BFrUsOne"},
-        {"ID", "IndInTB"},         {"ID", "IndOutTB"},    {"ID", "OldDept"},  {"PID", "Pay"},
-        {"CID", "Credit"}};
+        {"ItemKindID", "ItemKind"}, {"ItemID", "CodeTb"}, {"ID", "Address"},
+        {"UID", "Users"},           {"ID", "FGood"},      {"InvID", "InvoiceS"},
+        {"InvID", "Sales"},         {"InvID", "PListS"},  {"InvID", "BToUsS"},
+        {"InvID", "BFromUsS"},      {"InvID", "IndTB"},   {"ID", "InvOne"},
+        {"ID", "SaleOne"},          {"ID", "PListOne"},   {"ID", "BToUsOne"},
+        {"ID", "BFrUsOne"},         {"ID", "IndInTB"},    {"ID", "IndOutTB"},
+        {"ID", "OldDept"},          {"PID", "Pay"},       {"CID", "Credit"}};
     for (const auto &[column, table] : identities)
         if (!data.ResetSeed(QString::fromLatin1(column), QString::fromLatin1(table)))
-            return fail(QStringLiteral("%1: %2").arg(QString::fromLatin1(table), data.lastErrorText()));
+            return fail(
+                QStringLiteral("%1: %2").arg(QString::fromLatin1(table), data.lastErrorText()));
     return true;
 }
 
 bool DataGenerator::Impl::run()
 {
     if (o.items < 1 || o.accounts < 4 || o.lines < 0 || o.vouchers < 0 || o.documents < 0)
-        return fail(QStringLiteral("at least 1 item and 4 accounts are needed; counts cannot be negative"));
+        return fail(
+            QStringLiteral("at least 1 item and 4 accounts are needed; counts cannot be negative"));
     o.batchRows = std::max(o.batchRows, 100);
     year = o.year;
     if (year == 0) {
@@ -1335,9 +1381,10 @@ bool DataGenerator::Impl::run()
         return done;
     };
     const bool ok = step("items", &Impl::makeKindsAndItems) && step("accounts", &Impl::makeAccounts)
-                    && step("users", &Impl::makeUsers) && step("opening stock", &Impl::makeOpeningStock)
-                    && step("documents", &Impl::makeDocuments) && step("opening balances", &Impl::makeOpeningBalances)
-                    && step("vouchers", &Impl::makeVouchers) && step("last commit", &Impl::commit);
+        && step("users", &Impl::makeUsers) && step("opening stock", &Impl::makeOpeningStock)
+        && step("documents", &Impl::makeDocuments)
+        && step("opening balances", &Impl::makeOpeningBalances)
+        && step("vouchers", &Impl::makeVouchers) && step("last commit", &Impl::commit);
     if (!ok) {
         data.rollbackTransaction();
         return false;
@@ -1353,8 +1400,7 @@ bool DataGenerator::Impl::run()
 DataGenerator::DataGenerator(TDataFormSQL &data, const DataGeneratorOptions &options)
     : m_data(data)
     , m_options(options)
-{
-}
+{ }
 
 DataGenerator::~DataGenerator() = default;
 
@@ -1413,8 +1459,11 @@ qint64 DataGenerator::documentCount(TDataFormSQL &data, bool *ok)
     bool allOk = true;
     for (const KindDef &k : kKinds) {
         bool one = false;
-        total += data.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(q(QString::fromLatin1(k.header))), {}, &one)
-                     .toLongLong();
+        total +=
+            data.scalar(
+                    QStringLiteral("SELECT count(*) FROM %1").arg(q(QString::fromLatin1(k.header))),
+                    {}, &one)
+                .toLongLong();
         allOk = allOk && one;
     }
     if (ok)

@@ -2,10 +2,10 @@
 
 #include <QDate>
 #include <QList>
-#include <QPair>
-#include <QStringList>
 #include <QMap>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -30,10 +30,10 @@ class TDataFormSQL;
 struct DataGeneratorOptions
 {
     int items = 2000;
-    int accounts = 200;    // accounts above the three system ones
-    int documents = 0;     // 0: follows from the lines
-    qint64 lines = 20000;  // document lines over all seven line tables
-    int vouchers = 2000;   // payment and receipt vouchers together
+    int accounts = 200;   // accounts above the three system ones
+    int documents = 0;    // 0: follows from the lines
+    qint64 lines = 20000; // document lines over all seven line tables
+    int vouchers = 2000;  // payment and receipt vouchers together
     quint64 seed = 1;
     int year = 0;          // 0: the year of the database name (else this year)
     int batchRows = 20000; // rows per transaction
@@ -49,10 +49,10 @@ public:
     {
         QMap<QString, qint64> rows; // table -> rows written
         qint64 totalRows = 0;
-        qint64 committedRows = 0;   // rows committed so far (they stay after a failure)
+        qint64 committedRows = 0; // rows committed so far (they stay after a failure)
         qint64 elapsedMs = 0;
         int year = 0;
-        QStringList notes;          // adjustments of the options, user logins
+        QStringList notes;                     // adjustments of the options, user logins
         QList<QPair<QString, qint64>> stageMs; // time of each step
     };
 

@@ -1,4 +1,4 @@
-#include "DbEngine.h"
+#include "core/data/DbEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,8 +8,8 @@ enum class DbEngine { SQLite, PostgreSQL };
 struct ConnectionParams
 {
     DbEngine engine = DbEngine::SQLite;
-    QString dataDir;  // embedded engine: folder of the <name>.sqlite files (ends in a separator)
-    QString host;     // PostgreSQL server
+    QString dataDir; // embedded engine: folder of the <name>.sqlite files (ends in a separator)
+    QString host;    // PostgreSQL server
     int port = 5432;
     QString user;
     QString password;

@@ -1,9 +1,9 @@
-#include "DbSettings.h"
+#include "core/data/DbSettings.h"
 
-#include "TextCodec.h"
+#include "core/data/TextCodec.h"
 
-#include "AppDir.h"
-#include "shell/Password.h"
+#include "core/data/AppDir.h"
+#include "core/shell/Password.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbEngine.h"
+#include "core/data/DbEngine.h"
 
 #include <QString>
 

@@ -1,14 +1,13 @@
-#include "OptionsStore.h"
+#include "core/data/OptionsStore.h"
 
-#include "TDataFormSQL.h"
-#include "shell/Password.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/Password.h"
 
 #include <QSqlQuery>
 
 OptionsStore::OptionsStore(TDataFormSQL &data)
     : m_data(data)
-{
-}
+{ }
 
 QString OptionsStore::normaliseKey(const QString &key)
 {
@@ -21,8 +20,9 @@ QString OptionsStore::normaliseKey(const QString &key)
 QString OptionsStore::load(const QString &key, const QString &fallback, bool *ok)
 {
     bool done = false;
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "OValue" FROM "options" WHERE "OName"=? ORDER BY "ID")"),
-                              {normaliseKey(key)}, &done);
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(SELECT "OValue" FROM "options" WHERE "OName"=? ORDER BY "ID")"),
+        {normaliseKey(key)}, &done);
     if (ok)
         *ok = done;
     if (!done) {
@@ -36,13 +36,17 @@ bool OptionsStore::save(const QString &key, const QString &value)
 {
     const QString k = normaliseKey(key);
     bool ok = false;
-    const int rows = m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM "options" WHERE "OName"=?)"), {k}, &ok)
-                         .toInt();
+    const int rows =
+        m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM "options" WHERE "OName"=?)"), {k}, &ok)
+            .toInt();
     if (ok) {
         if (rows == 0)
-            ok = m_data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "options"("OName","OValue") VALUES(?,?))"), {k, value});
+            ok = m_data.DoSqlNEW(
+                QStringLiteral(R"(INSERT INTO "options"("OName","OValue") VALUES(?,?))"),
+                {k, value});
         else
-            ok = m_data.DoSqlNEW(QStringLiteral(R"(UPDATE "options" SET "OValue"=? WHERE "OName"=?)"), {value, k});
+            ok = m_data.DoSqlNEW(
+                QStringLiteral(R"(UPDATE "options" SET "OValue"=? WHERE "OName"=?)"), {value, k});
     }
     if (!ok)
         m_error = m_data.lastErrorText();
@@ -53,7 +57,8 @@ QHash<QString, QString> OptionsStore::loadAll(bool *ok)
 {
     QHash<QString, QString> all;
     bool done = false;
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "OName","OValue" FROM "options" ORDER BY "ID")"), {}, &done);
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(SELECT "OName","OValue" FROM "options" ORDER BY "ID")"), {}, &done);
     if (ok)
         *ok = done;
     if (!done) {
@@ -73,7 +78,7 @@ bool OptionsStore::saveSecret(const QString &baseKey, const QString &value)
     const QString head = value.left(Password::kMaxLength);
     const QString rest = value.mid(Password::kMaxLength);
     return save(baseKey + QStringLiteral(".text"), Password::Encode(head))
-           && save(baseKey + QStringLiteral(".text0"), rest);
+        && save(baseKey + QStringLiteral(".text0"), rest);
 }
 
 QString OptionsStore::decodeSecret(const QString &encodedPart, const QString &plainPart)

@@ -1,4 +1,4 @@
-#include "SchemaDef.h"
+#include "core/data/SchemaDef.h"
 
 // The tables of a year database. Numeric and bit columns of the base tables
 // default to 0 so that rows inserted with only a few columns (imported items,
@@ -33,20 +33,53 @@ ColumnDef col(const QString &name, ColType type, int size = 0, int scale = 0)
     return c;
 }
 
-ColumnDef identity(const QString &name) { return col(name, ColType::Identity); }
-ColumnDef intc(const QString &name) { return col(name, ColType::Int); }
-ColumnDef smallint(const QString &name) { return col(name, ColType::SmallInt); }
-ColumnDef tinyint(const QString &name) { return col(name, ColType::TinyInt); }
-ColumnDef flt(const QString &name) { return col(name, ColType::Float); }
-ColumnDef real(const QString &name) { return col(name, ColType::Real); }
+ColumnDef identity(const QString &name)
+{
+    return col(name, ColType::Identity);
+}
+ColumnDef intc(const QString &name)
+{
+    return col(name, ColType::Int);
+}
+ColumnDef smallint(const QString &name)
+{
+    return col(name, ColType::SmallInt);
+}
+ColumnDef tinyint(const QString &name)
+{
+    return col(name, ColType::TinyInt);
+}
+ColumnDef flt(const QString &name)
+{
+    return col(name, ColType::Float);
+}
+ColumnDef real(const QString &name)
+{
+    return col(name, ColType::Real);
+}
 // Money columns keep three decimals so that currencies with three (and
 // quantities times such prices) lose nothing; the display rounds to the
 // currency's own decimals.
-ColumnDef dec(const QString &name, int p) { return col(name, ColType::Decimal, p + 1, 3); }
-ColumnDef chr(const QString &name, int n) { return col(name, ColType::Char, n); }
-ColumnDef vc(const QString &name, int n) { return col(name, ColType::VarChar, n); }
-ColumnDef bit(const QString &name) { return col(name, ColType::Bit); }
-ColumnDef dt(const QString &name) { return col(name, ColType::DateTime); }
+ColumnDef dec(const QString &name, int p)
+{
+    return col(name, ColType::Decimal, p + 1, 3);
+}
+ColumnDef chr(const QString &name, int n)
+{
+    return col(name, ColType::Char, n);
+}
+ColumnDef vc(const QString &name, int n)
+{
+    return col(name, ColType::VarChar, n);
+}
+ColumnDef bit(const QString &name)
+{
+    return col(name, ColType::Bit);
+}
+ColumnDef dt(const QString &name)
+{
+    return col(name, ColType::DateTime);
+}
 
 // No default, nullable (columns the program leaves empty on purpose).
 ColumnDef bare(ColumnDef c)
@@ -117,8 +150,8 @@ TableDef header(const QString &name)
 {
     TableDef t;
     t.name = name;
-    t.columns = {identity("InvID"), intc("CompanyID"), dt("Date1"), bit("Cash"),
-                 flt("TotalAmount"), vc("Note", 50)};
+    t.columns = {identity("InvID"), intc("CompanyID"),  dt("Date1"),
+                 bit("Cash"),       flt("TotalAmount"), vc("Note", 50)};
     if (name == u"InvoiceS")
         t.columns << intc("InvoiceNo");
     t.columns << upgrade(notNull(real("Discount"), "0"));
@@ -140,8 +173,9 @@ TableDef lines(const QString &name, bool floatAmounts = false)
     t.name = name;
     ColumnDef rate = floatAmounts ? flt("Rate1") : dec("Rate1", 10);
     ColumnDef amount = floatAmounts ? flt("Amount1") : dec("Amount1", 21);
-    t.columns = {identity("ID"), intc("InvID"), intc("ItemID"), flt("Quantity"), rate,
-                 computed(amount, "\"Quantity\"*\"Rate1\""), vc("Note", 25)};
+    t.columns = {identity("ID"),  intc("InvID"), intc("ItemID"),
+                 flt("Quantity"), rate,          computed(amount, "\"Quantity\"*\"Rate1\""),
+                 vc("Note", 25)};
     t.indexes << index(name, {"InvID"}) << index(name, {"ItemID"});
     return t;
 }
@@ -170,11 +204,10 @@ QList<TableDef> build()
     all << TableDef{"ItemKind", {identity("ItemKindID"), chr("ItemKind", 10)}};
     {
         TableDef t{"CodeTb",
-                   {identity("ItemID"), chr("ItemCode", 20), chr("Description", 100),
-                    intc("Kind"), vc("Location", 50), chr("ISize", 6), dec("Rate", 10),
-                    flt("NotLes"), vc("Note", 50), bit("IsService"),
-                    upgrade(bare(smallint("QkbNo"))), upgrade(bare(intc("OfCount"))),
-                    upgrade(bare(intc("OfItemId")))}};
+                   {identity("ItemID"), chr("ItemCode", 20), chr("Description", 100), intc("Kind"),
+                    vc("Location", 50), chr("ISize", 6), dec("Rate", 10), flt("NotLes"),
+                    vc("Note", 50), bit("IsService"), upgrade(bare(smallint("QkbNo"))),
+                    upgrade(bare(intc("OfCount"))), upgrade(bare(intc("OfItemId")))}};
         t.foreignKeys << fk("FK_CodeTB_CodeTBofItemID", "OfItemId", "CodeTb", "ItemID", true);
         t.indexes << index("CodeTb", {"ItemCode"}, true) << index("CodeTb", {"Kind"});
         all << t;
@@ -231,13 +264,13 @@ QList<TableDef> build()
                     {},
                     {index("OldDept", {"PersonID"})}};
     all << TableDef{"Cheque",
-                    {identity("ChqID"), intc("BankID"), intc("ComID"), intc("ChkNo"),
-                     dt("ChkDate"), flt("Amount"), bit("AccOnly")}};
+                    {identity("ChqID"), intc("BankID"), intc("ComID"), intc("ChkNo"), dt("ChkDate"),
+                     flt("Amount"), bit("AccOnly")}};
 
     // -- employees and partners
-    all << TableDef{"Emps",
-                    {identity("EmpID"), intc("AccID"), bit("Resigned"), dt("ResignDate"),
-                     vc("Position", 20)}};
+    all << TableDef{
+        "Emps",
+        {identity("EmpID"), intc("AccID"), bit("Resigned"), dt("ResignDate"), vc("Position", 20)}};
     {
         TableDef t{"SalaryAuto", {identity("ID"), intc("EmpID")}};
         for (int m = 1; m <= 12; ++m)
@@ -247,9 +280,9 @@ QList<TableDef> build()
     all << TableDef{"SalaryExtra",
                     {identity("ID"), intc("EmpID"), tinyint("Month1"), dec("Amount", 20),
                      dt("Date1"), vc("About", 50)}};
-    all << scratch(TableDef{"SalaryAll",
-                            {intc("EmpID"), tinyint("Month1"), flt("Amount"), dt("Date1"),
-                             vc("About", 50)}});
+    all << scratch(
+        TableDef{"SalaryAll",
+                 {intc("EmpID"), tinyint("Month1"), flt("Amount"), dt("Date1"), vc("About", 50)}});
     {
         TableDef t{"SalaryAllM", {intc("EmpID")}};
         for (int m = 1; m <= 12; ++m)
@@ -266,10 +299,10 @@ QList<TableDef> build()
     {
         TableDef t{"Claim",
                    {identity("ToUs1ID"), bare(intc("ItemId")), bare(intc("CustomerID")),
-                    bare(intc("SupplierID")), bare(intc("FUs1ID")), vc("SNo", 50),
-                    dt("ToUs1Date"), dt("FUs1Date"), dt("ToUs2Date"), dt("FUs2Date"),
-                    bare(real("ToUs2Amount")), bare(real("ToUs2Amount2")), bare(real("FUs2Amount")),
-                    vc("ToUs1Memo", 1000), vc("ToUs2Memo", 1000)}};
+                    bare(intc("SupplierID")), bare(intc("FUs1ID")), vc("SNo", 50), dt("ToUs1Date"),
+                    dt("FUs1Date"), dt("ToUs2Date"), dt("FUs2Date"), bare(real("ToUs2Amount")),
+                    bare(real("ToUs2Amount2")), bare(real("FUs2Amount")), vc("ToUs1Memo", 1000),
+                    vc("ToUs2Memo", 1000)}};
         t.foreignKeys << fk("FK_Claim_ItemId", "ItemId", "CodeTb", "ItemID", true)
                       << fk("FK_Claim_CustomerID", "CustomerID", "Address", "ID", true)
                       << fk("FK_Claim_SupplierID", "SupplierID", "Address", "ID", true);
@@ -281,8 +314,8 @@ QList<TableDef> build()
         t.primaryKey = "TruckNo";
         all << upgradeTable(t);
     }
-    all << TableDef{"Weeks",
-                    {identity("WeekID"), dt("Date1"), upgrade(notNull(real("GalonPrice"), "10.68"))}};
+    all << TableDef{
+        "Weeks", {identity("WeekID"), dt("Date1"), upgrade(notNull(real("GalonPrice"), "10.68"))}};
     {
         TableDef t{"WeekCase",
                    {identity("WCaseNo"), intc("WeekID"), intc("TruckNo"), vc("DriverName", 100),
@@ -292,11 +325,11 @@ QList<TableDef> build()
         t.indexes << index("WeekCase", {"WeekID"});
         all << t;
     }
-    all << upgradeTable(scratch(TableDef{"Drivers",
-                                         {bare(vc("DriverName", 100)), bare(intc("Gln0")),
-                                          bare(intc("Gln1")), bare(intc("Gln")), bare(intc("Km0")),
-                                          bare(intc("km1")), bare(intc("km")), bare(intc("Dhs")),
-                                          bare(real("rate"))}}));
+    all << upgradeTable(
+        scratch(TableDef{"Drivers",
+                         {bare(vc("DriverName", 100)), bare(intc("Gln0")), bare(intc("Gln1")),
+                          bare(intc("Gln")), bare(intc("Km0")), bare(intc("km1")), bare(intc("km")),
+                          bare(intc("Dhs")), bare(real("rate"))}}));
     all << TableDef{"LogFile", {vc("ver", 10), vc("details", 20)}};
 
     // -- scratch tables: connection-local, rebuilt by the operation that uses them
@@ -309,16 +342,17 @@ QList<TableDef> build()
     all << scratch(TableDef{"tempStore1",
                             {identity("ID"), intc("ItemId"), flt("Quantity"), flt("RateStr"),
                              dt("Date1"), bit("IsService")}});
-    all << scratch(TableDef{"Store",
-                            {identity("CNO"), intc("ItemId"), flt("Quantity"), dec("RateStr", 10),
-                             dt("Date1")}});
-    all << scratch(TableDef{"TempCosts", {bare(intc("ItemID")), bare(real("RateStr")), dt("Date1")}});
+    all << scratch(TableDef{
+        "Store",
+        {identity("CNO"), intc("ItemId"), flt("Quantity"), dec("RateStr", 10), dt("Date1")}});
+    all << scratch(
+        TableDef{"TempCosts", {bare(intc("ItemID")), bare(real("RateStr")), dt("Date1")}});
     all << scratch(TableDef{"Costs", {bare(intc("ItemID")), bare(real("Cost")), dt("Date1")}});
-    all << upgradeTable(scratch(TableDef{"TempClipboard",
-                                         {bare(intc("ItemID")), bare(real("Quantity")),
-                                          bare(real("Rate1")), vc("Note", 25)}}));
-    all << upgradeTable(scratch(TableDef{"tempSno",
-                                         {vc("itemCode", 20), vc("SNo", 50), bare(intc("sCount"))}}));
+    all << upgradeTable(scratch(TableDef{
+        "TempClipboard",
+        {bare(intc("ItemID")), bare(real("Quantity")), bare(real("Rate1")), vc("Note", 25)}}));
+    all << upgradeTable(
+        scratch(TableDef{"tempSno", {vc("itemCode", 20), vc("SNo", 50), bare(intc("sCount"))}}));
     all << upgradeTable(scratch(TableDef{"TempBarcode", {col("Grph", ColType::Blob)}}));
 
     // -- the schema version of this database

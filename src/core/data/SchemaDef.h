@@ -14,33 +14,33 @@ enum class ColType {
     Int,
     SmallInt,
     TinyInt,
-    Float,         // double precision
-    Real,          // single precision
-    Decimal,       // decimal(precision, scale)
-    Char,          // char(size)
-    VarChar,       // varchar(size); size 0 = varchar(max)
+    Float,   // double precision
+    Real,    // single precision
+    Decimal, // decimal(precision, scale)
+    Char,    // char(size)
+    VarChar, // varchar(size); size 0 = varchar(max)
     NVarChar,
     Bit,
     DateTime,
-    Blob,          // image
-    Variant        // sql_variant (kept as text)
+    Blob,   // image
+    Variant // sql_variant (kept as text)
 };
 
 struct ColumnDef
 {
     QString name;
     ColType type = ColType::Int;
-    int size = 0;       // text width, or decimal precision
-    int scale = 0;      // decimal scale
+    int size = 0;  // text width, or decimal precision
+    int scale = 0; // decimal scale
     bool nullable = true;
-    QString defaultSql; // portable default expression ("0", "FALSE", "10.68"), empty for none
-    QString generated;  // computed column: expression over other columns (quoted names)
+    QString defaultSql;   // portable default expression ("0", "FALSE", "10.68"), empty for none
+    QString generated;    // computed column: expression over other columns (quoted names)
     bool upgrade = false; // added by the in-place upgrade (absent from old databases)
 };
 
 struct ForeignKeyDef
 {
-    QString name;       // constraint name
+    QString name; // constraint name
     QString column;
     QString refTable;
     QString refColumn;
@@ -60,7 +60,7 @@ struct TableDef
     QList<ColumnDef> columns;
     QList<ForeignKeyDef> foreignKeys;
     QList<IndexDef> indexes;
-    QString primaryKey;  // non-identity primary key column, if any
+    QString primaryKey;   // non-identity primary key column, if any
     bool upgrade = false; // whole table added by the upgrade
     bool scratch = false; // connection-local temporary table, never in the file
 

@@ -1,8 +1,8 @@
-#include "SchemaUpgrade.h"
+#include "core/data/SchemaUpgrade.h"
 
-#include "SchemaDef.h"
-#include "SqlDialect.h"
-#include "TDataFormSQL.h"
+#include "core/data/SchemaDef.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -109,8 +109,8 @@ ColumnInfo expectedSqliteColumn(const SqlDialect &dialect, const ColumnDef &c)
     ColumnInfo info;
     info.name = c.name;
     info.type = dialect.columnType(c).toUpper();
-    info.notNull = !c.nullable && c.generated.isEmpty()
-                   && c.type != ColType::Identity && c.type != ColType::SmallIdentity;
+    info.notNull = !c.nullable && c.generated.isEmpty() && c.type != ColType::Identity
+        && c.type != ColType::SmallIdentity;
     info.defaultValue = c.generated.isEmpty() ? c.defaultSql : QString();
     return info;
 }
@@ -175,7 +175,8 @@ bool widenBankOptions(TDataFormSQL &data, bool &changed, QString *error)
     for (const auto &c : columnInfo(data, QStringLiteral("Bank"))) {
         if (c.name == u"Options" && c.type != u"text") {
             changed = true;
-            return run(data, QStringLiteral("ALTER TABLE \"Bank\" ALTER COLUMN \"Options\" TYPE text"),
+            return run(data,
+                       QStringLiteral("ALTER TABLE \"Bank\" ALTER COLUMN \"Options\" TYPE text"),
                        {}, error);
         }
     }
@@ -185,9 +186,10 @@ bool widenBankOptions(TDataFormSQL &data, bool &changed, QString *error)
 bool dropOrphanOpeningStock(TDataFormSQL &data, bool &changed, QString *error)
 {
     bool ok = false;
-    const int orphans = data.scalar(QStringLiteral("SELECT count(*) FROM \"FGood\" WHERE \"ItemId\" IS NULL"),
-                                    {}, &ok)
-                            .toInt();
+    const int orphans =
+        data.scalar(QStringLiteral("SELECT count(*) FROM \"FGood\" WHERE \"ItemId\" IS NULL"), {},
+                    &ok)
+            .toInt();
     if (!ok) {
         if (error)
             *error = data.lastErrorText();
@@ -211,13 +213,21 @@ bool wholeNumberWeekFigures(TDataFormSQL &data, bool &changed, QString *error)
         if (c.type == u"integer" && c.notNull && c.defaultValue == u"0")
             continue;
         const QString col = q(c.name);
-        if (!run(data, QStringLiteral("UPDATE \"WeekCase\" SET %1 = 0 WHERE %1 IS NULL").arg(col), {}, error)
-            || !run(data, QStringLiteral("ALTER TABLE \"WeekCase\" ALTER COLUMN %1 TYPE integer USING "
-                                         "round(%1)::integer").arg(col), {}, error)
-            || !run(data, QStringLiteral("ALTER TABLE \"WeekCase\" ALTER COLUMN %1 SET DEFAULT 0").arg(col),
+        if (!run(data, QStringLiteral("UPDATE \"WeekCase\" SET %1 = 0 WHERE %1 IS NULL").arg(col),
+                 {}, error)
+            || !run(data,
+                    QStringLiteral("ALTER TABLE \"WeekCase\" ALTER COLUMN %1 TYPE integer USING "
+                                   "round(%1)::integer")
+                        .arg(col),
                     {}, error)
-            || !run(data, QStringLiteral("ALTER TABLE \"WeekCase\" ALTER COLUMN %1 SET NOT NULL").arg(col),
-                    {}, error))
+            || !run(
+                data,
+                QStringLiteral("ALTER TABLE \"WeekCase\" ALTER COLUMN %1 SET DEFAULT 0").arg(col),
+                {}, error)
+            || !run(
+                data,
+                QStringLiteral("ALTER TABLE \"WeekCase\" ALTER COLUMN %1 SET NOT NULL").arg(col),
+                {}, error))
             return false;
         changed = true;
     }
@@ -226,7 +236,7 @@ bool wholeNumberWeekFigures(TDataFormSQL &data, bool &changed, QString *error)
 
 const QStringList &documentHeaders()
 {
-    static const QStringList t{QStringLiteral("Sales"), QStringLiteral("BFromUsS"),
+    static const QStringList t{QStringLiteral("Sales"),  QStringLiteral("BFromUsS"),
                                QStringLiteral("BToUsS"), QStringLiteral("InvoiceS"),
                                QStringLiteral("PListS"), QStringLiteral("IndTB")};
     return t;
@@ -237,7 +247,8 @@ const QStringList &documentHeaders()
 bool assignDocumentUsers(TDataFormSQL &data, bool &changed, QString *error)
 {
     bool ok = false;
-    const QVariant minUid = data.scalar(QStringLiteral("SELECT min(\"UID\") FROM \"Users\""), {}, &ok);
+    const QVariant minUid =
+        data.scalar(QStringLiteral("SELECT min(\"UID\") FROM \"Users\""), {}, &ok);
     if (!ok) {
         if (error)
             *error = data.lastErrorText();
@@ -246,8 +257,9 @@ bool assignDocumentUsers(TDataFormSQL &data, bool &changed, QString *error)
     if (minUid.isNull())
         return true;
     for (const QString &t : documentHeaders()) {
-        const int rows = data.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE \"UID\" = 0").arg(q(t)))
-                             .toInt();
+        const int rows =
+            data.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE \"UID\" = 0").arg(q(t)))
+                .toInt();
         if (rows == 0)
             continue;
         if (!run(data, QStringLiteral("UPDATE %1 SET \"UID\" = ? WHERE \"UID\" = 0").arg(q(t)),
@@ -268,9 +280,10 @@ bool addForeignKeysPostgres(TDataFormSQL &data, bool &changed, QString *error)
             const QString key = k.column + u'>' + k.refTable + u'.' + k.refColumn;
             if (have.contains(key, Qt::CaseInsensitive))
                 continue;
-            const QString sql = QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY(%3) "
-                                               "REFERENCES %4(%5)")
-                                    .arg(q(t.name), q(k.name), q(k.column), q(k.refTable), q(k.refColumn));
+            const QString sql =
+                QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY(%3) "
+                               "REFERENCES %4(%5)")
+                    .arg(q(t.name), q(k.name), q(k.column), q(k.refTable), q(k.refColumn));
             // Rows older than the key (documents of a database that has no
             // user yet) must not block it: the key is then added for new
             // rows only.
@@ -311,8 +324,9 @@ bool rebuildSqliteTables(TDataFormSQL &data, bool &changed, QString *error)
             qint64 seq = -1;
             {
                 bool found = false;
-                const QVariant v = data.scalar(QStringLiteral("SELECT seq FROM main.sqlite_sequence WHERE name=?"),
-                                               {t.name}, &found);
+                const QVariant v =
+                    data.scalar(QStringLiteral("SELECT seq FROM main.sqlite_sequence WHERE name=?"),
+                                {t.name}, &found);
                 if (found && v.isValid())
                     seq = v.toLongLong();
             }
@@ -334,7 +348,7 @@ bool rebuildSqliteTables(TDataFormSQL &data, bool &changed, QString *error)
                     continue;
                 QString expr = q(c.name);
                 const bool intTarget = c.type == ColType::Int || c.type == ColType::SmallInt
-                                       || c.type == ColType::TinyInt;
+                    || c.type == ColType::TinyInt;
                 if (intTarget && !was->type.contains(u"INT"))
                     expr = QStringLiteral("CAST(round(%1) AS INTEGER)").arg(expr);
                 if (!c.nullable && !c.defaultSql.isEmpty())
@@ -343,16 +357,20 @@ bool rebuildSqliteTables(TDataFormSQL &data, bool &changed, QString *error)
                 sources << expr;
             }
             ok = run(data, data.dialect().createTableSql(fresh).first(), {}, error)
-                 && run(data, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                                  .arg(q(fresh.name), targets.join(u','), sources.join(u','), q(t.name)),
-                        {}, error)
-                 && run(data, QStringLiteral("DROP TABLE %1").arg(q(t.name)), {}, error)
-                 && run(data, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(fresh.name), q(t.name)),
-                        {}, error);
+                && run(data,
+                       QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                           .arg(q(fresh.name), targets.join(u','), sources.join(u','), q(t.name)),
+                       {}, error)
+                && run(data, QStringLiteral("DROP TABLE %1").arg(q(t.name)), {}, error)
+                && run(data,
+                       QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(fresh.name), q(t.name)),
+                       {}, error);
             if (ok && seq >= 0)
                 ok = data.ResetSeed(t.columns.first().name, t.name)
-                     && run(data, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
-                            {seq, t.name}, error);
+                    && run(data,
+                           QStringLiteral(
+                               "UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
+                           {seq, t.name}, error);
             if (!ok)
                 break;
         }
@@ -378,15 +396,17 @@ bool createIndexes(TDataFormSQL &data, bool &changed, QString *error)
                 QStringList cols;
                 for (const auto &c : i.columns)
                     cols << q(c);
-                QSqlQuery dup = data.exec(QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING count(*) > 1")
-                                              .arg(cols.join(u','), q(t.name)));
+                QSqlQuery dup =
+                    data.exec(QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING count(*) > 1")
+                                  .arg(cols.join(u','), q(t.name)));
                 QStringList values;
                 while (dup.next() && values.size() < 20)
                     values << dup.value(0).toString().trimmed();
                 if (!values.isEmpty()) {
                     if (error)
                         *error = tr("These values of %1.%2 are used more than once: %3")
-                                     .arg(t.name, i.columns.join(u','), values.join(QStringLiteral(", ")));
+                                     .arg(t.name, i.columns.join(u','),
+                                          values.join(QStringLiteral(", ")));
                     return false;
                 }
             }
@@ -404,8 +424,8 @@ bool storeVersion(TDataFormSQL &data, bool &changed, QString *error)
         return true;
     changed = true;
     return run(data, QStringLiteral("DELETE FROM \"SchemaVersion\""), {}, error)
-           && run(data, QStringLiteral("INSERT INTO \"SchemaVersion\"(\"Version\") VALUES(?)"),
-                  {Schema::currentVersion()}, error);
+        && run(data, QStringLiteral("INSERT INTO \"SchemaVersion\"(\"Version\") VALUES(?)"),
+               {Schema::currentVersion()}, error);
 }
 
 QList<Step> steps()
@@ -432,7 +452,8 @@ int storedVersion(TDataFormSQL &data)
 {
     if (data.TableExists(QStringLiteral("SchemaVersion"))) {
         bool ok = false;
-        const QVariant v = data.scalar(QStringLiteral("SELECT max(\"Version\") FROM \"SchemaVersion\""), {}, &ok);
+        const QVariant v =
+            data.scalar(QStringLiteral("SELECT max(\"Version\") FROM \"SchemaVersion\""), {}, &ok);
         if (ok && !v.isNull())
             return v.toInt();
     }
@@ -509,7 +530,9 @@ QStringList describe(TDataFormSQL &data)
         for (const ColumnInfo &c : columnInfo(data, t))
             out << QStringLiteral("  column %1 %2%3%4")
                        .arg(c.name, c.type, c.notNull ? QStringLiteral(" not null") : QString(),
-                            c.defaultValue.isEmpty() ? QString() : QStringLiteral(" default ") + c.defaultValue);
+                            c.defaultValue.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" default ") + c.defaultValue);
         for (const QString &k : data.dialect().foreignKeys(db, t))
             out << QStringLiteral("  key %1").arg(k);
         for (const QString &i : data.dialect().indexNames(db, t))

@@ -16,8 +16,8 @@ struct Result
     bool ok = true;
     int fromVersion = 0;
     int toVersion = 0;
-    QStringList done;   // steps that changed something
-    QString error;      // first failure, when !ok
+    QStringList done; // steps that changed something
+    QString error;    // first failure, when !ok
 };
 
 int storedVersion(TDataFormSQL &data);

@@ -44,10 +44,7 @@ public:
 
     // 0 <= value < n (n > 0). Multiply-high reduction; the bias is below
     // 2^-32 for every n the generator uses.
-    quint64 below(quint64 n)
-    {
-        return quint64((static_cast<unsigned __int128>(next()) * n) >> 64);
-    }
+    quint64 below(quint64 n) { return quint64((static_cast<unsigned __int128>(next()) * n) >> 64); }
 
     // lo <= value <= hi
     qint64 range(qint64 lo, qint64 hi)

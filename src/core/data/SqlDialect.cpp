@@ -1,4 +1,4 @@
-#include "SqlDialect.h"
+#include "core/data/SqlDialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -115,7 +115,7 @@ public:
         if (q.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(quote(table))))
             while (q.next())
                 keys << q.value(3).toString() + u'>' + q.value(2).toString() + u'.'
-                            + q.value(4).toString();
+                        + q.value(4).toString();
         keys.sort(Qt::CaseInsensitive);
         return keys;
     }
@@ -136,9 +136,10 @@ public:
     bool tableExists(QSqlDatabase &db, const QString &table) const override
     {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE "
-                                 "NOCASE UNION ALL SELECT 1 FROM sqlite_temp_master WHERE "
-                                 "type='table' AND name=? COLLATE NOCASE"));
+        q.prepare(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE "
+                           "NOCASE UNION ALL SELECT 1 FROM sqlite_temp_master WHERE "
+                           "type='table' AND name=? COLLATE NOCASE"));
         q.addBindValue(table);
         q.addBindValue(table);
         return q.exec() && q.next();
@@ -170,7 +171,8 @@ public:
         return true;
     }
 
-    qint64 nextIdentity(QSqlDatabase &db, const QString &table, const QString &column) const override
+    qint64 nextIdentity(QSqlDatabase &db, const QString &table,
+                        const QString &column) const override
     {
         const QString schema = isTemp(db, table) ? QStringLiteral("temp") : QStringLiteral("main");
         qint64 seq = 0;
@@ -180,7 +182,8 @@ public:
         if (q.exec() && q.next())
             seq = q.value(0).toLongLong();
         QSqlQuery m(db);
-        if (m.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(quote(column), quote(table))) && m.next())
+        if (m.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(quote(column), quote(table)))
+            && m.next())
             seq = std::max(seq, m.value(0).toLongLong());
         return seq + 1;
     }
@@ -302,7 +305,7 @@ public:
         if (q.exec())
             while (q.next())
                 keys << q.value(0).toString() + u'>' + q.value(1).toString() + u'.'
-                            + q.value(2).toString();
+                        + q.value(2).toString();
         keys.sort(Qt::CaseInsensitive);
         return keys;
     }
@@ -340,13 +343,15 @@ public:
         // setval(seq, n, true) makes the next value n + 1; with no rows the
         // sequence starts again at 1.
         if (seed > 0)
-            return execOn(db, QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), ?, true)"),
+            return execOn(db,
+                          QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), ?, true)"),
                           {quote(table), column, seed}, error);
         return execOn(db, QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), 1, false)"),
                       {quote(table), column}, error);
     }
 
-    qint64 nextIdentity(QSqlDatabase &db, const QString &table, const QString &column) const override
+    qint64 nextIdentity(QSqlDatabase &db, const QString &table,
+                        const QString &column) const override
     {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"));
@@ -413,7 +418,8 @@ QString SqlDialect::columnSql(const ColumnDef &c, const TableDef &t) const
         if (engine() == DbEngine::SQLite && c.type == ColType::Decimal)
             expression = QStringLiteral("round(%1, %2)").arg(expression).arg(c.scale);
         sql += QStringLiteral(" GENERATED ALWAYS AS (") + expression + u')';
-        sql += engine() == DbEngine::SQLite ? QStringLiteral(" VIRTUAL") : QStringLiteral(" STORED");
+        sql +=
+            engine() == DbEngine::SQLite ? QStringLiteral(" VIRTUAL") : QStringLiteral(" STORED");
         return sql;
     }
     if (!t.primaryKey.isEmpty() && t.primaryKey == c.name)
@@ -436,10 +442,10 @@ QStringList SqlDialect::createTableSql(const TableDef &t, bool withUpgrade) cons
         parts << QStringLiteral("CONSTRAINT %1 FOREIGN KEY(%2) REFERENCES %3(%4)")
                      .arg(quote(k.name), quote(k.column), quote(k.refTable), quote(k.refColumn));
     }
-    const QString head = t.scratch ? QStringLiteral("CREATE TEMPORARY TABLE ")
-                                   : QStringLiteral("CREATE TABLE ");
-    QStringList statements{head + quote(t.name) + QStringLiteral(" (") + parts.join(QStringLiteral(", "))
-                           + u')'};
+    const QString head =
+        t.scratch ? QStringLiteral("CREATE TEMPORARY TABLE ") : QStringLiteral("CREATE TABLE ");
+    QStringList statements{head + quote(t.name) + QStringLiteral(" (")
+                           + parts.join(QStringLiteral(", ")) + u')'};
     for (const auto &i : t.indexes)
         statements << createIndexSql(t, i);
     return statements;
@@ -449,7 +455,7 @@ QString SqlDialect::addColumnSql(const QString &table, const ColumnDef &c) const
 {
     TableDef none;
     return QStringLiteral("ALTER TABLE ") + quote(table) + QStringLiteral(" ADD COLUMN ")
-           + columnSql(c, none);
+        + columnSql(c, none);
 }
 
 QString SqlDialect::createIndexSql(const TableDef &t, const IndexDef &i) const
@@ -471,8 +477,9 @@ QDateTime SqlDialect::toDateTime(const QVariant &stored)
     if (stored.typeId() == QMetaType::QDate)
         return QDateTime(stored.toDate(), QTime(0, 0));
     const QString text = stored.toString().trimmed();
-    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
-                               "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+    for (const char *format :
+         {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
+          "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(format));
         if (dt.isValid())
             return dt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DbEngine.h"
-#include "SchemaDef.h"
+#include "core/data/DbEngine.h"
+#include "core/data/SchemaDef.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -33,10 +33,16 @@ public:
     QString createIndexSql(const TableDef &table, const IndexDef &index) const;
 
     // -- values
-    QString boolLiteral(bool value) const { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+    QString boolLiteral(bool value) const
+    {
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    }
     virtual QVariant boolValue(bool value) const = 0;
     virtual QVariant dateValue(const QDateTime &value) const = 0;
-    QVariant dateValue(const QDate &value) const { return dateValue(QDateTime(value, QTime(0, 0))); }
+    QVariant dateValue(const QDate &value) const
+    {
+        return dateValue(QDateTime(value, QTime(0, 0)));
+    }
     static QDateTime toDateTime(const QVariant &stored);
     // " LIMIT n" (both engines accept it at the end of a SELECT).
     static QString limit(int rows) { return QStringLiteral(" LIMIT %1").arg(rows); }
@@ -51,10 +57,11 @@ public:
 
     // -- identity
     // Make the next identity value of table.column be seed + 1.
-    virtual bool reseed(QSqlDatabase &db, const QString &table, const QString &column,
-                        qint64 seed, QString *error) const = 0;
+    virtual bool reseed(QSqlDatabase &db, const QString &table, const QString &column, qint64 seed,
+                        QString *error) const = 0;
     // The value the next insert will take (for tests and checks).
-    virtual qint64 nextIdentity(QSqlDatabase &db, const QString &table, const QString &column) const = 0;
+    virtual qint64 nextIdentity(QSqlDatabase &db, const QString &table,
+                                const QString &column) const = 0;
 
     // -- per-connection setup (pragmas, session settings)
     virtual bool prepareConnection(QSqlDatabase &db, bool readOnly, QString *error) const = 0;

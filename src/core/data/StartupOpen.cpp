@@ -1,8 +1,8 @@
-#include "StartupOpen.h"
+#include "core/data/StartupOpen.h"
 
-#include "TDataFormSQL.h"
-#include "YearDatabases.h"
-#include "shell/AppState.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -21,7 +21,8 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
     AppState &state = appState();
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1) {
-            const QString counter = QStringLiteral("Try to open DB: %1 / %2").arg(attempt).arg(attempts);
+            const QString counter =
+                QStringLiteral("Try to open DB: %1 / %2").arg(attempt).arg(attempts);
             if (progress)
                 progress(counter);
             // A short pause that keeps the window alive.
@@ -57,7 +58,8 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
                 any = any || YearDatabases::parseName(n, nullptr, nullptr);
             if (!any) {
                 ConnectionParams first = params;
-                first.database = YearDatabases::databaseName(QStringLiteral("DATA"), state.ThisYear);
+                first.database =
+                    YearDatabases::databaseName(QStringLiteral("DATA"), state.ThisYear);
                 QString error;
                 if (YearDatabases::create(first, &error)) {
                     result.createdFirstYear = true;
@@ -70,8 +72,8 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
         if (data.OpenDB(params)) {
             result.ok = true;
             if (result.createdFirstYear)
-                result.message = tr("A new year database %1 was created in %2")
-                                     .arg(result.database, dataDir);
+                result.message =
+                    tr("A new year database %1 was created in %2").arg(result.database, dataDir);
             return result;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbSettings.h"
+#include "core/data/DbSettings.h"
 
 #include <QString>
 #include <functional>
@@ -13,7 +13,7 @@ class TDataFormSQL;
 struct StartupOpen
 {
     int attempts = 3;
-    int pauseMs = 1000;          // between attempts; tests set 0
+    int pauseMs = 1000; // between attempts; tests set 0
     // Counter text for the window ("Try to open DB: 2 / 3   wait: 4 / 100").
     std::function<void(const QString &)> progress;
 
@@ -22,7 +22,7 @@ struct StartupOpen
         bool ok = false;
         bool createdFirstYear = false; // embedded: first start on an empty data folder
         QString database;
-        QString message;               // failure text to show, or the creation notice
+        QString message; // failure text to show, or the creation notice
     };
 
     // dataDir: the data folder (AppDir). On the embedded engine, when the

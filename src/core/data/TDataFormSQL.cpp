@@ -1,7 +1,7 @@
-#include "TDataFormSQL.h"
+#include "core/data/TDataFormSQL.h"
 
-#include "SchemaDef.h"
-#include "shell/AppState.h"
+#include "core/data/SchemaDef.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,8 +121,8 @@ bool TDataFormSQL::OpenDB(const ConnectionParams &params)
     m_sql1 = std::make_unique<QSqlQuery>(db);
     AppState &state = appState();
     state.DateOrder = 1; // dates travel as bound values; the order is fixed
-    state.IsServer = params.engine == DbEngine::SQLite
-                     || params.host == u"127.0.0.1" || params.host.compare(u"localhost", Qt::CaseInsensitive) == 0;
+    state.IsServer = params.engine == DbEngine::SQLite || params.host == u"127.0.0.1"
+        || params.host.compare(u"localhost", Qt::CaseInsensitive) == 0;
     OpenTables();
     emit connectionChanged();
     return true;
@@ -283,8 +283,8 @@ bool TDataFormSQL::ResetSeed(const QString &column, const QString &table, int em
 QVariant TDataFormSQL::ToSqlDate(const QString &displayText) const
 {
     const QString text = displayText.trimmed();
-    for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy H:mm:ss",
-                               "d/M/yyyy H:mm", "d/M/yyyy"}) {
+    for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
+                               "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "d/M/yyyy"}) {
         const QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(format));
         if (dt.isValid())
             return m_dialect->dateValue(dt);
@@ -353,7 +353,7 @@ bool TDataFormSQL::rollbackTransaction()
     } else {
         QSqlQuery q(database());
         ok = q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_txDepth - 1))
-             && q.exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_txDepth - 1));
+            && q.exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_txDepth - 1));
     }
     --m_txDepth;
     return ok;

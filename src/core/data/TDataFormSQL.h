@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DbEngine.h"
-#include "SqlDialect.h"
+#include "core/data/DbEngine.h"
+#include "core/data/SqlDialect.h"
 
 #include <QObject>
 #include <QSqlDatabase>

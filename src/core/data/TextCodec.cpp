@@ -1,4 +1,4 @@
-#include "TextCodec.h"
+#include "core/data/TextCodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,8 +1,8 @@
-#include "YearDatabases.h"
+#include "core/data/YearDatabases.h"
 
-#include "SchemaUpgrade.h"
-#include "SqlDialect.h"
-#include "TDataFormSQL.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,7 +69,8 @@ QString productWord()
 
 QString databaseName(const QString &prefix, int year)
 {
-    return productWord() + prefix.toUpper() + QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    return productWord() + prefix.toUpper()
+        + QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
 }
 
 bool parseName(const QString &name, QString *prefix, int *year)
@@ -101,7 +102,8 @@ QStringList listDatabases(const ConnectionParams &server, bool *ok, QString *err
     } else {
         done = withServer(server, error, [&](QSqlDatabase &db) {
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate"))) {
+            if (!q.exec(
+                    QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate"))) {
                 if (error)
                     *error = q.lastError().text();
                 return false;
@@ -154,13 +156,18 @@ bool writeTemplateRows(TDataFormSQL &data, QString *error)
 {
     // The three system accounts; their names follow the interface language
     // once the program runs.
-    struct Row { int id; const char *name; };
+    struct Row
+    {
+        int id;
+        const char *name;
+    };
     const Row rows[] = {{1, "Capital"}, {2, "Beginning Inventory Cost"}, {3, "Opening Cash"}};
     for (const Row &r : rows) {
-        if (!data.DoSqlNEW(QStringLiteral("INSERT INTO \"Address\"(\"ID\",\"AName\",\"Note\",\"CashOnly\") "
-                                          "VALUES(?,?,?,?)"),
-                           {r.id, QString::fromLatin1(r.name),
-                            QStringLiteral("This Acc. can not be changed"), data.boolValue(false)})) {
+        if (!data.DoSqlNEW(
+                QStringLiteral("INSERT INTO \"Address\"(\"ID\",\"AName\",\"Note\",\"CashOnly\") "
+                               "VALUES(?,?,?,?)"),
+                {r.id, QString::fromLatin1(r.name), QStringLiteral("This Acc. can not be changed"),
+                 data.boolValue(false)})) {
             if (error)
                 *error = data.lastErrorText();
             return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbEngine.h"
+#include "core/data/DbEngine.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +19,8 @@ QString databaseName(const QString &prefix, int year);
 bool parseName(const QString &name, QString *prefix, int *year);
 
 // All database names the server (or the data folder) holds.
-QStringList listDatabases(const ConnectionParams &server, bool *ok = nullptr, QString *error = nullptr);
+QStringList listDatabases(const ConnectionParams &server, bool *ok = nullptr,
+                          QString *error = nullptr);
 // The years of one company, sorted.
 QList<int> years(const QStringList &databaseNames, const QString &prefix);
 bool exists(const ConnectionParams &params, QString *error = nullptr);

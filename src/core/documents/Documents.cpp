@@ -1,10 +1,10 @@
-#include "Documents.h"
-#include "accounts/Money.h"
+#include "core/documents/Documents.h"
+#include "core/accounts/Money.h"
 
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
-#include "shell/Options.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
 
 #include <QSqlQuery>
 
@@ -18,8 +18,7 @@ QString q(const QString &identifier)
 Documents::Documents(TDataFormSQL &data, DocKind kind)
     : m_data(data)
     , m_kind(DocumentKinds::get(kind))
-{
-}
+{ }
 
 QString Documents::lastErrorText() const
 {
@@ -47,16 +46,21 @@ QString Documents::serials_(bool products) const
 
 QString Documents::listSql(const QString &search, QVariantList *values) const
 {
-    const QString number = m_kind.supplierNumber ? QStringLiteral(R"(I."InvoiceNo")") : QStringLiteral(R"(I."InvID")");
-    QString sql = QStringLiteral(R"(SELECT I."InvID", %1 AS "InvNo", I."CompanyID", I."StartTime", I."Date1", )"
-                                 R"(I."Cash", A."AName", A."Telno1", I."TotalAmount", A."CashOnly", I."Note", )"
-                                 R"(I."Discount", I."UID", U."UName" FROM %2 I JOIN "Address" A ON A."ID" = )"
-                                 R"(I."CompanyID" LEFT JOIN "Users" U ON U."UID" = I."UID")")
-                      .arg(number, q(m_kind.headerTable));
+    const QString number =
+        m_kind.supplierNumber ? QStringLiteral(R"(I."InvoiceNo")") : QStringLiteral(R"(I."InvID")");
+    QString sql =
+        QStringLiteral(
+            R"(SELECT I."InvID", %1 AS "InvNo", I."CompanyID", I."StartTime", I."Date1", )"
+            R"(I."Cash", A."AName", A."Telno1", I."TotalAmount", A."CashOnly", I."Note", )"
+            R"(I."Discount", I."UID", U."UName" FROM %2 I JOIN "Address" A ON A."ID" = )"
+            R"(I."CompanyID" LEFT JOIN "Users" U ON U."UID" = I."UID")")
+            .arg(number, q(m_kind.headerTable));
     if (!m_kind.hasCounterpart)
         sql += QStringLiteral(R"( WHERE I."CompanyID" = 1)");
     else if (!search.trimmed().isEmpty()) {
-        sql += QStringLiteral(R"( WHERE (lower(A."AName") LIKE lower(?) OR CAST(%1 AS VARCHAR(20)) LIKE ?))").arg(number);
+        sql += QStringLiteral(
+                   R"( WHERE (lower(A."AName") LIKE lower(?) OR CAST(%1 AS VARCHAR(20)) LIKE ?))")
+                   .arg(number);
         const QString pattern = u'%' + search.trimmed() + u'%';
         if (values)
             *values << pattern << pattern;
@@ -97,12 +101,14 @@ QList<DocumentListRow> Documents::list(const QString &search) const
 
 std::optional<DocumentHeader> Documents::header(int invId) const
 {
-    const QString invoiceNo = m_kind.supplierNumber ? QStringLiteral(R"("InvoiceNo")") : QStringLiteral("0");
+    const QString invoiceNo =
+        m_kind.supplierNumber ? QStringLiteral(R"("InvoiceNo")") : QStringLiteral("0");
     bool ok = false;
-    QSqlQuery query = m_data.exec(QStringLiteral(R"(SELECT "InvID", %1, "CompanyID", "Date1", "StartTime", "Cash", )"
-                                                 R"("Discount", "Note", "UID", "TotalAmount" FROM %2 WHERE "InvID"=?)")
-                                      .arg(invoiceNo, q(m_kind.headerTable)),
-                                  {invId}, &ok);
+    QSqlQuery query = m_data.exec(
+        QStringLiteral(R"(SELECT "InvID", %1, "CompanyID", "Date1", "StartTime", "Cash", )"
+                       R"("Discount", "Note", "UID", "TotalAmount" FROM %2 WHERE "InvID"=?)")
+            .arg(invoiceNo, q(m_kind.headerTable)),
+        {invId}, &ok);
     if (!ok || !query.next())
         return std::nullopt;
     DocumentHeader h;
@@ -121,11 +127,15 @@ std::optional<DocumentHeader> Documents::header(int invId) const
 
 int Documents::create(const DocumentHeader &h, QString *error)
 {
-    QStringList columns{QStringLiteral("CompanyID"), QStringLiteral("Date1"), QStringLiteral("Cash"),
-                        QStringLiteral("Discount"), QStringLiteral("UID"), QStringLiteral("TotalAmount")};
+    QStringList columns{QStringLiteral("CompanyID"), QStringLiteral("Date1"),
+                        QStringLiteral("Cash"),      QStringLiteral("Discount"),
+                        QStringLiteral("UID"),       QStringLiteral("TotalAmount")};
     QVariantList values{m_kind.hasCounterpart ? h.CompanyID : DocumentKinds::kManufacturingAccount,
                         m_data.ToSqlDate(h.Date1),
-                        m_data.boolValue(m_kind.hasCashDebit ? h.Cash : false), h.Discount, h.UID, 0.0};
+                        m_data.boolValue(m_kind.hasCashDebit ? h.Cash : false),
+                        h.Discount,
+                        h.UID,
+                        0.0};
     if (m_kind.supplierNumber) {
         columns << QStringLiteral("InvoiceNo");
         values << h.InvoiceNo;
@@ -146,9 +156,10 @@ int Documents::create(const DocumentHeader &h, QString *error)
     // The new document is the one this insert returned, never "the last
     // row", which another workstation may have added meanwhile.
     bool ok = false;
-    QSqlQuery query = m_data.exec(QStringLiteral(R"(INSERT INTO %1 (%2) VALUES (%3) RETURNING "InvID")")
-                                      .arg(q(m_kind.headerTable), quoted.join(u','), marks.join(u',')),
-                                  values, &ok);
+    QSqlQuery query =
+        m_data.exec(QStringLiteral(R"(INSERT INTO %1 (%2) VALUES (%3) RETURNING "InvID")")
+                        .arg(q(m_kind.headerTable), quoted.join(u','), marks.join(u',')),
+                    values, &ok);
     if (!ok || !query.next()) {
         fail(error);
         return 0;
@@ -158,10 +169,12 @@ int Documents::create(const DocumentHeader &h, QString *error)
 
 bool Documents::update(const DocumentHeader &h, QString *error)
 {
-    QString sql = QStringLiteral(R"(UPDATE %1 SET "CompanyID"=?, "Date1"=?, "Cash"=?, "Discount"=?)").arg(q(m_kind.headerTable));
+    QString sql =
+        QStringLiteral(R"(UPDATE %1 SET "CompanyID"=?, "Date1"=?, "Cash"=?, "Discount"=?)")
+            .arg(q(m_kind.headerTable));
     QVariantList values{m_kind.hasCounterpart ? h.CompanyID : DocumentKinds::kManufacturingAccount,
-                        m_data.ToSqlDate(h.Date1), m_data.boolValue(m_kind.hasCashDebit ? h.Cash : false),
-                        h.Discount};
+                        m_data.ToSqlDate(h.Date1),
+                        m_data.boolValue(m_kind.hasCashDebit ? h.Cash : false), h.Discount};
     if (m_kind.writesStartTime) {
         sql += QStringLiteral(R"(, "StartTime"=?)");
         values << m_data.ToSqlDate(h.StartTime.isValid() ? h.StartTime : h.Date1);
@@ -182,16 +195,21 @@ bool Documents::invoiceNoTaken(int supplier, int invoiceNo, int exceptInvId) con
 {
     if (!m_kind.supplierNumber)
         return false;
-    return m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM %1 WHERE "CompanyID"=? AND "InvoiceNo"=? AND "InvID"<>?)")
-                             .arg(q(m_kind.headerTable)),
-                         {supplier, invoiceNo, exceptInvId})
+    return m_data
+               .scalar(
+                   QStringLiteral(
+                       R"(SELECT count(*) FROM %1 WHERE "CompanyID"=? AND "InvoiceNo"=? AND "InvID"<>?)")
+                       .arg(q(m_kind.headerTable)),
+                   {supplier, invoiceNo, exceptInvId})
                .toInt()
-           > 0;
+        > 0;
 }
 
 int Documents::lastInvId() const
 {
-    return m_data.scalar(QStringLiteral(R"(SELECT max("InvID") FROM %1)").arg(q(m_kind.headerTable))).toInt();
+    return m_data
+        .scalar(QStringLiteral(R"(SELECT max("InvID") FROM %1)").arg(q(m_kind.headerTable)))
+        .toInt();
 }
 
 bool Documents::mayDelete(int invId) const
@@ -209,24 +227,29 @@ bool Documents::remove(int invId, QString *error)
         return false;
     }
     TTransaction tx(m_data);
-    auto run = [&](const QString &sql, const QVariantList &values) { return m_data.DoSqlNEW(sql, values); };
+    auto run = [&](const QString &sql, const QVariantList &values) {
+        return m_data.DoSqlNEW(sql, values);
+    };
     // Serial numbers go with their lines; they would otherwise stay behind
     // as stock that no line holds.
     for (bool products : {false, true}) {
         if (products && m_kind.outLineTable.isEmpty())
             continue;
         if (!serials_(products).isEmpty()
-            && !run(QStringLiteral(R"(DELETE FROM %1 WHERE "SOneID" IN (SELECT "ID" FROM %2 WHERE "InvID"=?))")
+            && !run(QStringLiteral(
+                        R"(DELETE FROM %1 WHERE "SOneID" IN (SELECT "ID" FROM %2 WHERE "InvID"=?))")
                         .arg(q(serials_(products)), q(lines_(products))),
                     {invId}))
             return fail(error);
-        if (!run(QStringLiteral(R"(DELETE FROM %1 WHERE "InvID"=?)").arg(q(lines_(products))), {invId}))
+        if (!run(QStringLiteral(R"(DELETE FROM %1 WHERE "InvID"=?)").arg(q(lines_(products))),
+                 {invId}))
             return fail(error);
     }
-    if (!run(QStringLiteral(R"(DELETE FROM %1 WHERE "InvID"=?)").arg(q(m_kind.headerTable)), {invId}))
+    if (!run(QStringLiteral(R"(DELETE FROM %1 WHERE "InvID"=?)").arg(q(m_kind.headerTable)),
+             {invId}))
         return fail(error);
     bool ok = m_data.ResetSeed(QStringLiteral("InvID"), m_kind.headerTable)
-              && m_data.ResetSeed(QStringLiteral("ID"), m_kind.lineTable);
+        && m_data.ResetSeed(QStringLiteral("ID"), m_kind.lineTable);
     if (ok && !m_kind.outLineTable.isEmpty())
         ok = m_data.ResetSeed(QStringLiteral("ID"), m_kind.outLineTable,
                               options().firstNumber(QString::fromLatin1(OptKey::FirstIndNo)));
@@ -237,7 +260,8 @@ bool Documents::remove(int invId, QString *error)
 
 bool Documents::switchCash(int invId, QString *error)
 {
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "Cash" = NOT "Cash" WHERE "InvID"=?)").arg(q(m_kind.headerTable)),
+    if (!m_data.DoSqlNEW(QStringLiteral(R"(UPDATE %1 SET "Cash" = NOT "Cash" WHERE "InvID"=?)")
+                             .arg(q(m_kind.headerTable)),
                          {invId}))
         return fail(error);
     return true;
@@ -284,7 +308,8 @@ double Documents::documentTotal(const QList<double> &lineAmounts, double discoun
 bool Documents::mendMissingTotal(int invId)
 {
     const QVariant missing = m_data.scalar(
-        QStringLiteral(R"(SELECT count(*) FROM %1 WHERE "InvID"=? AND "TotalAmount" IS NULL)").arg(q(m_kind.headerTable)),
+        QStringLiteral(R"(SELECT count(*) FROM %1 WHERE "InvID"=? AND "TotalAmount" IS NULL)")
+            .arg(q(m_kind.headerTable)),
         {invId});
     return missing.toInt() > 0 && FindSumP(invId);
 }
@@ -293,9 +318,10 @@ double Documents::productsTotal(int invId) const
 {
     if (m_kind.outLineTable.isEmpty())
         return 0;
-    return m_data.scalar(QStringLiteral(R"(SELECT coalesce(sum("Amount1"), 0) FROM %1 WHERE "InvID"=?)")
-                             .arg(q(m_kind.outLineTable)),
-                         {invId})
+    return m_data
+        .scalar(QStringLiteral(R"(SELECT coalesce(sum("Amount1"), 0) FROM %1 WHERE "InvID"=?)")
+                    .arg(q(m_kind.outLineTable)),
+                {invId})
         .toDouble();
 }
 
@@ -304,9 +330,11 @@ QString Documents::discountLabel(double totalAmount, double discount, int decima
     if (discount == 0 || 100 + discount == 0)
         return {};
     const double before = totalAmount * 100 / (100 + discount);
-    const QString head = discount > 0 ? QStringLiteral("Commition: ") : QStringLiteral("Discount: ");
-    return QStringLiteral("Total:") + QString::number(before, 'f', decimals) + QStringLiteral("\n\r") + head
-           + QString::number(std::abs(discount), 'f', decimals) + QStringLiteral(" %");
+    const QString head =
+        discount > 0 ? QStringLiteral("Commition: ") : QStringLiteral("Discount: ");
+    return QStringLiteral("Total:") + QString::number(before, 'f', decimals)
+        + QStringLiteral("\n\r") + head + QString::number(std::abs(discount), 'f', decimals)
+        + QStringLiteral(" %");
 }
 
 // ----------------------------------------------------------------- lines
@@ -316,10 +344,11 @@ QList<DocumentLine> Documents::lines(int invId, bool products) const
     QList<DocumentLine> out;
     bool ok = false;
     QSqlQuery query = m_data.exec(
-        QStringLiteral(R"(SELECT L."ID", L."InvID", L."ItemID", C."ItemCode", C."Description", C."ISize", C."Location", )"
-                       R"(K."ItemKind", L."Quantity", L."Rate1", L."Amount1", L."Note" FROM %1 L JOIN "CodeTb" C ON )"
-                       R"(C."ItemID" = L."ItemID" LEFT JOIN "ItemKind" K ON K."ItemKindID" = C."Kind" )"
-                       R"(WHERE L."InvID"=? ORDER BY L."ID")")
+        QStringLiteral(
+            R"(SELECT L."ID", L."InvID", L."ItemID", C."ItemCode", C."Description", C."ISize", C."Location", )"
+            R"(K."ItemKind", L."Quantity", L."Rate1", L."Amount1", L."Note" FROM %1 L JOIN "CodeTb" C ON )"
+            R"(C."ItemID" = L."ItemID" LEFT JOIN "ItemKind" K ON K."ItemKindID" = C."Kind" )"
+            R"(WHERE L."InvID"=? ORDER BY L."ID")")
             .arg(q(lines_(products))),
         {invId}, &ok);
     while (ok && query.next()) {
@@ -341,8 +370,8 @@ QList<DocumentLine> Documents::lines(int invId, bool products) const
     return out;
 }
 
-int Documents::addLine(int invId, int itemId, double quantity, double rate, const QString &note, bool products,
-                       QString *error)
+int Documents::addLine(int invId, int itemId, double quantity, double rate, const QString &note,
+                       bool products, QString *error)
 {
     TTransaction tx(m_data);
     bool ok = false;
@@ -369,7 +398,8 @@ int Documents::addLine(int invId, int itemId, double quantity, double rate, cons
 int Documents::addItemByCode(int invId, const QString &code, bool products, QString *error)
 {
     bool ok = false;
-    QSqlQuery item = m_data.exec(QStringLiteral(R"(SELECT "ItemID", "Rate" FROM "CodeTb" WHERE "ItemCode"=?)"), {code}, &ok);
+    QSqlQuery item = m_data.exec(
+        QStringLiteral(R"(SELECT "ItemID", "Rate" FROM "CodeTb" WHERE "ItemCode"=?)"), {code}, &ok);
     if (!ok || !item.next()) {
         if (error)
             *error = ok ? QStringLiteral("Error") : m_data.lastErrorText();
@@ -381,13 +411,16 @@ int Documents::addItemByCode(int invId, const QString &code, bool products, QStr
     return addLine(invId, itemId, 1.0, rate, QString(), products, error);
 }
 
-bool Documents::updateLine(int lineId, double quantity, double rate, const QString &note, bool products,
-                           QString *error)
+bool Documents::updateLine(int lineId, double quantity, double rate, const QString &note,
+                           bool products, QString *error)
 {
     TTransaction tx(m_data);
-    const int invId = m_data.scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(lines_(products))),
-                                    {lineId})
-                          .toInt();
+    const int invId =
+        m_data
+            .scalar(
+                QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(lines_(products))),
+                {lineId})
+            .toInt();
     if (!m_data.DoSqlNEW(
             QStringLiteral(R"(UPDATE %1 SET "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)")
                 .arg(q(lines_(products))),
@@ -403,8 +436,11 @@ bool Documents::deleteLine(int lineId, bool products, QString *error)
 {
     TTransaction tx(m_data);
     const QString table = lines_(products);
-    const int invId = m_data.scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(table)), {lineId})
-                          .toInt();
+    const int invId =
+        m_data
+            .scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(table)),
+                    {lineId})
+            .toInt();
     if (invId == 0) {
         if (error)
             *error = QStringLiteral("Error");
@@ -412,10 +448,12 @@ bool Documents::deleteLine(int lineId, bool products, QString *error)
     }
     const QString serials = serials_(products);
     if (!serials.isEmpty()
-        && !m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM %1 WHERE "SOneID"=?)").arg(q(serials)), {lineId}))
+        && !m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM %1 WHERE "SOneID"=?)").arg(q(serials)),
+                            {lineId}))
         return fail(error);
     if (!m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM %1 WHERE "ID"=?)").arg(q(table)), {lineId})
-        || !m_data.ResetSeed(QStringLiteral("ID"), table) || (!products && !FindSumP(invId)) || !tx.commit())
+        || !m_data.ResetSeed(QStringLiteral("ID"), table) || (!products && !FindSumP(invId))
+        || !tx.commit())
         return fail(error);
     if (m_kind.movesStock)
         appState().DataChanged = true;
@@ -434,9 +472,10 @@ bool Documents::swapLines(int lineA, int lineB, bool products, QString *error)
     };
     auto read = [&](int id, Content *c) {
         bool ok = false;
-        QSqlQuery query = m_data.exec(QStringLiteral(R"(SELECT "ItemID","Quantity","Rate1","Note" FROM %1 WHERE "ID"=?)")
-                                          .arg(q(table)),
-                                      {id}, &ok);
+        QSqlQuery query = m_data.exec(
+            QStringLiteral(R"(SELECT "ItemID","Quantity","Rate1","Note" FROM %1 WHERE "ID"=?)")
+                .arg(q(table)),
+            {id}, &ok);
         if (!ok || !query.next())
             return false;
         *c = {query.value(0), query.value(1), query.value(2), query.value(3)};
@@ -448,7 +487,10 @@ bool Documents::swapLines(int lineA, int lineB, bool products, QString *error)
             *error = QStringLiteral("Error");
         return false;
     }
-    const QString set = QStringLiteral(R"(UPDATE %1 SET "ItemID"=?, "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)").arg(q(table));
+    const QString set =
+        QStringLiteral(
+            R"(UPDATE %1 SET "ItemID"=?, "Quantity"=?, "Rate1"=?, "Note"=? WHERE "ID"=?)")
+            .arg(q(table));
     if (!m_data.DoSqlNEW(set, {b.item, b.quantity, b.rate, b.note, lineA})
         || !m_data.DoSqlNEW(set, {a.item, a.quantity, a.rate, a.note, lineB}))
         return fail(error);
@@ -457,8 +499,9 @@ bool Documents::swapLines(int lineA, int lineB, bool products, QString *error)
     if (!serials.isEmpty()) {
         auto ids = [&](int owner, QVariantList *out) {
             bool ok = false;
-            QSqlQuery query = m_data.exec(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "SOneID"=?)").arg(q(serials)),
-                                          {owner}, &ok);
+            QSqlQuery query = m_data.exec(
+                QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "SOneID"=?)").arg(q(serials)), {owner},
+                &ok);
             while (ok && query.next())
                 *out << query.value(0);
             return ok;
@@ -477,7 +520,12 @@ bool Documents::swapLines(int lineA, int lineB, bool products, QString *error)
         if (!ids(lineA, &ofA) || !ids(lineB, &ofB) || !moveTo(lineB, ofA) || !moveTo(lineA, ofB))
             return fail(error);
     }
-    if ((!products && !FindSumP(m_data.scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(table)), {lineA}).toInt()))
+    if ((!products
+         && !FindSumP(
+             m_data
+                 .scalar(QStringLiteral(R"(SELECT "InvID" FROM %1 WHERE "ID"=?)").arg(q(table)),
+                         {lineA})
+                 .toInt()))
         || !tx.commit())
         return fail(error);
     return true;

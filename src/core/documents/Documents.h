@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentKinds.h"
+#include "core/documents/DocumentKinds.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,7 +14,7 @@ class TDataFormSQL;
 struct DocumentHeader
 {
     int InvID = 0;
-    int InvoiceNo = 0;   // purchases: the supplier's number
+    int InvoiceNo = 0; // purchases: the supplier's number
     int CompanyID = 0;
     QDateTime Date1;
     QDateTime StartTime; // empty: takes Date1 (kinds 1-4)
@@ -28,7 +28,7 @@ struct DocumentHeader
 struct DocumentListRow
 {
     int InvID = 0;
-    int InvNo = 0;      // the shown number
+    int InvNo = 0; // the shown number
     int CompanyID = 0;
     QDateTime StartTime;
     QDateTime Date1;
@@ -105,9 +105,10 @@ public:
                 bool products = false, QString *error = nullptr);
     // Adds one of the item with this exact code at its sale price (products
     // at rate 0). Returns the line ID; 0 when there is no such item.
-    int addItemByCode(int invId, const QString &code, bool products = false, QString *error = nullptr);
-    bool updateLine(int lineId, double quantity, double rate, const QString &note, bool products = false,
-                    QString *error = nullptr);
+    int addItemByCode(int invId, const QString &code, bool products = false,
+                      QString *error = nullptr);
+    bool updateLine(int lineId, double quantity, double rate, const QString &note,
+                    bool products = false, QString *error = nullptr);
     bool deleteLine(int lineId, bool products = false, QString *error = nullptr);
     // The two lines exchange their contents (and serial numbers), keeping
     // their IDs.

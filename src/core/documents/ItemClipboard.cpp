@@ -1,12 +1,12 @@
-#include "ItemClipboard.h"
+#include "core/documents/ItemClipboard.h"
 
-#include "Documents.h"
-#include "accounts/Money.h"
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
-#include "data/TextCodec.h"
-#include "items/Catalogue.h"
-#include "shell/AppState.h"
+#include "core/accounts/Money.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/TextCodec.h"
+#include "core/documents/Documents.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentKinds.h"
+#include "core/documents/DocumentKinds.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ItemSearch.h"
+#include "core/documents/ItemSearch.h"
 
-#include "accounts/Money.h"
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
+#include "core/accounts/Money.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QRandomGenerator>
 #include <QSet>

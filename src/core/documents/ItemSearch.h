@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentKinds.h"
-#include "Documents.h"
+#include "core/documents/DocumentKinds.h"
+#include "core/documents/Documents.h"
 
 #include <QList>
 #include <QString>

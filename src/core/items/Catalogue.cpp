@@ -1,8 +1,8 @@
-#include "Catalogue.h"
+#include "core/items/Catalogue.h"
 
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -55,8 +55,7 @@ const char kRowSelect[] =
 
 Catalogue::Catalogue(TDataFormSQL &data)
     : m_data(data)
-{
-}
+{ }
 
 QString Catalogue::text(const char *english, const QString &arabic)
 {
@@ -70,8 +69,9 @@ QString Catalogue::text(const char *english, const char *arabic)
 
 const QStringList &Catalogue::lineTables()
 {
-    static const QStringList t{QStringLiteral("InvOne"),   QStringLiteral("SaleOne"),  QStringLiteral("PListOne"),
-                               QStringLiteral("BToUsOne"), QStringLiteral("BFrUsOne"), QStringLiteral("IndInTB"),
+    static const QStringList t{QStringLiteral("InvOne"),   QStringLiteral("SaleOne"),
+                               QStringLiteral("PListOne"), QStringLiteral("BToUsOne"),
+                               QStringLiteral("BFrUsOne"), QStringLiteral("IndInTB"),
                                QStringLiteral("IndOutTB")};
     return t;
 }
@@ -82,8 +82,9 @@ QList<ItemKindRow> Catalogue::kinds(bool *ok) const
 {
     QList<ItemKindRow> out;
     bool good = false;
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "ItemKindID", "ItemKind" FROM "ItemKind" ORDER BY "ItemKindID")"),
-                              {}, &good);
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(SELECT "ItemKindID", "ItemKind" FROM "ItemKind" ORDER BY "ItemKindID")"),
+        {}, &good);
     while (good && q.next())
         out.append({q.value(0).toInt(), fixed(q.value(1))});
     if (!good)
@@ -100,7 +101,8 @@ int Catalogue::kindCount() const
 
 ItemKindRow Catalogue::firstKind() const
 {
-    const QVariant id = m_data.scalar(QStringLiteral(R"(SELECT min("ItemKindID") FROM "ItemKind")"));
+    const QVariant id =
+        m_data.scalar(QStringLiteral(R"(SELECT min("ItemKindID") FROM "ItemKind")"));
     if (id.isNull() || !id.isValid())
         return {};
     return {id.toInt(), kindName(id.toInt())};
@@ -108,8 +110,8 @@ ItemKindRow Catalogue::firstKind() const
 
 QString Catalogue::kindName(int kindId) const
 {
-    return fixed(m_data.scalar(QStringLiteral(R"(SELECT "ItemKind" FROM "ItemKind" WHERE "ItemKindID" = ?)"),
-                               {kindId}));
+    return fixed(m_data.scalar(
+        QStringLiteral(R"(SELECT "ItemKind" FROM "ItemKind" WHERE "ItemKindID" = ?)"), {kindId}));
 }
 
 Catalogue::KindOutcome Catalogue::addKind(const QString &nameIn)
@@ -136,8 +138,9 @@ Catalogue::KindOutcome Catalogue::addKind(const QString &nameIn)
         out.message = u'\'' + quoted + u'\'' + kLf + QStringLiteral("is already in the table");
         return out;
     }
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(INSERT INTO "ItemKind" ("ItemKind") VALUES (?) RETURNING "ItemKindID")"),
-                              {name}, &ok);
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(INSERT INTO "ItemKind" ("ItemKind") VALUES (?) RETURNING "ItemKindID")"),
+        {name}, &ok);
     if (!ok || !q.next()) {
         m_error = m_data.lastErrorText();
         out.message = text("Error ", "خطأ، لم تتم العملية");
@@ -150,8 +153,8 @@ Catalogue::KindOutcome Catalogue::addKind(const QString &nameIn)
 
 QString Catalogue::deleteKindQuestion(const QString &name)
 {
-    return text("Are you sure to delete the KIND:", "هل أنت متأكد أنك تريد حذف نوع العنصر: ") + kLf + u' ' + name
-           + QStringLiteral(" ?");
+    return text("Are you sure to delete the KIND:", "هل أنت متأكد أنك تريد حذف نوع العنصر: ") + kLf
+        + u' ' + name + QStringLiteral(" ?");
 }
 
 Catalogue::KindOutcome Catalogue::deleteKind(int kindId)
@@ -163,15 +166,18 @@ Catalogue::KindOutcome Catalogue::deleteKind(int kindId)
         TTransaction tx(m_data);
         bool ok = false;
         const QVariant used = m_data.scalar(
-            QStringLiteral(R"(SELECT 1 FROM "CodeTb" WHERE "Kind" = ?)") + SqlDialect::limit(1), {kindId}, &ok);
+            QStringLiteral(R"(SELECT 1 FROM "CodeTb" WHERE "Kind" = ?)") + SqlDialect::limit(1),
+            {kindId}, &ok);
         if (ok && !(used.isValid() && !used.isNull()))
-            ok = m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "ItemKind" WHERE "ItemKindID" = ?)"), {kindId});
+            ok = m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "ItemKind" WHERE "ItemKindID" = ?)"),
+                                 {kindId});
         if (ok)
             tx.commit();
     }
     bool ok = false;
     const QVariant still = m_data.scalar(
-        QStringLiteral(R"(SELECT "ItemKindID" FROM "ItemKind" WHERE "ItemKindID" = ?)"), {kindId}, &ok);
+        QStringLiteral(R"(SELECT "ItemKindID" FROM "ItemKind" WHERE "ItemKindID" = ?)"), {kindId},
+        &ok);
     if (ok && (!still.isValid() || still.isNull())) {
         m_data.ResetSeed(QStringLiteral("ItemKindID"), QStringLiteral("ItemKind"), 1);
         out.result = KindResult::Deleted;
@@ -179,7 +185,7 @@ Catalogue::KindOutcome Catalogue::deleteKind(int kindId)
     }
     out.result = ok ? KindResult::InUse : KindResult::Failed;
     out.message = name + kLf + QStringLiteral("This Kind can not be deleted ") + kLf
-                  + QStringLiteral(" One Item Code is related to this Kind ");
+        + QStringLiteral(" One Item Code is related to this Kind ");
     return out;
 }
 
@@ -188,7 +194,8 @@ Catalogue::KindOutcome Catalogue::deleteKind(int kindId)
 bool Catalogue::codeExists(const QString &code, int exceptId) const
 {
     const QVariant id = m_data.scalar(
-        QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemCode" = ? AND "ItemID" <> ?)"), {code, exceptId});
+        QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemCode" = ? AND "ItemID" <> ?)"),
+        {code, exceptId});
     return id.isValid() && !id.isNull();
 }
 
@@ -219,24 +226,30 @@ Catalogue::SaveOutcome Catalogue::checkItem(const ItemInput &in) const
     if (!isNumber)
         return refuse(Field::Rate, text("Error in Rate", "خطأ- المبلغ غير صحيح"));
     if (rateValue < 0)
-        return refuse(Field::Rate, text("Error the Rate must be positive >0", "خطأ- المبلغ يجب أن يكون موجباً>0"));
+        return refuse(
+            Field::Rate,
+            text("Error the Rate must be positive >0", "خطأ- المبلغ يجب أن يكون موجباً>0"));
     const QString min = in.notLes.trimmed();
     const double minValue = min.isEmpty() ? 0 : min.toDouble(&isNumber);
     if (!isNumber)
         return refuse(Field::Min, text("Error in No", "خطأ- العدد غير صحيح"));
     if (minValue < 0)
-        return refuse(Field::Min, text("Error the No. must be positive >0", "خطأ- العدد يجب أن يكون موجباً>0"));
+        return refuse(Field::Min,
+                      text("Error the No. must be positive >0", "خطأ- العدد يجب أن يكون موجباً>0"));
     const QString key = in.qkbNo.trimmed();
     if (!key.isEmpty()) {
         bool isInt = false;
         const int k = key.toInt(&isInt);
         if (!isInt || k < 1 || k > 24)
-            return refuse(Field::QuickKey,
-                          text("Error , KB No in 1..24 empty", "خطأ- رقم المفتاح من 1 إلى 24 فقط أو فارغ"));
+            return refuse(
+                Field::QuickKey,
+                text("Error , KB No in 1..24 empty", "خطأ- رقم المفتاح من 1 إلى 24 فقط أو فارغ"));
         const QVariant other = m_data.scalar(
-            QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemID" <> ? AND "QkbNo" = ?)"), {in.itemId, k});
+            QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemID" <> ? AND "QkbNo" = ?)"),
+            {in.itemId, k});
         if (other.isValid() && !other.isNull())
-            return refuse(Field::QuickKey, text("Error , KB No. Is Used", "خطأ- رقم المفتاح مستخدم سابقاً"));
+            return refuse(Field::QuickKey,
+                          text("Error , KB No. Is Used", "خطأ- رقم المفتاح مستخدم سابقاً"));
     }
     if (inserting && in.kind <= 0)
         return refuse(Field::Kind, text("Error in Kind", "خطأ- يجب اختيار نوع"));
@@ -267,9 +280,10 @@ Catalogue::SaveOutcome Catalogue::saveItem(const ItemInput &in)
     bool ok = false;
     if (in.itemId == 0) {
         QSqlQuery q = m_data.exec(
-            QStringLiteral(R"(INSERT INTO "CodeTb" ("ItemCode","Location","ISize","Rate","NotLes","Note","IsService",)"
-                           R"("Kind","Description","QkbNo","OfCount","OfItemId") VALUES (?,?,?,?,?,?,?,?,?,?,?,?))"
-                           R"( RETURNING "ItemID")"),
+            QStringLiteral(
+                R"(INSERT INTO "CodeTb" ("ItemCode","Location","ISize","Rate","NotLes","Note","IsService",)"
+                R"("Kind","Description","QkbNo","OfCount","OfItemId") VALUES (?,?,?,?,?,?,?,?,?,?,?,?))"
+                R"( RETURNING "ItemID")"),
             values, &ok);
         ok = ok && q.next();
         if (ok)
@@ -278,11 +292,12 @@ Catalogue::SaveOutcome Catalogue::saveItem(const ItemInput &in)
         values << in.itemId;
         // The code of an existing item stays; a kind left unchosen keeps the item's kind.
         ok = m_data.DoSqlNEW(
-            QStringLiteral(R"(UPDATE "CodeTb" SET "ItemCode"=?,"Location"=?,"ISize"=?,"Rate"=?,"NotLes"=?,"Note"=?,)"
-                           R"("IsService"=?,"Kind"=CASE WHEN ? > 0 THEN ? ELSE "Kind" END,"Description"=?,"QkbNo"=?,)"
-                           R"("OfCount"=?,"OfItemId"=? WHERE "ItemID"=?)"),
-            {values[0], values[1], values[2], values[3], values[4], values[5], values[6], in.kind, in.kind, values[8],
-             values[9], values[10], values[11], in.itemId});
+            QStringLiteral(
+                R"(UPDATE "CodeTb" SET "ItemCode"=?,"Location"=?,"ISize"=?,"Rate"=?,"NotLes"=?,"Note"=?,)"
+                R"("IsService"=?,"Kind"=CASE WHEN ? > 0 THEN ? ELSE "Kind" END,"Description"=?,"QkbNo"=?,)"
+                R"("OfCount"=?,"OfItemId"=? WHERE "ItemID"=?)"),
+            {values[0], values[1], values[2], values[3], values[4], values[5], values[6], in.kind,
+             in.kind, values[8], values[9], values[10], values[11], in.itemId});
         out.itemId = in.itemId;
     }
     if (!ok) {
@@ -299,9 +314,10 @@ bool Catalogue::item(int itemId, CatalogueItem *out) const
 {
     bool ok = false;
     QSqlQuery q = m_data.exec(
-        QStringLiteral(R"(SELECT C."ItemID", C."ItemCode", C."Description", C."Kind", IK."ItemKind", C."Location",)"
-                       R"( C."ISize", C."Rate", C."NotLes", C."Note", C."IsService", C."QkbNo", C."OfCount", C."OfItemId")"
-                       R"( FROM "CodeTb" C LEFT JOIN "ItemKind" IK ON C."Kind" = IK."ItemKindID" WHERE C."ItemID" = ?)"),
+        QStringLiteral(
+            R"(SELECT C."ItemID", C."ItemCode", C."Description", C."Kind", IK."ItemKind", C."Location",)"
+            R"( C."ISize", C."Rate", C."NotLes", C."Note", C."IsService", C."QkbNo", C."OfCount", C."OfItemId")"
+            R"( FROM "CodeTb" C LEFT JOIN "ItemKind" IK ON C."Kind" = IK."ItemKindID" WHERE C."ItemID" = ?)"),
         {itemId}, &ok);
     if (!ok || !q.next())
         return false;
@@ -326,7 +342,8 @@ bool Catalogue::codeAndDescription(int itemId, QString *code, QString *descripti
 {
     bool ok = false;
     QSqlQuery q = m_data.exec(
-        QStringLiteral(R"(SELECT "ItemCode", "Description" FROM "CodeTb" WHERE "ItemID" = ?)"), {itemId}, &ok);
+        QStringLiteral(R"(SELECT "ItemCode", "Description" FROM "CodeTb" WHERE "ItemID" = ?)"),
+        {itemId}, &ok);
     if (!ok || !q.next())
         return false;
     *code = fixed(q.value(0));
@@ -336,8 +353,8 @@ bool Catalogue::codeAndDescription(int itemId, QString *code, QString *descripti
 
 QString Catalogue::deleteItemQuestion(const QString &code, const QString &description)
 {
-    return text("Are you sure to delete the item:", "هل أنت متأكد أنك تريد حذف العنصر: ") + kLf + u' ' + code + kLf
-           + description + QStringLiteral(" ?");
+    return text("Are you sure to delete the item:", "هل أنت متأكد أنك تريد حذف العنصر: ") + kLf
+        + u' ' + code + kLf + description + QStringLiteral(" ?");
 }
 
 bool Catalogue::isItemUsed(int itemId) const
@@ -346,7 +363,8 @@ bool Catalogue::isItemUsed(int itemId) const
     for (const QString &t : lineTables())
         parts << QStringLiteral(R"(SELECT 1 FROM %1 WHERE "ItemID" = ?)").arg(SqlDialect::quote(t));
     parts << QStringLiteral(R"(SELECT 1 FROM "FGood" WHERE "ItemId" = ?)")
-          << QStringLiteral(R"(SELECT 1 FROM "CodeTb" WHERE "OfItemId" = ? AND "ItemID" <> "OfItemId")");
+          << QStringLiteral(
+                 R"(SELECT 1 FROM "CodeTb" WHERE "OfItemId" = ? AND "ItemID" <> "OfItemId")");
     if (m_data.TableExists(QStringLiteral("Claim")))
         parts << QStringLiteral(R"(SELECT 1 FROM "Claim" WHERE "ItemId" = ?)");
     QVariantList values;
@@ -354,7 +372,8 @@ bool Catalogue::isItemUsed(int itemId) const
         values << itemId;
     bool ok = false;
     const QVariant hit = m_data.scalar(
-        QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))), values, &ok);
+        QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))),
+        values, &ok);
     // When the question cannot be answered the item counts as used.
     return !ok || (hit.isValid() && !hit.isNull());
 }
@@ -367,12 +386,13 @@ Catalogue::DeleteOutcome Catalogue::deleteItem(int itemId)
     {
         TTransaction tx(m_data);
         if (!isItemUsed(itemId)
-            && m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "CodeTb" WHERE "ItemID" = ?)"), {itemId}))
+            && m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "CodeTb" WHERE "ItemID" = ?)"),
+                               {itemId}))
             tx.commit();
     }
     bool ok = false;
-    const QVariant still =
-        m_data.scalar(QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemID" = ?)"), {itemId}, &ok);
+    const QVariant still = m_data.scalar(
+        QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemID" = ?)"), {itemId}, &ok);
     if (ok && (!still.isValid() || still.isNull())) {
         m_data.ResetSeed(QStringLiteral("ItemID"), QStringLiteral("CodeTb"), 1);
         appState().DataChanged = true;
@@ -380,7 +400,7 @@ Catalogue::DeleteOutcome Catalogue::deleteItem(int itemId)
         return out;
     }
     out.message = code + kLf + QStringLiteral("This Item can not be deleted ") + kLf
-                  + QStringLiteral(" Invoice/F. Goods is related with this Item ");
+        + QStringLiteral(" Invoice/F. Goods is related with this Item ");
     return out;
 }
 
@@ -392,8 +412,8 @@ int Catalogue::itemCount() const
         .toInt();
 }
 
-std::vector<CatalogueRow> Catalogue::readRows(const QString &where, const QVariantList &values, const QString &tail,
-                                              bool *ok, int reserve) const
+std::vector<CatalogueRow> Catalogue::readRows(const QString &where, const QVariantList &values,
+                                              const QString &tail, bool *ok, int reserve) const
 {
     std::vector<CatalogueRow> rows;
     if (reserve > 0)
@@ -439,23 +459,26 @@ std::vector<CatalogueRow> Catalogue::search(const QString &fragment, bool *ok) c
     if (fragment.isEmpty())
         return readRows(QString(), {}, QStringLiteral(R"( ORDER BY C."ItemCode")"), ok);
     const QString pattern = containsPattern(fragment.toLower());
-    return readRows(QStringLiteral(R"( WHERE lower(C."ItemCode") LIKE ? ESCAPE '!' OR lower(C."Description") LIKE ? ESCAPE '!')"
-                                   R"( OR lower(IK."ItemKind") LIKE ? ESCAPE '!' OR lower(C."Location") LIKE ? ESCAPE '!')"),
-                    {pattern, pattern, pattern, pattern}, QStringLiteral(R"( ORDER BY C."ItemCode")"), ok);
+    return readRows(
+        QStringLiteral(
+            R"( WHERE lower(C."ItemCode") LIKE ? ESCAPE '!' OR lower(C."Description") LIKE ? ESCAPE '!')"
+            R"( OR lower(IK."ItemKind") LIKE ? ESCAPE '!' OR lower(C."Location") LIKE ? ESCAPE '!')"),
+        {pattern, pattern, pattern, pattern}, QStringLiteral(R"( ORDER BY C."ItemCode")"), ok);
 }
 
 std::vector<CatalogueRow> Catalogue::rowsAfter(const QString &afterCode, int limit, bool *ok) const
 {
     const QString tail = QStringLiteral(R"( ORDER BY C."ItemCode")") + SqlDialect::limit(limit);
     if (afterCode.isNull())
-            return readRows(QString(), {}, tail, ok, limit);
+        return readRows(QString(), {}, tail, ok, limit);
     return readRows(QStringLiteral(R"( WHERE C."ItemCode" > ?)"), {afterCode}, tail, ok, limit);
 }
 
 bool Catalogue::row(int itemId, CatalogueRow *out) const
 {
     bool ok = false;
-    std::vector<CatalogueRow> rows = readRows(QStringLiteral(R"( WHERE C."ItemID" = ?)"), {itemId}, QString(), &ok);
+    std::vector<CatalogueRow> rows =
+        readRows(QStringLiteral(R"( WHERE C."ItemID" = ?)"), {itemId}, QString(), &ok);
     if (!ok || rows.empty())
         return false;
     *out = std::move(rows.front());
@@ -466,11 +489,13 @@ std::vector<QuickKeyItem> Catalogue::quickKeyItems(bool *ok) const
 {
     std::vector<QuickKeyItem> items;
     bool done = false;
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "QkbNo", "Description", "Rate" FROM "CodeTb" )"
-                                             R"(WHERE "QkbNo" > 0 ORDER BY "QkbNo", "ItemID")"),
-                              {}, &done);
+    QSqlQuery q =
+        m_data.exec(QStringLiteral(R"(SELECT "QkbNo", "Description", "Rate" FROM "CodeTb" )"
+                                   R"(WHERE "QkbNo" > 0 ORDER BY "QkbNo", "ItemID")"),
+                    {}, &done);
     while (done && q.next())
-        items.push_back({q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toDouble()});
+        items.push_back(
+            {q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toDouble()});
     if (ok)
         *ok = done;
     return items;
@@ -480,6 +505,7 @@ QString Catalogue::quickKeyCode(int key) const
 {
     bool ok = false;
     QSqlQuery q = m_data.exec(
-        QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE "QkbNo"=? ORDER BY "ItemID")"), {key}, &ok);
+        QStringLiteral(R"(SELECT "ItemCode" FROM "CodeTb" WHERE "QkbNo"=? ORDER BY "ItemID")"),
+        {key}, &ok);
     return ok && q.next() ? q.value(0).toString().trimmed() : QString();
 }

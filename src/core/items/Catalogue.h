@@ -33,7 +33,7 @@ struct ItemInput
     int itemId = 0; // 0 when inserting
     QString code;
     QString description;
-    int kind = 0;   // 0 when no kind is chosen
+    int kind = 0; // 0 when no kind is chosen
     QString location;
     QString size;
     QString rate;
@@ -145,7 +145,8 @@ public:
     std::vector<CatalogueRow> search(const QString &fragment, bool *ok = nullptr) const;
     // At most `limit` listed items with a code after `afterCode` (from the
     // start when afterCode is null), ordered by code.
-    std::vector<CatalogueRow> rowsAfter(const QString &afterCode, int limit, bool *ok = nullptr) const;
+    std::vector<CatalogueRow> rowsAfter(const QString &afterCode, int limit,
+                                        bool *ok = nullptr) const;
     // The items on quick keys, by key and within a key by ItemID.
     std::vector<QuickKeyItem> quickKeyItems(bool *ok = nullptr) const;
     // The code of the item a quick key sells (its first by ItemID); empty
@@ -159,8 +160,8 @@ public:
     static const QStringList &lineTables();
 
 private:
-    std::vector<CatalogueRow> readRows(const QString &where, const QVariantList &values, const QString &tail,
-                                       bool *ok, int reserve = 0) const;
+    std::vector<CatalogueRow> readRows(const QString &where, const QVariantList &values,
+                                       const QString &tail, bool *ok, int reserve = 0) const;
 
     TDataFormSQL &m_data;
     mutable QString m_error;

@@ -1,9 +1,9 @@
-#include "DocumentCost.h"
+#include "core/items/DocumentCost.h"
 
-#include "StockQuery.h"
+#include "core/items/StockQuery.h"
 
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -1,15 +1,14 @@
-#include "ItemImport.h"
+#include "core/items/ItemImport.h"
 
-#include "data/TDataFormSQL.h"
-#include "data/TextCodec.h"
-#include "shell/AppState.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/TextCodec.h"
+#include "core/shell/AppState.h"
 
 #include <QFile>
 
 ItemImport::ItemImport(TDataFormSQL &data)
     : m_data(data)
-{
-}
+{ }
 
 QString ItemImport::pathIn(const QString &dataDir)
 {
@@ -57,16 +56,17 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
         const qsizetype second = first < 0 ? -1 : line.indexOf(u';', first + 1);
         const QString code = first < 0 ? line.trimmed() : line.left(first).trimmed();
         const QString description = first < 0 ? QString()
-                                    : second < 0 ? line.mid(first + 1).trimmed()
-                                                 : line.mid(first + 1, second - first - 1).trimmed();
+            : second < 0                      ? line.mid(first + 1).trimmed()
+                                              : line.mid(first + 1, second - first - 1).trimmed();
         const QString kindText = second < 0 ? QString() : line.mid(second + 1).trimmed();
 
         bool isInt = false;
         const int kind = kindText.toInt(&isInt);
         QVariant found;
         if (isInt)
-            found = m_data.scalar(QStringLiteral(R"(SELECT "ItemKindID" FROM "ItemKind" WHERE "ItemKindID" = ?)"),
-                                  {kind});
+            found = m_data.scalar(
+                QStringLiteral(R"(SELECT "ItemKindID" FROM "ItemKind" WHERE "ItemKindID" = ?)"),
+                {kind});
         if (!isInt || !found.isValid() || found.isNull()) {
             r.errorLine = lineNo;
             r.message = QStringLiteral("Error in Item Kind, Line: %1").arg(lineNo);
@@ -80,8 +80,10 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
         // A line the database refuses (a code already there) is left out
         // alone; the report shows the difference.
         TTransaction one(m_data);
-        if (m_data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "CodeTb" ("ItemCode","Description","Kind") VALUES (?,?,?))"),
-                            {code, description, kind}))
+        if (m_data.DoSqlNEW(
+                QStringLiteral(
+                    R"(INSERT INTO "CodeTb" ("ItemCode","Description","Kind") VALUES (?,?,?))"),
+                {code, description, kind}))
             one.commit();
         ++r.mustBeAdded;
     }
@@ -91,7 +93,9 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
         appState().DataChanged = true;
     if (r.errorLine == 0) {
         r.completed = true;
-        r.message = QStringLiteral("Must Be Added: %1   Really Added:%2").arg(r.mustBeAdded).arg(r.reallyAdded);
+        r.message = QStringLiteral("Must Be Added: %1   Really Added:%2")
+                        .arg(r.mustBeAdded)
+                        .arg(r.reallyAdded);
     }
     return r;
 }

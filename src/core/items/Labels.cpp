@@ -1,6 +1,6 @@
-#include "Labels.h"
+#include "core/items/Labels.h"
 
-#include "data/TextCodec.h"
+#include "core/data/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>

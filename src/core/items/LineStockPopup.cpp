@@ -1,7 +1,7 @@
-#include "LineStockPopup.h"
+#include "core/items/LineStockPopup.h"
 
-#include "StoreChk.h"
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
+#include "core/items/StoreChk.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "OpeningStock.h"
+#include "core/items/OpeningStock.h"
 
-#include "data/SchemaDef.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
+#include "core/data/SchemaDef.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TDataFormSQL.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QSqlQuery>
 

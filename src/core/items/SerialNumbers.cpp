@@ -1,7 +1,7 @@
-#include "SerialNumbers.h"
+#include "core/items/SerialNumbers.h"
 
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QHash>
 #include <QSet>

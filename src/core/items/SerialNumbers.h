@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/DocumentKinds.h"
+#include "core/documents/DocumentKinds.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "StockQuery.h"
+#include "core/items/StockQuery.h"
 
-#include "data/SchemaDef.h"
-#include "data/SqlDialect.h"
+#include "core/data/SchemaDef.h"
+#include "core/data/SqlDialect.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DbEngine.h"
+#include "core/data/DbEngine.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "StockReport.h"
+#include "core/items/StockReport.h"
 
-#include "data/TDataFormSQL.h"
+#include "core/data/TDataFormSQL.h"
 
 namespace StockReport {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoreChk.h"
+#include "core/items/StoreChk.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "StoreChk.h"
+#include "core/items/StoreChk.h"
 
-#include "StockQuery.h"
+#include "core/items/StockQuery.h"
 
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
-#include "shell/AppState.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "PosSale.h"
+#include "core/pos/PosSale.h"
 
-#include "ScaleCode.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "documents/Documents.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/documents/Documents.h"
+#include "core/pos/ScaleCode.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,7 +20,8 @@ struct PosSale::Prepared
         : item(db)
         , insertLine(db)
     {
-        item.prepare(QStringLiteral(R"(SELECT "ItemID", "Rate", "Description" FROM "CodeTb" WHERE "ItemCode"=?)"));
+        item.prepare(QStringLiteral(
+            R"(SELECT "ItemID", "Rate", "Description" FROM "CodeTb" WHERE "ItemCode"=?)"));
         insertLine.prepare(
             QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
                            R"(VALUES(?,?,?,?) RETURNING "ID")"));
@@ -71,13 +72,16 @@ int PosSale::cashAccount(QString *error)
     if (m_cashAccount)
         return m_cashAccount;
     bool ok = false;
-    QVariant id = m_data.scalar(QStringLiteral(R"(SELECT min("ID") FROM "Address" WHERE "CashOnly" AND "ID">3)"), {}, &ok);
+    QVariant id = m_data.scalar(
+        QStringLiteral(R"(SELECT min("ID") FROM "Address" WHERE "CashOnly" AND "ID">3)"), {}, &ok);
     if (ok && !id.isNull() && id.isValid()) {
         m_cashAccount = id.toInt();
         return m_cashAccount;
     }
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(INSERT INTO "Address"("AName","CashOnly") VALUES('Cash',TRUE) RETURNING "ID")"),
-                              {}, &ok);
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(
+            R"(INSERT INTO "Address"("AName","CashOnly") VALUES('Cash',TRUE) RETURNING "ID")"),
+        {}, &ok);
     if (!ok || !q.next()) {
         if (error)
             *error = m_data.lastErrorText();
@@ -91,7 +95,11 @@ bool PosSale::currentSaleIsEmpty() const
 {
     if (!m_invId)
         return true;
-    return m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne" WHERE "InvID"=?)"), {m_invId}).toInt() == 0;
+    return m_data
+               .scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne" WHERE "InvID"=?)"),
+                       {m_invId})
+               .toInt()
+        == 0;
 }
 
 bool PosSale::dropEmptySale()
@@ -121,16 +129,21 @@ int PosSale::newSale(int uid, QString *error)
 {
     // An empty sale of this terminal is reused, never a second one opened.
     if (m_invId && currentSaleIsEmpty()
-        && m_data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Sales" WHERE "InvID"=?)"), {m_invId}).toInt() == 1)
+        && m_data
+                .scalar(QStringLiteral(R"(SELECT count(*) FROM "Sales" WHERE "InvID"=?)"),
+                        {m_invId})
+                .toInt()
+            == 1)
         return m_invId;
     const int account = cashAccount(error);
     if (!account)
         return 0;
     bool ok = false;
     const QDateTime now = Clock::now();
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(INSERT INTO "Sales"("CompanyID","Date1","StartTime","Cash","UID") )"
-                                             R"(VALUES(?,?,?,TRUE,?) RETURNING "InvID")"),
-                              {account, m_data.ToSqlDate(now), m_data.ToSqlDate(now), uid}, &ok);
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(INSERT INTO "Sales"("CompanyID","Date1","StartTime","Cash","UID") )"
+                       R"(VALUES(?,?,?,TRUE,?) RETURNING "InvID")"),
+        {account, m_data.ToSqlDate(now), m_data.ToSqlDate(now), uid}, &ok);
     if (!ok || !q.next()) {
         if (error)
             *error = m_data.lastErrorText();
@@ -276,7 +289,8 @@ bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString 
         && m_data.sql1().numRowsAffected() == 1
         && Documents(m_data, DocKind::Sale).FindSumP(m_invId) && tx.commit();
     if (!ok && error)
-        *error = m_data.lastErrorText().isEmpty() ? QStringLiteral("Error") : m_data.lastErrorText();
+        *error =
+            m_data.lastErrorText().isEmpty() ? QStringLiteral("Error") : m_data.lastErrorText();
     if (ok)
         appState().DataChanged = true;
     return ok;
@@ -284,5 +298,7 @@ bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString 
 
 double PosSale::total() const
 {
-    return m_data.scalar(QStringLiteral(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)"), {m_invId}).toDouble();
+    return m_data
+        .scalar(QStringLiteral(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)"), {m_invId})
+        .toDouble();
 }

@@ -1,7 +1,7 @@
-#include "ScaleCode.h"
+#include "core/pos/ScaleCode.h"
 
-#include "accounts/Money.h"
-#include "shell/Options.h"
+#include "core/accounts/Money.h"
+#include "core/shell/Options.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "AppState.h"
+#include "core/shell/AppState.h"
 
-#include "Clock.h"
-#include "data/YearDatabases.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/Clock.h"
 
 AppState &AppState::instance()
 {

@@ -1,7 +1,7 @@
-#include "ChangeGuard.h"
+#include "core/shell/ChangeGuard.h"
 
-#include "AppState.h"
-#include "Options.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,8 @@ namespace ChangeGuard {
 
 QString pastYearMessage()
 {
-    return QCoreApplication::translate("ChangeGuard", "You can change only the current year data!!!");
+    return QCoreApplication::translate("ChangeGuard",
+                                       "You can change only the current year data!!!");
 }
 
 QString wrongPasswordMessage()
@@ -31,14 +32,15 @@ bool yearAllowsChange(const ShowError &showError)
     return false;
 }
 
-bool ConfirmByPassword(const QString &text, const AskPassword &ask, const ShowError &showError, int times)
+bool ConfirmByPassword(const QString &text, const AskPassword &ask, const ShowError &showError,
+                       int times)
 {
     if (!yearAllowsChange(showError))
         return false;
     const int n = times >= 0 ? times : std::clamp(options().number(OptKey::ConfPass, 3), 0, 3);
     for (int i = 1; i <= n; ++i) {
-        const std::optional<QString> entry = ask ? ask(QStringLiteral("%1-Password  %2").arg(i).arg(text))
-                                                 : std::nullopt;
+        const std::optional<QString> entry =
+            ask ? ask(QStringLiteral("%1-Password  %2").arg(i).arg(text)) : std::nullopt;
         // Cancelling counts as a wrong entry.
         if (!entry || *entry != appState().SupervisorPassword) {
             if (showError)

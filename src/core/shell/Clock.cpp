@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "core/shell/Clock.h"
 
 #include <atomic>
 

@@ -1,27 +1,47 @@
-#include "Companies.h"
+#include "core/shell/Companies.h"
 
-#include "Options.h"
+#include "core/shell/Options.h"
 
 namespace Companies {
 
 const QList<Company> &all()
 {
     static const QList<Company> list{
-        {1, "DATA", "MainAction", QString::fromUtf8("رئيسي"), QString::fromUtf8(" Main الرئيسي"),
-         {QString::fromUtf8("الشركة الرئيسية"), "Main Company", QString::fromUtf8("ص.ب"), "P.O. Box",
+        {1,
+         "DATA",
+         "MainAction",
+         QString::fromUtf8("رئيسي"),
+         QString::fromUtf8(" Main الرئيسي"),
+         {QString::fromUtf8("الشركة الرئيسية"), "Main Company", QString::fromUtf8("ص.ب"),
+          "P.O. Box", QString::fromUtf8("هاتف"), "Tel", QString::fromUtf8("فاكس"), "Fax"}},
+        {2,
+         "DATABR",
+         "BranchAction",
+         QString::fromUtf8("فرع"),
+         QString::fromUtf8(" Branch الفرع"),
+         {QString::fromUtf8("الفرع"), "Branch", QString::fromUtf8("ص.ب"), "P.O. Box",
           QString::fromUtf8("هاتف"), "Tel", QString::fromUtf8("فاكس"), "Fax"}},
-        {2, "DATABR", "BranchAction", QString::fromUtf8("فرع"), QString::fromUtf8(" Branch الفرع"),
-         {QString::fromUtf8("الفرع"), "Branch", QString::fromUtf8("ص.ب"), "P.O. Box", QString::fromUtf8("هاتف"),
-          "Tel", QString::fromUtf8("فاكس"), "Fax"}},
-        {3, "DATATR", "TransAction", QString::fromUtf8("نقل"), QString::fromUtf8(" Transport النقل"),
+        {3,
+         "DATATR",
+         "TransAction",
+         QString::fromUtf8("نقل"),
+         QString::fromUtf8(" Transport النقل"),
          {QString::fromUtf8("النقل"), "Transport", QString::fromUtf8("ص.ب"), "P.O. Box",
           QString::fromUtf8("هاتف"), "Tel", QString::fromUtf8("فاكس"), "Fax"}},
-        {4, "DATAFT", "FlatAction", QString(), QString::fromUtf8("Flat شقق سكنية"),
+        {4,
+         "DATAFT",
+         "FlatAction",
+         QString(),
+         QString::fromUtf8("Flat شقق سكنية"),
          {QString::fromUtf8("شقق سكنية"), "Flats", QString::fromUtf8("ص.ب"), "P.O. Box",
           QString::fromUtf8("هاتف"), "Tel", QString::fromUtf8("جوال"), "Mobile"}},
-        {5, "DATATR2", "Trans2Action", QString::fromUtf8("كراج"), QString::fromUtf8(" كراج"),
-         {QString::fromUtf8("كراج"), "Garage", QString::fromUtf8("ص.ب"), "P.O. Box", QString::fromUtf8("هاتف"),
-          "Tel", QString::fromUtf8("جوال"), "Mobile"}},
+        {5,
+         "DATATR2",
+         "Trans2Action",
+         QString::fromUtf8("كراج"),
+         QString::fromUtf8(" كراج"),
+         {QString::fromUtf8("كراج"), "Garage", QString::fromUtf8("ص.ب"), "P.O. Box",
+          QString::fromUtf8("هاتف"), "Tel", QString::fromUtf8("جوال"), "Mobile"}},
     };
     return list;
 }

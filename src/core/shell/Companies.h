@@ -7,10 +7,10 @@
 // database names and eight header texts for its printouts.
 struct Company
 {
-    int number = 1;          // 1..5
-    QString prefix;          // "DATA", "DATABR", ...
-    QString actionName;      // MainAction, BranchAction, ...
-    QString buttonCaption;   // empty: no button (an inactive "---")
+    int number = 1;        // 1..5
+    QString prefix;        // "DATA", "DATABR", ...
+    QString actionName;    // MainAction, BranchAction, ...
+    QString buttonCaption; // empty: no button (an inactive "---")
     QString windowCaption;
 
     // Print-header texts; configuration stored with the options under

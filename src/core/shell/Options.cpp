@@ -1,8 +1,8 @@
-#include "Options.h"
+#include "core/shell/Options.h"
 
-#include "AppState.h"
-#include "data/OptionsStore.h"
-#include "data/TDataFormSQL.h"
+#include "core/data/OptionsStore.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
 
 #include <QCoreApplication>
 
@@ -58,10 +58,10 @@ const Default kDefaults[] = {
     {OptKey::ScaleGs1Kind, "0"},
 };
 
-const char *const kFirstFamily[] = {OptKey::FirstBillNo,  OptKey::FirstPriceListNo, OptKey::FirstToUsNo,
-                                    OptKey::FirstFromUsNo, OptKey::FirstPayNo,      OptKey::FirstCreditNo,
-                                    OptKey::FirstIndNo,    OptKey::OAllMoney,       OptKey::OFGood,
-                                    OptKey::FirstCash};
+const char *const kFirstFamily[] = {
+    OptKey::FirstBillNo, OptKey::FirstPriceListNo, OptKey::FirstToUsNo, OptKey::FirstFromUsNo,
+    OptKey::FirstPayNo,  OptKey::FirstCreditNo,    OptKey::FirstIndNo,  OptKey::OAllMoney,
+    OptKey::OFGood,      OptKey::FirstCash};
 
 const char *const kSecrets[] = {OptKey::FtpUser, OptKey::FtpPassword};
 
@@ -74,7 +74,8 @@ bool isSecretRow(const QString &normalisedKey)
 {
     for (const char *s : kSecrets) {
         const QString base = n(QString::fromLatin1(s));
-        if (normalisedKey == base + QStringLiteral(".TEXT") || normalisedKey == base + QStringLiteral(".TEXT0"))
+        if (normalisedKey == base + QStringLiteral(".TEXT")
+            || normalisedKey == base + QStringLiteral(".TEXT0"))
             return true;
     }
     return false;
@@ -180,7 +181,8 @@ bool Options::isFirstFamily(const QString &key)
 bool Options::ownsAllFamilies()
 {
     const AppState &s = appState();
-    return s.CurYear == s.ThisYear && s.DataPrefix.compare(QStringLiteral("DATA"), Qt::CaseInsensitive) == 0;
+    return s.CurYear == s.ThisYear
+        && s.DataPrefix.compare(QStringLiteral("DATA"), Qt::CaseInsensitive) == 0;
 }
 
 Options::Result Options::LoadOptions(TDataFormSQL &data)
@@ -191,7 +193,8 @@ Options::Result Options::LoadOptions(TDataFormSQL &data)
     const QHash<QString, QString> rows = store.loadAll(&ok);
     if (!ok) {
         result.ok = false;
-        result.message = QCoreApplication::translate("Options", "Error in Loading Options-Load Options");
+        result.message =
+            QCoreApplication::translate("Options", "Error in Loading Options-Load Options");
         return result;
     }
     const bool all = ownsAllFamilies();
@@ -206,8 +209,9 @@ Options::Result Options::LoadOptions(TDataFormSQL &data)
             const QString base = n(QString::fromLatin1(s));
             const QString head = rows.value(base + QStringLiteral(".TEXT"));
             if (rows.contains(base + QStringLiteral(".TEXT")))
-                m_secrets.insert(QString::fromLatin1(s),
-                                 OptionsStore::decodeSecret(head, rows.value(base + QStringLiteral(".TEXT0"))));
+                m_secrets.insert(
+                    QString::fromLatin1(s),
+                    OptionsStore::decodeSecret(head, rows.value(base + QStringLiteral(".TEXT0"))));
         }
     }
     return result;

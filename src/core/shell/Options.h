@@ -39,7 +39,7 @@ inline const char AutoSaveTime[] = "OptForm.AutoSaveTimeEd.Time";
 inline const char AutoSavePath[] = "OptForm.AutoSavePathEd.text";
 inline const char AutoSaveExit[] = "OptForm.AutoSaveExitChk.checked";
 inline const char Ftp[] = "OptForm.ftpEd.text";
-inline const char FtpUser[] = "OptForm.ftpUEd";  // secret: .text + .text0
+inline const char FtpUser[] = "OptForm.ftpUEd";     // secret: .text + .text0
 inline const char FtpPassword[] = "OptForm.ftpPEd"; // secret: .text + .text0
 inline const char FoodMenu[] = "OptForm.FoodMenuChk.checked";
 inline const char CashInCaption[] = "OptForm.CashInCaptionChk.checked";
@@ -59,9 +59,9 @@ inline const char CompLogo[] = "CompLogo";
 // variable-measure codes printed by shop scales (GS1 EAN-13: prefix, item
 // code digits, value digits, check digit)
 inline const char ScaleGs1[] = "OptForm.ScaleGs1Chk.checked";
-inline const char ScaleGs1Prefix[] = "OptForm.ScaleGs1PrefixED.text";      // e.g. "20-29" or "21,22"
+inline const char ScaleGs1Prefix[] = "OptForm.ScaleGs1PrefixED.text"; // e.g. "20-29" or "21,22"
 inline const char ScaleGs1CodeDigits[] = "OptForm.ScaleGs1CodeDigitsSE.value"; // item code digits
-inline const char ScaleGs1Kind[] = "OptForm.ScaleGs1KindCB.itemIndex";     // 0 grams, 1 price
+inline const char ScaleGs1Kind[] = "OptForm.ScaleGs1KindCB.itemIndex";         // 0 grams, 1 price
 } // namespace OptKey
 
 class Options
@@ -119,4 +119,7 @@ private:
     QHash<QString, QString> m_secrets;
 };
 
-inline Options &options() { return Options::instance(); }
+inline Options &options()
+{
+    return Options::instance();
+}

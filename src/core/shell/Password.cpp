@@ -1,4 +1,4 @@
-#include "Password.h"
+#include "core/shell/Password.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "TypedNumber.h"
+#include "core/shell/TypedNumber.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "Users.h"
+#include "core/shell/Users.h"
 
-#include "Password.h"
-#include "data/TDataFormSQL.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/Password.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -61,9 +61,10 @@ QVector<bool> visiblePages(const User &user)
 
 namespace {
 
-const char kSelect[] = R"(SELECT U."UID",U."EID",U."UName",U."Pass",U."UKind",U."options",U."Lang",)"
-                       R"(U."KbBarcode",U."TabShow",U."Qkb",U."Coupon",A."AName" )"
-                       R"(FROM "Users" U LEFT JOIN "Address" A ON A."ID"=U."EID" )";
+const char kSelect[] =
+    R"(SELECT U."UID",U."EID",U."UName",U."Pass",U."UKind",U."options",U."Lang",)"
+    R"(U."KbBarcode",U."TabShow",U."Qkb",U."Coupon",A."AName" )"
+    R"(FROM "Users" U LEFT JOIN "Address" A ON A."ID"=U."EID" )";
 
 User fromQuery(const QSqlQuery &q)
 {
@@ -90,7 +91,8 @@ User fromQuery(const QSqlQuery &q)
 std::optional<User> find(TDataFormSQL &data, const QString &loginName)
 {
     bool ok = false;
-    QSqlQuery q = data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"(WHERE U."UName"=? ORDER BY U."UID")"),
+    QSqlQuery q = data.exec(QString::fromLatin1(kSelect)
+                                + QStringLiteral(R"(WHERE U."UName"=? ORDER BY U."UID")"),
                             {loginName}, &ok);
     if (!ok || !q.next())
         return std::nullopt;
@@ -100,7 +102,8 @@ std::optional<User> find(TDataFormSQL &data, const QString &loginName)
 std::optional<User> findById(TDataFormSQL &data, int uid)
 {
     bool ok = false;
-    QSqlQuery q = data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"(WHERE U."UID"=?)"), {uid}, &ok);
+    QSqlQuery q =
+        data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"(WHERE U."UID"=?)"), {uid}, &ok);
     if (!ok || !q.next())
         return std::nullopt;
     return fromQuery(q);
@@ -110,7 +113,8 @@ QList<User> all(TDataFormSQL &data)
 {
     QList<User> out;
     bool ok = false;
-    QSqlQuery q = data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"(ORDER BY U."UID")"), {}, &ok);
+    QSqlQuery q =
+        data.exec(QString::fromLatin1(kSelect) + QStringLiteral(R"(ORDER BY U."UID")"), {}, &ok);
     while (ok && q.next())
         out << fromQuery(q);
     return out;
@@ -122,13 +126,15 @@ bool passwordMatches(const User &user, const QString &typed)
     if (!user.passwordReadable)
         return false;
     return Password::Decode(Password::Encode(typed)) == user.password
-           && typed.size() <= Password::kMaxLength;
+        && typed.size() <= Password::kMaxLength;
 }
 
 bool hasAdministrator(TDataFormSQL &data)
 {
     bool ok = false;
-    const int n = data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Users" WHERE "UKind"=0)"), {}, &ok).toInt();
+    const int n =
+        data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Users" WHERE "UKind"=0)"), {}, &ok)
+            .toInt();
     return ok && n > 0;
 }
 
@@ -142,8 +148,9 @@ QString supervisorPassword(TDataFormSQL &data)
 {
     for (int kind : {EditPermission, Administrator}) {
         bool ok = false;
-        QSqlQuery q = data.exec(QStringLiteral(R"(SELECT "Pass" FROM "Users" WHERE "UKind"=? ORDER BY "UID")"),
-                                {kind}, &ok);
+        QSqlQuery q = data.exec(
+            QStringLiteral(R"(SELECT "Pass" FROM "Users" WHERE "UKind"=? ORDER BY "UID")"), {kind},
+            &ok);
         if (ok && q.next()) {
             bool decoded = false;
             const QString p = Password::Decode(q.value(0).toString(), &decoded);
@@ -156,10 +163,11 @@ QString supervisorPassword(TDataFormSQL &data)
 
 bool loginNameTaken(TDataFormSQL &data, const QString &loginName, int exceptUid)
 {
-    return data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Users" WHERE "UName"=? AND "UID"<>?)"),
-                       {loginName, exceptUid})
+    return data.scalar(
+                   QStringLiteral(R"(SELECT count(*) FROM "Users" WHERE "UName"=? AND "UID"<>?)"),
+                   {loginName, exceptUid})
                .toInt()
-           > 0;
+        > 0;
 }
 
 int save(TDataFormSQL &data, const User &u, bool setPassword, QString *error)
@@ -176,22 +184,29 @@ int save(TDataFormSQL &data, const User &u, bool setPassword, QString *error)
     TTransaction tx(data);
     int uid = user.UID;
     if (uid == 0) {
-        if (!data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Users"("EID","UName","Pass","UKind","options","Lang",)"
-                                          R"("KbBarcode","TabShow","IsConnected","Qkb","Coupon") )"
-                                          R"(VALUES(?,?,?,?,?,?,?,?,?,?,?))"),
-                           {user.EID, user.UName, Password::Encode(setPassword ? user.password : QString()),
-                            user.UKind, user.options, user.Lang, user.KbBarcode, user.TabShow,
-                            data.boolValue(false), data.boolValue(user.Qkb), data.boolValue(user.Coupon)}))
+        if (!data.DoSqlNEW(
+                QStringLiteral(
+                    R"(INSERT INTO "Users"("EID","UName","Pass","UKind","options","Lang",)"
+                    R"("KbBarcode","TabShow","IsConnected","Qkb","Coupon") )"
+                    R"(VALUES(?,?,?,?,?,?,?,?,?,?,?))"),
+                {user.EID, user.UName, Password::Encode(setPassword ? user.password : QString()),
+                 user.UKind, user.options, user.Lang, user.KbBarcode, user.TabShow,
+                 data.boolValue(false), data.boolValue(user.Qkb), data.boolValue(user.Coupon)}))
             return fail();
-        uid = data.scalar(QStringLiteral(R"(SELECT max("UID") FROM "Users" WHERE "UName"=?)"), {user.UName}).toInt();
+        uid = data.scalar(QStringLiteral(R"(SELECT max("UID") FROM "Users" WHERE "UName"=?)"),
+                          {user.UName})
+                  .toInt();
     } else {
-        if (!data.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "EID"=?,"UName"=?,"UKind"=?,"options"=?,"Lang"=?,)"
-                                          R"("KbBarcode"=?,"TabShow"=?,"Qkb"=?,"Coupon"=? WHERE "UID"=?)"),
-                           {user.EID, user.UName, user.UKind, user.options, user.Lang, user.KbBarcode,
-                            user.TabShow, data.boolValue(user.Qkb), data.boolValue(user.Coupon), uid}))
+        if (!data.DoSqlNEW(
+                QStringLiteral(
+                    R"(UPDATE "Users" SET "EID"=?,"UName"=?,"UKind"=?,"options"=?,"Lang"=?,)"
+                    R"("KbBarcode"=?,"TabShow"=?,"Qkb"=?,"Coupon"=? WHERE "UID"=?)"),
+                {user.EID, user.UName, user.UKind, user.options, user.Lang, user.KbBarcode,
+                 user.TabShow, data.boolValue(user.Qkb), data.boolValue(user.Coupon), uid}))
             return fail();
-        if (setPassword && !data.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "Pass"=? WHERE "UID"=?)"),
-                                          {Password::Encode(user.password), uid}))
+        if (setPassword
+            && !data.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "Pass"=? WHERE "UID"=?)"),
+                              {Password::Encode(user.password), uid}))
             return fail();
     }
     if (!tx.commit())
@@ -213,7 +228,8 @@ bool remove(TDataFormSQL &data, int uid, QString *error)
 
 bool setRights(TDataFormSQL &data, int uid, const QString &rights, QString *error)
 {
-    if (!data.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "options"=? WHERE "UID"=?)"), {rights, uid})) {
+    if (!data.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "options"=? WHERE "UID"=?)"),
+                       {rights, uid})) {
         if (error)
             *error = data.lastErrorText();
         return false;

@@ -26,13 +26,13 @@ struct User
     QString password; // decoded
     bool passwordReadable = true;
     int UKind = Normal;
-    QString options;  // rights string
-    int Lang = 0;      // 0 both languages, 1 Arabic only, 2 English only
+    QString options; // rights string
+    int Lang = 0;    // 0 both languages, 1 Arabic only, 2 English only
     int KbBarcode = 0;
     int TabShow = 0;
     bool Qkb = false;
     bool Coupon = false;
-    QString AName;     // the person's account name
+    QString AName; // the person's account name
 };
 
 // Rights: one "1"/"0" and ";" per page. Page 5 is always shown; a
@@ -66,6 +66,7 @@ int save(TDataFormSQL &data, const User &user, bool setPassword, QString *error 
 bool loginNameTaken(TDataFormSQL &data, const QString &loginName, int exceptUid = 0);
 bool remove(TDataFormSQL &data, int uid, QString *error = nullptr);
 bool setRights(TDataFormSQL &data, int uid, const QString &rights, QString *error = nullptr);
-bool changePassword(TDataFormSQL &data, int uid, const QString &newPassword, QString *error = nullptr);
+bool changePassword(TDataFormSQL &data, int uid, const QString &newPassword,
+                    QString *error = nullptr);
 
 } // namespace Users

@@ -1,7 +1,7 @@
-#include "Years.h"
+#include "core/shell/Years.h"
 
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
 
 #include <QSqlQuery>
 
@@ -40,7 +40,8 @@ QString name(int id, bool arabic)
     case 1:
         return arabic ? QString::fromUtf8("رأس المال") : QStringLiteral("Capital");
     case 2:
-        return arabic ? QString::fromUtf8("ثمن بضاعة أول المدة") : QStringLiteral("Beginning Inventory Cost");
+        return arabic ? QString::fromUtf8("ثمن بضاعة أول المدة")
+                      : QStringLiteral("Beginning Inventory Cost");
     case 3:
         return arabic ? QString::fromUtf8("صندوق أول المدة") : QStringLiteral("Opening Cash");
     default:
@@ -50,7 +51,8 @@ QString name(int id, bool arabic)
 
 QString note(bool arabic)
 {
-    return arabic ? QString::fromUtf8("لا يمكن تغيير هذا الحساب") : QStringLiteral("This Acc. can not be changed");
+    return arabic ? QString::fromUtf8("لا يمكن تغيير هذا الحساب")
+                  : QStringLiteral("This Acc. can not be changed");
 }
 
 bool ensure(TDataFormSQL &data, bool arabic, QString *error)
@@ -58,17 +60,20 @@ bool ensure(TDataFormSQL &data, bool arabic, QString *error)
     TTransaction tx(data);
     bool ok = true;
     for (int id = 1; id <= 3 && ok; ++id) {
-        const bool present = data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Address" WHERE "ID"=?)"), {id}, &ok)
-                                 .toInt()
-                             > 0;
+        const bool present =
+            data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Address" WHERE "ID"=?)"), {id}, &ok)
+                .toInt()
+            > 0;
         if (!ok)
             break;
         if (present)
-            ok = data.DoSqlNEW(QStringLiteral(R"(UPDATE "Address" SET "AName"=?,"Note"=? WHERE "ID"=?)"),
-                               {name(id, arabic), note(arabic), id});
+            ok = data.DoSqlNEW(
+                QStringLiteral(R"(UPDATE "Address" SET "AName"=?,"Note"=? WHERE "ID"=?)"),
+                {name(id, arabic), note(arabic), id});
         else
-            ok = data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Address"("ID","AName","Note") VALUES(?,?,?))"),
-                               {id, name(id, arabic), note(arabic)});
+            ok = data.DoSqlNEW(
+                QStringLiteral(R"(INSERT INTO "Address"("ID","AName","Note") VALUES(?,?,?))"),
+                {id, name(id, arabic), note(arabic)});
     }
     // numbering of the accounts goes on after the system ones
     ok = ok && data.ResetSeed(QStringLiteral("ID"), QStringLiteral("Address")) && tx.commit();

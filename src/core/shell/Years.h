@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DbEngine.h"
+#include "core/data/DbEngine.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@ struct YearList
 {
     int lowest = 3000;
     int highest = 1000;
-    QList<int> years;  // lowest..highest without gaps
+    QList<int> years; // lowest..highest without gaps
     bool found() const { return highest >= lowest; }
     bool contains(int year) const { return found() && year >= lowest && year <= highest; }
 };

@@ -1,18 +1,18 @@
-#include "NamesPage.h"
+#include "gui/accounts/NamesPage.h"
 
-#include "TNewNameForm.h"
-#include "accounts/AddressBook.h"
-#include "data/TDataFormSQL.h"
-#include "print/GridPrinting.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/Guard.h"
-#include "shell/KeyboardLayout.h"
-#include "shell/MsgBox.h"
-#include "shell/NavigatorHints.h"
-#include "shell/Options.h"
-#include "shell/StorePages.h"
-#include "shell/TStoreForm.h"
-#include "shell/YearGuard.h"
+#include "core/accounts/AddressBook.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/Options.h"
+#include "gui/accounts/TNewNameForm.h"
+#include "gui/print/GridPrinting.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/NavigatorHints.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -102,8 +102,8 @@ NamesPage::NamesPage(TDataFormSQL &data, QWidget *parent)
     connect(m_new, &QPushButton::clicked, this, &NamesPage::NewNameBtnClick);
     connect(m_edit, &QPushButton::clicked, this, &NamesPage::EditNameBtnClick);
     connect(m_delete, &QPushButton::clicked, this, &NamesPage::DelNameBtnClick);
-    GridPrinting::connectPrint(m_print, [this] { return m_grid; }, true, false,
-                               GridPrinting::Texts::namesAccounts);
+    GridPrinting::connectPrint(
+        m_print, [this] { return m_grid; }, true, false, GridPrinting::Texts::namesAccounts);
     GridPrinting::connectCopy(m_excel, [this] { return m_grid; });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_edit->isEnabled())
@@ -123,8 +123,8 @@ NamesPage::NamesPage(TDataFormSQL &data, QWidget *parent)
 
 void NamesPage::retranslate()
 {
-    m_grid->setHorizontalHeaderLabels({tr("Name"), tr("Tel. 1"), tr("Tel. 2"), tr("Fax"), tr("Address"),
-                                       tr("Kind"), tr("Note"), tr("Cash Only")});
+    m_grid->setHorizontalHeaderLabels({tr("Name"), tr("Tel. 1"), tr("Tel. 2"), tr("Fax"),
+                                       tr("Address"), tr("Kind"), tr("Note"), tr("Cash Only")});
     m_searchLabel->setText(tr("Search"));
     m_search->setToolTip(tr("Search For Name"));
     m_new->setText(tr("New"));

@@ -1,10 +1,10 @@
-#include "accounts/TMoneyForm.h"
+#include "gui/accounts/TMoneyForm.h"
 
-#include "accounts/AmountInWords.h"
-#include "accounts/CurrencyOptions.h"
-#include "shell/SettingsSave.h"
-#include "shell/TStoreForm.h"
-#include "shell/WindowPlace.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/accounts/CurrencyOptions.h"
+#include "gui/shell/SettingsSave.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/WindowPlace.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -148,8 +148,8 @@ TMoneyForm::TMoneyForm(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &TMoneyForm::BitBtn1Click);
     connect(m_cancel, &QPushButton::clicked, this, &TMoneyForm::BitBtn2Click);
     connect(m_country, &QComboBox::activated, this, &TMoneyForm::countryChosen);
-    for (QLineEdit *e : {m_aName, m_eName, m_aPart, m_ePart, m_twoName, m_twoPart, m_manyName, m_manyPart,
-                         m_sampleAmount})
+    for (QLineEdit *e : {m_aName, m_eName, m_aPart, m_ePart, m_twoName, m_twoPart, m_manyName,
+                         m_manyPart, m_sampleAmount})
         connect(e, &QLineEdit::textChanged, this, &TMoneyForm::updateSample);
     connect(m_partsGroup, &QButtonGroup::idToggled, this, &TMoneyForm::updateSample);
     for (QCheckBox *c : {m_moneyMale, m_partMale})

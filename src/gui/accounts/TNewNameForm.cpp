@@ -1,13 +1,13 @@
-#include "TNewNameForm.h"
+#include "gui/accounts/TNewNameForm.h"
 
-#include "accounts/AddressBook.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
-#include "shell/ChangeGuard.h"
-#include "shell/Guard.h"
-#include "shell/MsgBox.h"
-#include "shell/WindowPlace.h"
-#include "shell/YearGuard.h"
+#include "core/accounts/AddressBook.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "core/shell/ChangeGuard.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -94,8 +94,9 @@ TNewNameForm::TNewNameForm(TDataFormSQL &data, QWidget *parent)
 
 void TNewNameForm::retranslate()
 {
-    const char *captions[] = {QT_TR_NOOP("Name/ Account"), QT_TR_NOOP("Tel. 1"), QT_TR_NOOP("Tel. 2"),
-                              QT_TR_NOOP("Fax No"),        QT_TR_NOOP("Kind"),   QT_TR_NOOP("Address"),
+    const char *captions[] = {QT_TR_NOOP("Name/ Account"), QT_TR_NOOP("Tel. 1"),
+                              QT_TR_NOOP("Tel. 2"),        QT_TR_NOOP("Fax No"),
+                              QT_TR_NOOP("Kind"),          QT_TR_NOOP("Address"),
                               QT_TR_NOOP("Note")};
     for (int i = 0; i < 7; ++i)
         m_labels[i]->setText(tr(captions[i]));
@@ -138,7 +139,8 @@ bool TNewNameForm::open(char mode, int id)
         return false;
     AccountRow row;
     if (mode == 'E') {
-        if (AddressBook::isSystemAccount(id) || !ConfirmByPassword(parentWidget(), ChangeGuard::editText()))
+        if (AddressBook::isSystemAccount(id)
+            || !ConfirmByPassword(parentWidget(), ChangeGuard::editText()))
             return false;
         if (!AddressBook(m_data).account(id, &row)) {
             MsgBox::error(parentWidget(), QStringLiteral("Error!"));
@@ -225,7 +227,8 @@ void TNewNameForm::ChangeNameBtnClick()
     const QString oldName = m_name->text();
     bool ok = false;
     const QString newName =
-        MsgBox::inputText(this, tr(" Change Account Name"), tr("Input the New Name"), QLineEdit::Normal, QString(), &ok);
+        MsgBox::inputText(this, tr(" Change Account Name"), tr("Input the New Name"),
+                          QLineEdit::Normal, QString(), &ok);
     if (!ok || newName.isEmpty())
         return;
     const QString question = AddressBook::renameQuestion(oldName, newName);

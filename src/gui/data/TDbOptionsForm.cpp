@@ -1,12 +1,12 @@
-#include "TDbOptionsForm.h"
+#include "gui/data/TDbOptionsForm.h"
 
 #include "ui_TDbOptionsForm.h"
 
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
-#include "shell/WindowPlace.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
 
 TDbOptionsForm::TDbOptionsForm(TDataFormSQL &data, QWidget *parent)
     : QDialog(parent)
@@ -71,9 +71,10 @@ QString TDbOptionsForm::settingsPath()
 
 void TDbOptionsForm::setLocked(bool locked)
 {
-    for (QWidget *field : {static_cast<QWidget *>(m_ui->ServerED), static_cast<QWidget *>(m_ui->UNameED),
-                           static_cast<QWidget *>(m_ui->PAssED), static_cast<QWidget *>(m_ui->DBNameED),
-                           static_cast<QWidget *>(m_ui->TimeOutSE)})
+    for (QWidget *field :
+         {static_cast<QWidget *>(m_ui->ServerED), static_cast<QWidget *>(m_ui->UNameED),
+          static_cast<QWidget *>(m_ui->PAssED), static_cast<QWidget *>(m_ui->DBNameED),
+          static_cast<QWidget *>(m_ui->TimeOutSE)})
         field->setEnabled(!locked);
     m_ui->SaveBtn->setEnabled(!locked);
     m_ui->ChangeBtn->setEnabled(locked);
@@ -90,8 +91,9 @@ bool TDbOptionsForm::saveChanges()
     const DbSettings values = settings();
     QString error;
     if (!values.save(settingsPath(), &error)) {
-        MsgBox::error(this, tr("The database settings could not be saved to %1:\n%2")
-                                .arg(settingsPath(), error));
+        MsgBox::error(
+            this,
+            tr("The database settings could not be saved to %1:\n%2").arg(settingsPath(), error));
         return false;
     }
     setLocked(true);

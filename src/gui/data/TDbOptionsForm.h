@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DbSettings.h"
+#include "core/data/DbSettings.h"
 
 #include <QDialog>
 

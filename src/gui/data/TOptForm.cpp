@@ -1,21 +1,21 @@
-#include "TOptForm.h"
+#include "gui/data/TOptForm.h"
 
 #include "ui_TOptForm.h"
 
-#include "InvoicePrinting.h"
-#include "accounts/TMoneyForm.h"
-#include "pos/CustomerDisplay.h"
-#include "print/CompanyHeaderDesign.h"
-#include "print/TDesForm.h"
-#include "shell/AppState.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/PickDialogs.h"
-#include "shell/SettingsSave.h"
-#include "shell/TChosePrinterDialog.h"
-#include "shell/WindowPlace.h"
-#include "shell/YearGuard.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/accounts/TMoneyForm.h"
+#include "gui/pos/CustomerDisplay.h"
+#include "gui/print/CompanyHeaderDesign.h"
+#include "gui/print/TDesForm.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/PickDialogs.h"
+#include "gui/shell/SettingsSave.h"
+#include "gui/shell/TChosePrinterDialog.h"
+#include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearGuard.h"
+#include "print/InvoicePrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,9 +122,11 @@ TOptForm::TOptForm(QWidget *parent)
                                                    m_ui->PrinterDisplayNoED->text()))
             m_ui->PrinterDisplayNoED->setText(*name);
     });
-    connect(m_ui->DeleteDisplayBtn, &QPushButton::clicked, m_ui->PrinterDisplayNoED, &QLineEdit::clear);
-    connect(m_ui->MemoDisplayBtn, &QPushButton::clicked, this,
-            [this] { m_ui->PrinterDisplayNoED->setText(QString::fromLatin1(DisplayKeys::MemoName)); });
+    connect(m_ui->DeleteDisplayBtn, &QPushButton::clicked, m_ui->PrinterDisplayNoED,
+            &QLineEdit::clear);
+    connect(m_ui->MemoDisplayBtn, &QPushButton::clicked, this, [this] {
+        m_ui->PrinterDisplayNoED->setText(QString::fromLatin1(DisplayKeys::MemoName));
+    });
     for (int baud : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
         m_ui->PoleDisplayBaudCB->addItem(QString::number(baud), baud);
     for (const Company &company : Companies::all())

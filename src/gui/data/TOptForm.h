@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Companies.h"
+#include "core/shell/Companies.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "DocumentLineDelegate.h"
+#include "gui/documents/DocumentLineDelegate.h"
 
-#include "DocumentLinesModel.h"
+#include "gui/documents/DocumentLinesModel.h"
 
 #include <QLineEdit>
 

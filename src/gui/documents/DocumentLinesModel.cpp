@@ -1,8 +1,7 @@
-#include "DocumentLinesModel.h"
-#include "shell/TypedNumber.h"
+#include "gui/documents/DocumentLinesModel.h"
+#include "core/shell/TypedNumber.h"
 
-#include "accounts/Money.h"
-
+#include "core/accounts/Money.h"
 
 DocumentLinesModel::DocumentLinesModel(bool products, QObject *parent)
     : QAbstractTableModel(parent)

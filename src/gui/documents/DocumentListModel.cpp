@@ -1,6 +1,6 @@
-#include "DocumentListModel.h"
+#include "gui/documents/DocumentListModel.h"
 
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
 
 DocumentListModel::DocumentListModel(QObject *parent)
     : QAbstractTableModel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/Documents.h"
+#include "core/documents/Documents.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "DocumentTexts.h"
+#include "gui/documents/DocumentTexts.h"
 
 #include <QCoreApplication>
 

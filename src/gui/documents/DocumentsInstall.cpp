@@ -1,13 +1,13 @@
-#include "DocumentsInstall.h"
+#include "gui/documents/DocumentsInstall.h"
 
-#include "DocumentsPage.h"
-#include "items/DocumentSerials.h"
-#include "items/LinePopupEntries.h"
-#include "items/SerialDisplay.h"
-#include "shell/LayoutPlace.h"
-#include "shell/StoreActions.h"
-#include "shell/StorePages.h"
-#include "shell/TStoreForm.h"
+#include "gui/documents/DocumentsPage.h"
+#include "gui/items/DocumentSerials.h"
+#include "gui/items/LinePopupEntries.h"
+#include "gui/items/SerialDisplay.h"
+#include "gui/shell/LayoutPlace.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TStoreForm.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/DocumentKinds.h"
-#include "documents/Documents.h"
+#include "core/documents/DocumentKinds.h"
+#include "core/documents/Documents.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,15 +1,15 @@
 // The documents page: copying the lines of a document to the item
 // clipboard or a file, and pasting them into the current document.
 
-#include "DocumentsPage.h"
+#include "gui/documents/DocumentsPage.h"
 
-#include "data/TDataFormSQL.h"
-#include "documents/ItemClipboard.h"
-#include "shell/AppState.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/TStoreForm.h"
-#include "shell/YearGuard.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/documents/ItemClipboard.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QFileInfo>
 #include <QPushButton>

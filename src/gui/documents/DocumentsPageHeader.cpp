@@ -1,16 +1,16 @@
 // The documents page: new, edited and deleted documents, and the cash /
 // debit switch.
 
-#include "DocumentsPage.h"
+#include "gui/documents/DocumentsPage.h"
 
-#include "TNewInvForm.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "items/DocumentCost.h"
-#include "shell/Guard.h"
-#include "shell/MsgBox.h"
-#include "shell/TStoreForm.h"
-#include "shell/YearGuard.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/DocumentCost.h"
+#include "gui/documents/TNewInvForm.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QLineEdit>
 

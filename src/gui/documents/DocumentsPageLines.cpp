@@ -1,20 +1,20 @@
 // The documents page: the lines grid and the products grid, the item
 // chooser, the scan field, deleting and swapping lines.
 
-#include "DocumentsPage.h"
+#include "gui/documents/DocumentsPage.h"
 
-#include "DocumentLinesModel.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "items/CataloguePage.h"
-#include "items/TGetItemForm.h"
-#include "items/TNewItemForm.h"
-#include "shell/Guard.h"
-#include "shell/KeyboardLayout.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/TStoreForm.h"
-#include "shell/YearGuard.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/Options.h"
+#include "gui/documents/DocumentLinesModel.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/items/TGetItemForm.h"
+#include "gui/items/TNewItemForm.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QCheckBox>
 #include <QLabel>

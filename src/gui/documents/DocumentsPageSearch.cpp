@@ -1,15 +1,15 @@
 // The documents page: the search for an item through the documents of the
 // kind, with the concealed price of the line found.
 
-#include "DocumentsPage.h"
+#include "gui/documents/DocumentsPage.h"
 
-#include "DocumentLinesModel.h"
-#include "DocumentListModel.h"
-#include "PricePeek.h"
-#include "accounts/Money.h"
-#include "documents/ItemSearch.h"
-#include "shell/MsgBox.h"
-#include "shell/TStoreForm.h"
+#include "core/accounts/Money.h"
+#include "core/documents/ItemSearch.h"
+#include "gui/documents/DocumentLinesModel.h"
+#include "gui/documents/DocumentListModel.h"
+#include "gui/documents/PricePeek.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/TStoreForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

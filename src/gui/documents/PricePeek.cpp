@@ -1,4 +1,4 @@
-#include "PricePeek.h"
+#include "gui/documents/PricePeek.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
-#include "CatalogueModel.h"
+#include "gui/items/CatalogueModel.h"
 
-#include "data/TDataFormSQL.h"
-#include "shell/GridLayoutStore.h"
+#include "core/data/TDataFormSQL.h"
+#include "gui/shell/GridLayoutStore.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -65,7 +65,8 @@ void CatalogueModel::loadStep()
     std::vector<CatalogueRow> chunk = m_catalogue.rowsAfter(after, asked, &ok);
     if (!m_fixedChunk && !chunk.empty()) {
         // The next chunk takes about the time of one step.
-        const double perRow = double(std::max<qint64>(timer.nsecsElapsed(), 1)) / double(chunk.size());
+        const double perRow =
+            double(std::max<qint64>(timer.nsecsElapsed(), 1)) / double(chunk.size());
         m_chunk = int(std::clamp(kStepNanoseconds / perRow, 500.0, 50000.0));
     }
     if (!ok)
@@ -93,9 +94,10 @@ void CatalogueModel::loadStep()
 
 bool CatalogueModel::matches(const CatalogueRow &row) const
 {
-    return row.code.contains(m_filter, Qt::CaseInsensitive) || row.description.contains(m_filter, Qt::CaseInsensitive)
-           || row.kindName.contains(m_filter, Qt::CaseInsensitive)
-           || row.location.contains(m_filter, Qt::CaseInsensitive);
+    return row.code.contains(m_filter, Qt::CaseInsensitive)
+        || row.description.contains(m_filter, Qt::CaseInsensitive)
+        || row.kindName.contains(m_filter, Qt::CaseInsensitive)
+        || row.location.contains(m_filter, Qt::CaseInsensitive);
 }
 
 void CatalogueModel::setFilterText(const QString &text)
@@ -106,7 +108,8 @@ void CatalogueModel::setFilterText(const QString &text)
     const bool narrowing = !m_filter.isEmpty() && text.contains(m_filter, Qt::CaseInsensitive);
     m_filter = text;
     beginResetModel();
-    m_list.setFilter(!m_filter.isEmpty(), narrowing, [this](const CatalogueRow &row) { return matches(row); });
+    m_list.setFilter(!m_filter.isEmpty(), narrowing,
+                     [this](const CatalogueRow &row) { return matches(row); });
     endResetModel();
     emit countChanged(rowCount());
 }
@@ -142,12 +145,14 @@ void CatalogueModel::refreshItem(int itemId)
     const bool listed = m_catalogue.row(itemId, &fresh);
     beginResetModel();
     std::vector<CatalogueRow> &rows = m_list.rows();
-    auto it = std::find_if(rows.begin(), rows.end(), [itemId](const CatalogueRow &r) { return r.itemId == itemId; });
+    auto it = std::find_if(rows.begin(), rows.end(),
+                           [itemId](const CatalogueRow &r) { return r.itemId == itemId; });
     if (it != rows.end())
         rows.erase(it);
     if (listed) {
-        auto at = std::lower_bound(rows.begin(), rows.end(), fresh.code,
-                                   [](const CatalogueRow &r, const QString &code) { return r.code < code; });
+        auto at = std::lower_bound(
+            rows.begin(), rows.end(), fresh.code,
+            [](const CatalogueRow &r, const QString &code) { return r.code < code; });
         rows.insert(at, std::move(fresh));
     }
     rebuildVisible();
@@ -158,7 +163,8 @@ void CatalogueModel::refreshItem(int itemId)
 void CatalogueModel::removeItem(int itemId)
 {
     std::vector<CatalogueRow> &rows = m_list.rows();
-    auto it = std::find_if(rows.begin(), rows.end(), [itemId](const CatalogueRow &r) { return r.itemId == itemId; });
+    auto it = std::find_if(rows.begin(), rows.end(),
+                           [itemId](const CatalogueRow &r) { return r.itemId == itemId; });
     if (it == rows.end())
         return;
     beginResetModel();
@@ -195,17 +201,26 @@ QVariant CatalogueModel::data(const QModelIndex &index, int role) const
         return {};
     static const QLocale numbers(QLocale::English);
     switch (column) {
-    case Code: return r->code;
-    case Description: return r->description;
-    case Location: return r->location;
-    case Kind: return r->kindName;
-    case Size: return r->size;
-    case NotLes: return r->notLes == 0 ? QString() : numbers.toString(r->notLes, 'f', 3);
-    case Rate: return r->rate == 0 ? QString() : numbers.toString(r->rate, 'f', 2);
+    case Code:
+        return r->code;
+    case Description:
+        return r->description;
+    case Location:
+        return r->location;
+    case Kind:
+        return r->kindName;
+    case Size:
+        return r->size;
+    case NotLes:
+        return r->notLes == 0 ? QString() : numbers.toString(r->notLes, 'f', 3);
+    case Rate:
+        return r->rate == 0 ? QString() : numbers.toString(r->rate, 'f', 2);
     case IsService:
         return GridLayoutStore::shownBool(r->isService);
-    case OfCount: return r->hasOfCount ? QString::number(r->ofCount) : QString();
-    default: return {};
+    case OfCount:
+        return r->hasOfCount ? QString::number(r->ofCount) : QString();
+    default:
+        return {};
     }
 }
 
@@ -218,15 +233,25 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
     if (section < 0 || section >= m_columns.size())
         return {};
     switch (m_columns[section]) {
-    case Code: return tr("Item Code");
-    case Description: return tr("Description");
-    case Location: return tr("Location");
-    case Kind: return tr("Kind");
-    case Size: return tr("ISize");
-    case NotLes: return tr("Not Les than");
-    case Rate: return tr("Rate");
-    case IsService: return tr("IsService");
-    case OfCount: return tr("OfCount");
-    default: return {};
+    case Code:
+        return tr("Item Code");
+    case Description:
+        return tr("Description");
+    case Location:
+        return tr("Location");
+    case Kind:
+        return tr("Kind");
+    case Size:
+        return tr("ISize");
+    case NotLes:
+        return tr("Not Les than");
+    case Rate:
+        return tr("Rate");
+    case IsService:
+        return tr("IsService");
+    case OfCount:
+        return tr("OfCount");
+    default:
+        return {};
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FilteredRows.h"
-#include "items/Catalogue.h"
+#include "core/items/Catalogue.h"
+#include "gui/items/FilteredRows.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -18,7 +18,18 @@ class CatalogueModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Code, Description, Location, Kind, Size, NotLes, Rate, IsService, OfCount, ColumnCount };
+    enum Column {
+        Code,
+        Description,
+        Location,
+        Kind,
+        Size,
+        NotLes,
+        Rate,
+        IsService,
+        OfCount,
+        ColumnCount
+    };
 
     explicit CatalogueModel(TDataFormSQL &data, QObject *parent = nullptr);
 
@@ -58,7 +69,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
 signals:
     // The number of rows shown changed (load steps, filter, edits).

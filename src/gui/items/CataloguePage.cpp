@@ -1,21 +1,21 @@
-#include "CataloguePage.h"
+#include "gui/items/CataloguePage.h"
 
-#include "CatalogueModel.h"
-#include "TNewItemForm.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "items/ItemImport.h"
-#include "print/GridPrinting.h"
-#include "shell/AppState.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/Guard.h"
-#include "shell/KeyboardLayout.h"
-#include "shell/MsgBox.h"
-#include "shell/NavigatorHints.h"
-#include "shell/Options.h"
-#include "shell/StorePages.h"
-#include "shell/TStoreForm.h"
-#include "shell/YearGuard.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "core/items/ItemImport.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/TNewItemForm.h"
+#include "gui/print/GridPrinting.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/NavigatorHints.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -135,8 +135,10 @@ QWidget *CataloguePage::buildCodesTab()
     }
     NavigatorHints::attach({m_nav[0], m_nav[1], m_nav[2], m_nav[3]});
     connect(m_nav[0], &QToolButton::clicked, this, [this] { moveTo(0); });
-    connect(m_nav[1], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentIndex().row() - 1); });
-    connect(m_nav[2], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentIndex().row() + 1); });
+    connect(m_nav[1], &QToolButton::clicked, this,
+            [this] { moveTo(m_grid->currentIndex().row() - 1); });
+    connect(m_nav[2], &QToolButton::clicked, this,
+            [this] { moveTo(m_grid->currentIndex().row() + 1); });
     connect(m_nav[3], &QToolButton::clicked, this, [this] {
         m_model->finishLoading();
         moveTo(m_model->rowCount() - 1);
@@ -155,8 +157,7 @@ QWidget *CataloguePage::buildCodesTab()
         m_model->finishLoading();
         return m_grid;
     };
-    GridPrinting::connectPrint(m_print, wholeGrid, true, false,
-                               GridPrinting::Texts::itemCodes,
+    GridPrinting::connectPrint(m_print, wholeGrid, true, false, GridPrinting::Texts::itemCodes,
                                [this] { return GridPrinting::Texts::count() + m_count->text(); });
     GridPrinting::connectCopy(m_excel, wholeGrid);
 
@@ -166,7 +167,8 @@ QWidget *CataloguePage::buildCodesTab()
     connect(m_edit, &QPushButton::clicked, this, &CataloguePage::EditItemBtnClick);
     connect(m_delete, &QPushButton::clicked, this, &CataloguePage::DelItemBtnClick);
     connect(m_grid, &QTableView::doubleClicked, this, &CataloguePage::EditItemBtnClick);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CataloguePage::updateButtons);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CataloguePage::updateButtons);
     return tab;
 }
 
@@ -175,8 +177,9 @@ QWidget *CataloguePage::buildCardTab()
     auto *tab = new QWidget(this);
     tab->setObjectName(QStringLiteral("CardTab"));
     auto *form = new QFormLayout(tab);
-    const char *names[] = {"CardCode", "CardDescription", "CardKind",    "CardPrice",   "CardMin",    "CardLocation",
-                           "CardSize", "CardNote",        "CardService", "CardQuickKey", "CardPartOf", "CardId"};
+    const char *names[] = {"CardCode",    "CardDescription", "CardKind",   "CardPrice",
+                           "CardMin",     "CardLocation",    "CardSize",   "CardNote",
+                           "CardService", "CardQuickKey",    "CardPartOf", "CardId"};
     for (int i = 0; i < 12; ++i) {
         m_cardLabels[i] = new QLabel(tab);
         m_cardValues[i] = new QLabel(tab);
@@ -240,9 +243,10 @@ void CataloguePage::retranslate()
     m_deleteKind->setText(tr("Delete Item Kind"));
     m_import->setText(tr("Import Codes From All.txt"));
     m_kinds->setHorizontalHeaderLabels({tr("Item Kind Id"), tr("Item Kinds")});
-    const QString labels[] = {tr("* Item Code"), tr("Description"), tr("* Item Kind"), tr("Sale Price"),
-                              tr("Min/stock"),   tr("Location"),    tr("Item Size"),   tr("Note"),
-                              tr("Is Service"),  tr("Quick Key(1..24)"), tr("Part Of"), QString()};
+    const QString labels[] = {tr("* Item Code"),      tr("Description"), tr("* Item Kind"),
+                              tr("Sale Price"),       tr("Min/stock"),   tr("Location"),
+                              tr("Item Size"),        tr("Note"),        tr("Is Service"),
+                              tr("Quick Key(1..24)"), tr("Part Of"),     QString()};
     for (int i = 0; i < 12; ++i)
         m_cardLabels[i]->setText(labels[i]);
     showCard();
@@ -346,12 +350,14 @@ void CataloguePage::showCard()
     if (!item.ofItemId.isNull()) {
         QString code, description;
         Catalogue(m_data).codeAndDescription(item.ofItemId.toInt(), &code, &description);
-        partOf = QStringLiteral("= %1 %2 %3 %4").arg(item.ofCount.toString(), tr("of"), code, description);
+        partOf = QStringLiteral("= %1 %2 %3 %4")
+                     .arg(item.ofCount.toString(), tr("of"), code, description);
     }
     const QString values[] = {item.code,
                               item.description,
                               item.kindName,
-                              m_viewPrice->isChecked() ? numbers.toString(item.rate, 'f', 2) : QString(),
+                              m_viewPrice->isChecked() ? numbers.toString(item.rate, 'f', 2)
+                                                       : QString(),
                               item.notLes == 0 ? QString() : numbers.toString(item.notLes, 'f', 3),
                               item.location,
                               item.size,
@@ -448,9 +454,10 @@ void CataloguePage::NewKindBtnClick()
     if (ShowCurYearErrorIfPast(this))
         return;
     bool ok = false;
-    const QString name = MsgBox::inputText(this, Catalogue::text(" Insert New Item KIND", " إضافة نوع عنصر جديد"),
-                                           Catalogue::text("The Kind Name", "اسم نوع العنصر الجديد"),
-                                           QLineEdit::Normal, QString(), &ok);
+    const QString name =
+        MsgBox::inputText(this, Catalogue::text(" Insert New Item KIND", " إضافة نوع عنصر جديد"),
+                          Catalogue::text("The Kind Name", "اسم نوع العنصر الجديد"),
+                          QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return;
     const Catalogue::KindOutcome out = Catalogue(m_data).addKind(name);
@@ -478,7 +485,8 @@ void CataloguePage::DeleteKindBtnClick()
 
 void CataloguePage::ImportBTNClick()
 {
-    const ItemImport::Result r = ItemImport(m_data).importFile(ItemImport::pathIn(appState().AppDir));
+    const ItemImport::Result r =
+        ItemImport(m_data).importFile(ItemImport::pathIn(appState().AppDir));
     if (r.completed)
         MsgBox::information(this, r.message);
     else

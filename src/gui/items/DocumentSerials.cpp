@@ -1,9 +1,9 @@
-#include "DocumentSerials.h"
+#include "gui/items/DocumentSerials.h"
 
-#include "SerialDisplay.h"
-#include "TAllSnoForm.h"
-#include "TSNoForm.h"
-#include "documents/DocumentsPage.h"
+#include "gui/documents/DocumentsPage.h"
+#include "gui/items/SerialDisplay.h"
+#include "gui/items/TAllSnoForm.h"
+#include "gui/items/TSNoForm.h"
 
 #include <QEvent>
 #include <QPushButton>

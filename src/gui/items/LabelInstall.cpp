@@ -1,15 +1,15 @@
-#include "LabelInstall.h"
+#include "gui/items/LabelInstall.h"
 
-#include "CatalogueModel.h"
-#include "CataloguePage.h"
-#include "TBarForm.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "items/Labels.h"
-#include "shell/LayoutPlace.h"
-#include "shell/StorePages.h"
-#include "shell/TStoreForm.h"
-#include "shell/TUsersForm.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "core/items/Labels.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/items/TBarForm.h"
+#include "gui/shell/LayoutPlace.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/TUsersForm.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

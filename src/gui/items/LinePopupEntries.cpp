@@ -1,6 +1,6 @@
-#include "LinePopupEntries.h"
+#include "gui/items/LinePopupEntries.h"
 
-#include "items/LineStockPopup.h"
+#include "core/items/LineStockPopup.h"
 
 #include <QAction>
 #include <QMenu>

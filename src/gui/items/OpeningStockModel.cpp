@@ -1,8 +1,8 @@
-#include "OpeningStockModel.h"
-#include "shell/TypedNumber.h"
+#include "gui/items/OpeningStockModel.h"
+#include "core/shell/TypedNumber.h"
 
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilteredRows.h"
-#include "items/OpeningStock.h"
-#include "items/RowCursor.h"
+#include "core/items/OpeningStock.h"
+#include "core/items/RowCursor.h"
+#include "gui/items/FilteredRows.h"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>

@@ -1,17 +1,17 @@
-#include "OpeningStockPage.h"
+#include "gui/items/OpeningStockPage.h"
 
-#include "OpeningStockModel.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "items/OpeningStock.h"
-#include "print/GridPrinting.h"
-#include "shell/ChangeGuard.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/Guard.h"
-#include "shell/KeyboardLayout.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/YearGuard.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/OpeningStock.h"
+#include "core/shell/ChangeGuard.h"
+#include "core/shell/Options.h"
+#include "gui/items/OpeningStockModel.h"
+#include "gui/print/GridPrinting.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -89,11 +89,9 @@ OpeningStockPage::OpeningStockPage(TDataFormSQL &data, QWidget *parent)
         m_model->finishLoading();
         return m_grid;
     };
-    GridPrinting::connectPrint(m_print, wholeGrid, true, false,
-                               GridPrinting::Texts::beginningInventory,
-                               [this] {
-                                   return GridPrinting::Texts::totalAmount() + m_total->text();
-                               });
+    GridPrinting::connectPrint(
+        m_print, wholeGrid, true, false, GridPrinting::Texts::beginningInventory,
+        [this] { return GridPrinting::Texts::totalAmount() + m_total->text(); });
     GridPrinting::connectCopy(m_excel, wholeGrid);
     for (QPushButton *b : {m_import, m_empty, m_delete, m_sum, m_print, m_excel})
         bottom->addWidget(b);

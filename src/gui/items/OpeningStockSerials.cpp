@@ -1,10 +1,10 @@
-#include "OpeningStockSerials.h"
+#include "gui/items/OpeningStockSerials.h"
 
-#include "OpeningStockModel.h"
-#include "OpeningStockPage.h"
-#include "SerialDisplay.h"
-#include "TSNoForm.h"
-#include "items/OpeningStock.h"
+#include "core/items/OpeningStock.h"
+#include "gui/items/OpeningStockModel.h"
+#include "gui/items/OpeningStockPage.h"
+#include "gui/items/SerialDisplay.h"
+#include "gui/items/TSNoForm.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "SerialDisplay.h"
+#include "gui/items/SerialDisplay.h"
 
-#include "shell/GridLayoutStore.h"
+#include "gui/shell/GridLayoutStore.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/SerialNumbers.h"
+#include "core/items/SerialNumbers.h"
 
 #include <QTableWidget>
 

@@ -1,15 +1,15 @@
-#include "StockInstall.h"
+#include "gui/items/StockInstall.h"
 
-#include "CatalogueModel.h"
-#include "CataloguePage.h"
-#include "OpeningStockPage.h"
-#include "OpeningStockSerials.h"
-#include "SerialDisplay.h"
-#include "StockPage.h"
-#include "shell/LayoutPlace.h"
-#include "shell/StorePages.h"
-#include "shell/TranslatedButton.h"
-#include "shell/TStoreForm.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/items/OpeningStockPage.h"
+#include "gui/items/OpeningStockSerials.h"
+#include "gui/items/SerialDisplay.h"
+#include "gui/items/StockPage.h"
+#include "gui/shell/LayoutPlace.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/TranslatedButton.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -30,7 +30,6 @@ QBoxLayout *pageLayout(QWidget *page)
     }
     return layout;
 }
-
 
 void addCatalogueButton(TStoreForm &window, OpeningStockPage *opening)
 {

@@ -1,12 +1,11 @@
-#include "StockModel.h"
+#include "gui/items/StockModel.h"
 
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "shell/GridLayoutStore.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "gui/shell/GridLayoutStore.h"
 
 #include <QLocale>
 #include <QTimer>
-
 
 StockModel::StockModel(TDataFormSQL &data, QObject *parent)
     : QAbstractTableModel(parent)

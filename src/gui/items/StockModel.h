@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilteredRows.h"
-#include "items/RowCursor.h"
-#include "items/StoreChk.h"
+#include "core/items/RowCursor.h"
+#include "core/items/StoreChk.h"
+#include "gui/items/FilteredRows.h"
 
 #include <QAbstractTableModel>
 

@@ -1,12 +1,12 @@
-#include "StockPage.h"
+#include "gui/items/StockPage.h"
 
-#include "StockModel.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "print/GridPrinting.h"
-#include "shell/AppState.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/MsgBox.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "gui/items/StockModel.h"
+#include "gui/print/GridPrinting.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -82,11 +82,9 @@ StockPage::StockPage(TDataFormSQL &data, QWidget *parent)
         m_model->finishLoading();
         return m_grid;
     };
-    GridPrinting::connectPrint(m_print, wholeGrid, true, false,
-                               GridPrinting::Texts::stock,
-                               [this] {
-                                   return GridPrinting::Texts::totalAmount() + m_total->text();
-                               });
+    GridPrinting::connectPrint(m_print, wholeGrid, true, false, GridPrinting::Texts::stock, [this] {
+        return GridPrinting::Texts::totalAmount() + m_total->text();
+    });
     m_totalLabel = new QLabel(this);
     m_totalLabel->setObjectName(QStringLiteral("TotalAmountStoreLB"));
     m_total = new QLineEdit(this);

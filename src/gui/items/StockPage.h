@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/StoreChk.h"
+#include "core/items/StoreChk.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "TAllSnoForm.h"
+#include "gui/items/TAllSnoForm.h"
 
-#include "shell/GridLayoutStore.h"
-#include "shell/MsgBox.h"
-#include "shell/WindowPlace.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
 
 #include <QEvent>
 #include <QFontDatabase>

@@ -1,13 +1,13 @@
-#include "TBarForm.h"
+#include "gui/items/TBarForm.h"
 
-#include "PrintOutput.h"
-#include "ZintBarcode.h"
-#include "data/AppDir.h"
-#include "shell/AppState.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/WindowPlace.h"
+#include "core/data/AppDir.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
+#include "print/PrintOutput.h"
+#include "print/ZintBarcode.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

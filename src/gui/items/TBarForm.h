@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LabelSheet.h"
-#include "items/Labels.h"
+#include "core/items/Labels.h"
+#include "print/LabelSheet.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,8 +1,8 @@
-#include "TGetItemForm.h"
+#include "gui/items/TGetItemForm.h"
 
-#include "CatalogueModel.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/WindowPlace.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/WindowPlace.h"
 
 #include <QCoreApplication>
 #include <QEvent>

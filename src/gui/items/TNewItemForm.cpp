@@ -1,13 +1,13 @@
-#include "TNewItemForm.h"
+#include "gui/items/TNewItemForm.h"
 
-#include "TGetItemForm.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "shell/ChangeGuard.h"
-#include "shell/Guard.h"
-#include "shell/MsgBox.h"
-#include "shell/WindowPlace.h"
-#include "shell/YearGuard.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/ChangeGuard.h"
+#include "gui/items/TGetItemForm.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,7 +145,8 @@ void TNewItemForm::retranslate()
     m_change->setText(tr("Change"));
     m_ok->setText(tr("Save"));
     m_cancel->setText(tr("Cancel"));
-    setWindowTitle(isInserting() ? Catalogue::text(" Insert ", " إضافة  ") : Catalogue::text(" Edit ", " تحرير  "));
+    setWindowTitle(isInserting() ? Catalogue::text(" Insert ", " إضافة  ")
+                                 : Catalogue::text(" Edit ", " تحرير  "));
 }
 
 void TNewItemForm::changeEvent(QEvent *event)
@@ -164,8 +165,9 @@ void TNewItemForm::loadKinds()
 
 void TNewItemForm::clearFields()
 {
-    for (QLineEdit *e : {m_code, m_description, m_kindName, m_price, m_min, m_location, m_size, m_note, m_quickKey,
-                         m_partCount, m_ofItemId, m_ofItemCode, m_ofItemDescription})
+    for (QLineEdit *e :
+         {m_code, m_description, m_kindName, m_price, m_min, m_location, m_size, m_note, m_quickKey,
+          m_partCount, m_ofItemId, m_ofItemCode, m_ofItemDescription})
         e->clear();
     m_isService->setChecked(false);
     m_toId->clear();
@@ -280,12 +282,29 @@ bool TNewItemForm::save()
             MsgBox::information(this, out.message);
             focusField(m_partCount);
             break;
-        case Catalogue::Field::Rate: MsgBox::error(this, out.message); focusField(m_price); break;
-        case Catalogue::Field::Min: MsgBox::error(this, out.message); focusField(m_min); break;
-        case Catalogue::Field::QuickKey: MsgBox::error(this, out.message); focusField(m_quickKey); break;
-        case Catalogue::Field::Kind: MsgBox::error(this, out.message); m_kindList->setFocus(); break;
-        case Catalogue::Field::Code: codeChanged(); focusField(m_code); break;
-        case Catalogue::Field::None: MsgBox::error(this, out.message); break;
+        case Catalogue::Field::Rate:
+            MsgBox::error(this, out.message);
+            focusField(m_price);
+            break;
+        case Catalogue::Field::Min:
+            MsgBox::error(this, out.message);
+            focusField(m_min);
+            break;
+        case Catalogue::Field::QuickKey:
+            MsgBox::error(this, out.message);
+            focusField(m_quickKey);
+            break;
+        case Catalogue::Field::Kind:
+            MsgBox::error(this, out.message);
+            m_kindList->setFocus();
+            break;
+        case Catalogue::Field::Code:
+            codeChanged();
+            focusField(m_code);
+            break;
+        case Catalogue::Field::None:
+            MsgBox::error(this, out.message);
+            break;
         }
         return false;
     }

@@ -1,9 +1,9 @@
-#include "TSNoForm.h"
+#include "gui/items/TSNoForm.h"
 
-#include "data/TDataFormSQL.h"
-#include "shell/MsgBox.h"
-#include "shell/WindowPlace.h"
-#include "shell/YearGuard.h"
+#include "core/data/TDataFormSQL.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

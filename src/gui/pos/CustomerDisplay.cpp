@@ -1,8 +1,8 @@
-#include "CustomerDisplay.h"
+#include "gui/pos/CustomerDisplay.h"
 
-#include "PrintOutput.h"
-#include "accounts/Money.h"
-#include "shell/Options.h"
+#include "core/accounts/Money.h"
+#include "core/shell/Options.h"
+#include "print/PrintOutput.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -14,8 +14,7 @@
 
 MemoDisplaySink::MemoDisplaySink(QPlainTextEdit *memo)
     : m_memo(memo)
-{
-}
+{ }
 
 void MemoDisplaySink::show(const QStringList &lines)
 {
@@ -25,8 +24,7 @@ void MemoDisplaySink::show(const QStringList &lines)
 
 PrinterDisplaySink::PrinterDisplaySink(const QString &printerName)
     : m_name(printerName)
-{
-}
+{ }
 
 PrinterDisplaySink::~PrinterDisplaySink() = default;
 
@@ -56,8 +54,7 @@ void PrinterDisplaySink::show(const QStringList &lines)
 SerialDisplaySink::SerialDisplaySink(const QString &portName, int baud)
     : m_portName(portName)
     , m_baud(baud > 0 ? baud : 9600)
-{
-}
+{ }
 
 SerialDisplaySink::~SerialDisplaySink() = default;
 
@@ -96,8 +93,7 @@ void SerialDisplaySink::show(const QStringList &lines)
 
 CustomerDisplay::CustomerDisplay(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 CustomerDisplay::~CustomerDisplay() = default;
 
@@ -115,8 +111,8 @@ CustomerDisplay::Config CustomerDisplay::configFromOptions()
 
 void CustomerDisplay::configure(const Config &config)
 {
-    const bool sameSink = config.printer == m_config.printer && config.serialPort == m_config.serialPort
-                          && config.baud == m_config.baud;
+    const bool sameSink = config.printer == m_config.printer
+        && config.serialPort == m_config.serialPort && config.baud == m_config.baud;
     m_config = config;
     m_config.lines = qBound(1, m_config.lines, 4);
     m_config.chars = qMax(1, m_config.chars);
@@ -136,7 +132,8 @@ void CustomerDisplay::setMemo(QPlainTextEdit *memo)
 
 bool CustomerDisplay::isMemoName(const QString &printerName)
 {
-    return printerName.trimmed().compare(QLatin1String(DisplayKeys::MemoName), Qt::CaseInsensitive) == 0;
+    return printerName.trimmed().compare(QLatin1String(DisplayKeys::MemoName), Qt::CaseInsensitive)
+        == 0;
 }
 
 bool CustomerDisplay::memoActive() const
@@ -166,8 +163,8 @@ QString CustomerDisplay::fit(const QString &text, int width)
     return text.size() >= width ? text.left(width) : text.leftJustified(width, u' ');
 }
 
-void CustomerDisplay::SendToDisplay(const QString &line1, const QString &line2, const QString &line3,
-                                    const QString &line4)
+void CustomerDisplay::SendToDisplay(const QString &line1, const QString &line2,
+                                    const QString &line3, const QString &line4)
 {
     QStringList lines{line1, line2, line3, line4};
     lines = lines.mid(0, m_config.lines);
@@ -186,8 +183,8 @@ void CustomerDisplay::SendLineToDisplay(const QString &text)
     SendToDisplay(text, QString(), QString(), QString());
 }
 
-QString CustomerDisplay::itemLine(const QString &description, double quantity, double rate, int decimals,
-                                  int width)
+QString CustomerDisplay::itemLine(const QString &description, double quantity, double rate,
+                                  int decimals, int width)
 {
     const QString price = Money::format(rate, qMax(0, decimals));
     QString amount = QString::number(quantity, 'f', 2);

@@ -92,10 +92,10 @@ public:
 
     struct Config
     {
-        int lines = 2;       // 1 to 4
-        int chars = 20;      // width of a line
-        QString printer;     // display printer name
-        QString serialPort;  // serial port name, empty for none
+        int lines = 2;      // 1 to 4
+        int chars = 20;     // width of a line
+        QString printer;    // display printer name
+        QString serialPort; // serial port name, empty for none
         int baud = 9600;
     };
     // Reads the configuration from the options in memory.
@@ -118,8 +118,8 @@ public:
     // One text on the first line, the others empty.
     void SendLineToDisplay(const QString &text);
     // The item line and the total line of the current sale.
-    void DisplayText(const QString &description, double quantity, double rate, const QString &totalText,
-                     int decimals);
+    void DisplayText(const QString &description, double quantity, double rate,
+                     const QString &totalText, int decimals);
 
     // The lines as they were last sent to the sink (empty when nothing was
     // shown because no display is configured).
@@ -127,7 +127,8 @@ public:
 
     // -- the texts
     // description padded or cut, a blank, then "<quantity>x <price>".
-    static QString itemLine(const QString &description, double quantity, double rate, int decimals, int width);
+    static QString itemLine(const QString &description, double quantity, double rate, int decimals,
+                            int width);
     // "Total:" + blanks + amount, exactly `width` long; "Total: !!!!" when
     // the amount does not fit.
     static QString totalLine(const QString &totalText, int width);

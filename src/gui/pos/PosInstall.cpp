@@ -1,15 +1,15 @@
-#include "PosInstall.h"
+#include "gui/pos/PosInstall.h"
 
-#include "CustomerDisplay.h"
-#include "PosPage.h"
-#include "TCusomerLCDForm.h"
-#include "TQKBForm.h"
-#include "shell/AppState.h"
-#include "shell/StoreActions.h"
-#include "shell/StorePages.h"
-#include "shell/TStoreForm.h"
-#include "shell/TranslatedButton.h"
-#include "shell/Users.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Users.h"
+#include "gui/pos/CustomerDisplay.h"
+#include "gui/pos/PosPage.h"
+#include "gui/pos/TCusomerLCDForm.h"
+#include "gui/pos/TQKBForm.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/TranslatedButton.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -81,7 +81,8 @@ void installPosPage(TStoreForm &window)
             qkb->hide();
             pos->sessionEnded();
         }
-        const bool posUser = loggedIn && appState().CurUID != 0 && appState().CurUKind == Users::PointOfSale;
+        const bool posUser =
+            loggedIn && appState().CurUID != 0 && appState().CurUKind == Users::PointOfSale;
         ok->setVisible(posUser);
         ok->setDefault(posUser);
         // A quick-key cashier starts on the quick keyboard.

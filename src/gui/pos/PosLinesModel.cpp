@@ -1,11 +1,10 @@
-#include "PosLinesModel.h"
+#include "gui/pos/PosLinesModel.h"
 
-#include "accounts/Money.h"
+#include "core/accounts/Money.h"
 
 PosLinesModel::PosLinesModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{ }
 
 int PosLinesModel::rowCount(const QModelIndex &parent) const
 {

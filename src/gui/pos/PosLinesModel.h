@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/Documents.h"
+#include "core/documents/Documents.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -12,14 +12,26 @@ class PosLinesModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { No1, ItemCode, Description, ItemKind, ISize, Quantity, Rate1, Amount1, Note, ColumnCount };
+    enum Column {
+        No1,
+        ItemCode,
+        Description,
+        ItemKind,
+        ISize,
+        Quantity,
+        Rate1,
+        Amount1,
+        Note,
+        ColumnCount
+    };
 
     explicit PosLinesModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void setDecimals(int decimals);

@@ -1,25 +1,25 @@
-#include "PosPage.h"
+#include "gui/pos/PosPage.h"
 
-#include "CustomerDisplay.h"
-#include "PosLinesModel.h"
-#include "TQKBForm.h"
-#include "accounts/Currency.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "documents/Documents.h"
-#include "pos/PosSale.h"
-#include "print/SalePrinting.h"
-#include "shell/AppState.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/Guard.h"
-#include "shell/LanguageManager.h"
-#include "shell/MsgBox.h"
-#include "shell/NavigatorHints.h"
-#include "shell/Options.h"
-#include "shell/TChangePassForm.h"
-#include "shell/TStoreForm.h"
-#include "shell/TypedNumber.h"
-#include "shell/YearGuard.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/documents/Documents.h"
+#include "core/pos/PosSale.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "core/shell/TypedNumber.h"
+#include "gui/pos/CustomerDisplay.h"
+#include "gui/pos/PosLinesModel.h"
+#include "gui/pos/TQKBForm.h"
+#include "gui/print/SalePrinting.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/NavigatorHints.h"
+#include "gui/shell/TChangePassForm.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -154,7 +154,8 @@ void PosPage::buildPage()
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(PosLinesModel::Description, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(PosLinesModel::Description,
+                                                     QHeaderView::Stretch);
     GridLayoutStore::attach(m_grid, QStringLiteral("POSBillGrd"));
     layout->addWidget(m_grid, 1);
 
@@ -177,10 +178,12 @@ void PosPage::buildPage()
     nav->addStretch(1);
     layout->addLayout(nav);
     connect(m_nav[0], &QToolButton::clicked, this, [this] { setCurrentRow(0); });
-    connect(m_nav[1], &QToolButton::clicked, this, [this] { setCurrentRow(qMax(0, currentRow() - 1)); });
+    connect(m_nav[1], &QToolButton::clicked, this,
+            [this] { setCurrentRow(qMax(0, currentRow() - 1)); });
     connect(m_nav[2], &QToolButton::clicked, this,
             [this] { setCurrentRow(qMin(m_model->rowCount() - 1, currentRow() + 1)); });
-    connect(m_nav[3], &QToolButton::clicked, this, [this] { setCurrentRow(m_model->rowCount() - 1); });
+    connect(m_nav[3], &QToolButton::clicked, this,
+            [this] { setCurrentRow(m_model->rowCount() - 1); });
 
     // the buttons
     m_btnPanel = new QWidget(this);
@@ -235,7 +238,8 @@ void PosPage::buildPage()
     connect(m_changePwBtn, &QPushButton::clicked, this, &PosPage::ChangePWBtnClick);
     connect(m_kbBtn, &QPushButton::clicked, this, &PosPage::kbBtnClick);
     connect(m_arEnBtn, &QPushButton::clicked, this, [] { LanguageManager::instance().toggle(); });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PosPage::updateButtons);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PosPage::updateButtons);
 }
 
 bool PosPage::eventFilter(QObject *watched, QEvent *event)
@@ -412,7 +416,8 @@ void PosPage::DisplayText()
         line = m_model->line(m_model->rowCount() - 1);
     if (!line)
         return;
-    m_display.DisplayText(line->Description, line->Quantity, line->Rate1, m_posTotal->text(), moneyDecimals());
+    m_display.DisplayText(line->Description, line->Quantity, line->Rate1, m_posTotal->text(),
+                          moneyDecimals());
 }
 
 bool PosPage::itemDetails(int itemId, DocumentLine *line)
@@ -421,12 +426,14 @@ bool PosPage::itemDetails(int itemId, DocumentLine *line)
     if (it == m_itemExtras.constEnd()) {
         bool ok = false;
         QSqlQuery q = m_window.data().exec(
-            QStringLiteral(R"(SELECT C."ISize", K."ItemKind" FROM "CodeTb" C LEFT JOIN "ItemKind" K )"
-                           R"(ON K."ItemKindID" = C."Kind" WHERE C."ItemID"=?)"),
+            QStringLiteral(
+                R"(SELECT C."ISize", K."ItemKind" FROM "CodeTb" C LEFT JOIN "ItemKind" K )"
+                R"(ON K."ItemKindID" = C."Kind" WHERE C."ItemID"=?)"),
             {itemId}, &ok);
         if (!ok || !q.next())
             return false;
-        it = m_itemExtras.insert(itemId, {q.value(1).toString().trimmed(), q.value(0).toString().trimmed()});
+        it = m_itemExtras.insert(
+            itemId, {q.value(1).toString().trimmed(), q.value(0).toString().trimmed()});
     }
     line->ItemKind = it->kind;
     line->ISize = it->size;
@@ -532,8 +539,8 @@ void PosPage::QutBtnClick()
     if (ShowCurYearErrorIfPast(this))
         return;
     bool ok = false;
-    const QString answer =
-        MsgBox::inputText(this, tr("Quantity"), tr("Input Quantity"), QLineEdit::Normal, QStringLiteral("1"), &ok);
+    const QString answer = MsgBox::inputText(this, tr("Quantity"), tr("Input Quantity"),
+                                             QLineEdit::Normal, QStringLiteral("1"), &ok);
     if (!ok) {
         focusCode();
         return;
@@ -594,8 +601,8 @@ void PosPage::InvDelItemBtn1Click()
         MsgBox::error(this, tr("Error"));
         return;
     }
-    const QString text = tr("Are you sure to delete the Item :") + kPromptBreak + u' ' + line->ItemCode
-                         + QStringLiteral(" ?");
+    const QString text = tr("Are you sure to delete the Item :") + kPromptBreak + u' '
+        + line->ItemCode + QStringLiteral(" ?");
     if (!MsgBox::confirm(this, text, QMessageBox::No) || !ConfirmByPassword(this, text)) {
         setCurrentRow(row);
         return;

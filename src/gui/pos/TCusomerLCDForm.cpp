@@ -1,10 +1,10 @@
-#include "TCusomerLCDForm.h"
+#include "gui/pos/TCusomerLCDForm.h"
 
-#include "accounts/Currency.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/Options.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/Options.h"
+#include "gui/shell/GridLayoutStore.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -68,9 +68,11 @@ void TCusomerLCDForm::changeEvent(QEvent *event)
 void TCusomerLCDForm::retranslate()
 {
     setWindowTitle(tr("Customer"));
-    m_orders->setHorizontalHeaderLabels({tr("No."), tr("Date"), tr("Note"), tr("Start Time"), tr("Prepared"),
-                                         tr("Prepare Time"), tr("Delivered"), tr("Delivery Time")});
-    m_orderLines->setHorizontalHeaderLabels({tr("Item Code"), tr("Description"), tr("Quantity"), tr("Note")});
+    m_orders->setHorizontalHeaderLabels({tr("No."), tr("Date"), tr("Note"), tr("Start Time"),
+                                         tr("Prepared"), tr("Prepare Time"), tr("Delivered"),
+                                         tr("Delivery Time")});
+    m_orderLines->setHorizontalHeaderLabels(
+        {tr("Item Code"), tr("Description"), tr("Quantity"), tr("Note")});
     m_menu->setHorizontalHeaderLabels({tr("No."), tr("Description"), tr("Rate"), tr("Note")});
     m_menuPanel->setTitle(tr("Menu"));
 }
@@ -92,14 +94,17 @@ void TCusomerLCDForm::refreshMenu()
     m_menu->removeRows(0, m_menu->rowCount());
     if (!m_data.isOpen())
         return;
-    const int decimals = Money::decimalsFor(options().number(QString::fromLatin1(CurrencyKeys::Parts), 2));
+    const int decimals =
+        Money::decimalsFor(options().number(QString::fromLatin1(CurrencyKeys::Parts), 2));
     bool ok = false;
-    QSqlQuery q = m_data.exec(QStringLiteral(R"(SELECT "QkbNo", "Description", "Rate", "Note" FROM "CodeTb" )"
-                                             R"(WHERE "QkbNo" > 0 ORDER BY "QkbNo")"),
-                              {}, &ok);
+    QSqlQuery q =
+        m_data.exec(QStringLiteral(R"(SELECT "QkbNo", "Description", "Rate", "Note" FROM "CodeTb" )"
+                                   R"(WHERE "QkbNo" > 0 ORDER BY "QkbNo")"),
+                    {}, &ok);
     while (ok && q.next()) {
         QList<QStandardItem *> row;
-        row << new QStandardItem(q.value(0).toString()) << new QStandardItem(q.value(1).toString().trimmed())
+        row << new QStandardItem(q.value(0).toString())
+            << new QStandardItem(q.value(1).toString().trimmed())
             << new QStandardItem(Money::format(q.value(2).toDouble(), decimals))
             << new QStandardItem(q.value(3).toString().trimmed());
         m_menu->appendRow(row);

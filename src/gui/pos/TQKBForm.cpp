@@ -1,14 +1,14 @@
-#include "TQKBForm.h"
+#include "gui/pos/TQKBForm.h"
 
-#include "PosPage.h"
-#include "accounts/Money.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "pos/PosSale.h"
-#include "shell/AppState.h"
-#include "shell/TStoreForm.h"
-#include "shell/Users.h"
-#include "shell/WindowPlace.h"
+#include "core/accounts/Money.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "core/pos/PosSale.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Users.h"
+#include "gui/pos/PosPage.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "CompanyHeaderDesign.h"
+#include "gui/print/CompanyHeaderDesign.h"
 
-#include "InvoicePrinting.h"
-#include "shell/Companies.h"
-#include "shell/Options.h"
+#include "core/shell/Companies.h"
+#include "core/shell/Options.h"
+#include "print/InvoicePrinting.h"
 
 namespace CompanyHeaderDesign {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintLayouts.h"
+#include "print/PrintLayouts.h"
 
 #include <QStringList>
 

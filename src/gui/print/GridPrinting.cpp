@@ -1,10 +1,10 @@
-#include "GridPrinting.h"
+#include "gui/print/GridPrinting.h"
 
-#include "GridExport.h"
-#include "shell/Clock.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "print/GridExport.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridReport.h"
-#include "ReportPrinting.h"
+#include "gui/print/ReportPrinting.h"
+#include "print/GridReport.h"
 
 #include <functional>
 

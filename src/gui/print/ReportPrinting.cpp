@@ -1,7 +1,7 @@
-#include "ReportPrinting.h"
+#include "gui/print/ReportPrinting.h"
 
-#include "PrintOutput.h"
-#include "shell/FileDialogs.h"
+#include "gui/shell/FileDialogs.h"
+#include "print/PrintOutput.h"
 
 #include <QPageLayout>
 #include <QPageSize>

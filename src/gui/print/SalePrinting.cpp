@@ -1,11 +1,11 @@
-#include "SalePrinting.h"
+#include "gui/print/SalePrinting.h"
 
-#include "InvoicePrinting.h"
-#include "PrintOutput.h"
-#include "accounts/CurrencyOptions.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/accounts/CurrencyOptions.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/shell/MsgBox.h"
+#include "print/InvoicePrinting.h"
+#include "print/PrintOutput.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintSale.h"
-#include "ReportPrinting.h"
+#include "gui/print/ReportPrinting.h"
+#include "print/PrintSale.h"
 
 #include <functional>
 

@@ -1,16 +1,16 @@
-#include "TDesForm.h"
+#include "gui/print/TDesForm.h"
 
-#include "InvoicePrinting.h"
-#include "PrintUnits.h"
-#include "shell/AppState.h"
-#include "shell/Companies.h"
-#include "shell/FileDialogs.h"
-#include "shell/Guard.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/PickDialogs.h"
-#include "shell/WindowPlace.h"
-#include "shell/SettingsSave.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Companies.h"
+#include "core/shell/Options.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/PickDialogs.h"
+#include "gui/shell/SettingsSave.h"
+#include "gui/shell/WindowPlace.h"
+#include "print/InvoicePrinting.h"
+#include "print/PrintUnits.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -61,20 +61,13 @@ QList<Page> pages()
     for (const char *c : {"No", "Code", "Des", "Size", "Qty", "Rate", "Amount", "Note"})
         columns << QString::fromLatin1(c) + "LeftEd.text"
                 << QString::fromLatin1(c) + "LeftEd1.text";
-    const QStringList page{"PaperCB.ItemIndex",
-                           "HPage.Value",
-                           "FLaineTopEd.text",
-                           "TMarginEd.text",
-                           "LMarginEd.text",
-                           "PrintHeaderChk.checked",
-                           "TitleChk.Checked",
-                           "ConPrintingChk.checked",
-                           "PrintInvKindChk.Checked",
-                           "ArabicCompNameLeft.Value",
-                           "EngCompNameLeft.Value",
-                           "EngCompNameTop.Value",
-                           "CloseCharEd.text",
-                           "RRChk.checked"};
+    const QStringList page{"PaperCB.ItemIndex",       "HPage.Value",
+                           "FLaineTopEd.text",        "TMarginEd.text",
+                           "LMarginEd.text",          "PrintHeaderChk.checked",
+                           "TitleChk.Checked",        "ConPrintingChk.checked",
+                           "PrintInvKindChk.Checked", "ArabicCompNameLeft.Value",
+                           "EngCompNameLeft.Value",   "EngCompNameTop.Value",
+                           "CloseCharEd.text",        "RRChk.checked"};
     const QStringList total{"ShadowTAmount.Checked", "TAmountTopEd.text",   "TAmAutoChk.Checked",
                             "TAmEnChk.Checked",      "TAmArChk.Checked",    "TAmLeftEd.text",
                             "TAmTopEd.text",         "TAmWidthEd.text",     "TAmHEd.text",
@@ -295,7 +288,8 @@ void TDesForm::showDesign(const PrintDesign &design)
         else if (auto *s = qobject_cast<QSpinBox *>(it.value()))
             s->setValue(design.text(it.key()).trimmed().toInt());
         else if (auto *b = qobject_cast<QComboBox *>(it.value()))
-            b->setCurrentIndex(std::clamp(design.text(it.key()).trimmed().toInt(), 0, b->count() - 1));
+            b->setCurrentIndex(
+                std::clamp(design.text(it.key()).trimmed().toInt(), 0, b->count() - 1));
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             e->setText(design.text(it.key()));
     }

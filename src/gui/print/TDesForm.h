@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDesign.h"
+#include "print/PrintDesign.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "AboutPage.h"
+#include "gui/shell/AboutPage.h"
 
-#include "Version.h"
-#include "shell/AppState.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/Version.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ArabicMarkers.h"
+#include "gui/shell/ArabicMarkers.h"
 
 namespace ArabicMarkers {
 

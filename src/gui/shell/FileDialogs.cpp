@@ -1,6 +1,6 @@
-#include "FileDialogs.h"
+#include "gui/shell/FileDialogs.h"
 
-#include "shell/AppState.h"
+#include "core/shell/AppState.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>

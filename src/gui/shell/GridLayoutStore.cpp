@@ -1,7 +1,7 @@
-#include "GridLayoutStore.h"
+#include "gui/shell/GridLayoutStore.h"
 
-#include "SettingsSave.h"
-#include "shell/Options.h"
+#include "core/shell/Options.h"
+#include "gui/shell/SettingsSave.h"
 
 #include <QCoreApplication>
 #include <QEvent>

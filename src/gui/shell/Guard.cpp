@@ -1,8 +1,8 @@
-#include "Guard.h"
+#include "gui/shell/Guard.h"
 
-#include "MsgBox.h"
-#include "shell/ChangeGuard.h"
-#include "shell/Password.h"
+#include "core/shell/ChangeGuard.h"
+#include "core/shell/Password.h"
+#include "gui/shell/MsgBox.h"
 
 QString Guard::presetText()
 {
@@ -13,8 +13,8 @@ bool ConfirmByPassword(QWidget *parent, const QString &text)
 {
     const auto ask = [parent](const QString &caption) -> std::optional<QString> {
         bool ok = false;
-        const QString entry =
-            MsgBox::inputText(parent, caption, caption, QLineEdit::Password, Guard::presetText(), &ok);
+        const QString entry = MsgBox::inputText(parent, caption, caption, QLineEdit::Password,
+                                                Guard::presetText(), &ok);
         if (!ok)
             return std::nullopt;
         return entry;

@@ -1,4 +1,4 @@
-#include "HeaderFit.h"
+#include "gui/shell/HeaderFit.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

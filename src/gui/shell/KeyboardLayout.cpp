@@ -1,6 +1,6 @@
-#include "KeyboardLayout.h"
+#include "gui/shell/KeyboardLayout.h"
 
-#include "shell/Options.h"
+#include "core/shell/Options.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -2,7 +2,7 @@
 // on the root window (what setxkbmap set up) and the XKB group lock.
 // Built only with the X keyboard extension; otherwise there is none.
 
-#include "KeyboardLayout.h"
+#include "gui/shell/KeyboardLayout.h"
 
 #ifdef QARVEL_HAVE_XKB
 

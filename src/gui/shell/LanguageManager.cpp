@@ -1,7 +1,7 @@
-#include "LanguageManager.h"
+#include "gui/shell/LanguageManager.h"
 
-#include "ArabicMarkers.h"
-#include "shell/AppState.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/ArabicMarkers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "LayoutPlace.h"
+#include "gui/shell/LayoutPlace.h"
 
 #include <QBoxLayout>
 #include <QWidget>

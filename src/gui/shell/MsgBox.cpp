@@ -1,6 +1,6 @@
-#include "MsgBox.h"
+#include "gui/shell/MsgBox.h"
 
-#include "shell/AppState.h"
+#include "core/shell/AppState.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -160,7 +160,8 @@ QMessageBox::StandardButton MsgBox::question(QWidget *parent, const QString &tex
     return show(parent, Kind::Question, text, defaultButton);
 }
 
-bool MsgBox::confirm(QWidget *parent, const QString &text, QMessageBox::StandardButton defaultButton)
+bool MsgBox::confirm(QWidget *parent, const QString &text,
+                     QMessageBox::StandardButton defaultButton)
 {
     return question(parent, text, defaultButton) == QMessageBox::Yes;
 }

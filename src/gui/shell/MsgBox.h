@@ -21,8 +21,9 @@ class MsgBox
 {
 public:
     // Yes/No question; returns QMessageBox::Yes or QMessageBox::No.
-    static QMessageBox::StandardButton question(QWidget *parent, const QString &text,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
+    static QMessageBox::StandardButton
+    question(QWidget *parent, const QString &text,
+             QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
     // True when the answer to a Yes/No question is Yes.
     static bool confirm(QWidget *parent, const QString &text,
                         QMessageBox::StandardButton defaultButton = QMessageBox::Yes);

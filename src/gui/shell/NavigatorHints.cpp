@@ -1,4 +1,4 @@
-#include "NavigatorHints.h"
+#include "gui/shell/NavigatorHints.h"
 
 #include <QCoreApplication>
 #include <QEvent>

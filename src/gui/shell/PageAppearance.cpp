@@ -1,8 +1,8 @@
-#include "PageAppearance.h"
+#include "gui/shell/PageAppearance.h"
 
-#include "PickDialogs.h"
-#include "StorePages.h"
-#include "shell/Options.h"
+#include "core/shell/Options.h"
+#include "gui/shell/PickDialogs.h"
+#include "gui/shell/StorePages.h"
 
 #include <QApplication>
 #include <QSplitter>

@@ -1,7 +1,7 @@
-#include "PickDialogs.h"
+#include "gui/shell/PickDialogs.h"
 
-#include "shell/AppState.h"
-#include "shell/TChosePrinterDialog.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/TChosePrinterDialog.h"
 
 #include <QColorDialog>
 #include <QFontDialog>

@@ -1,8 +1,8 @@
-#include "SettingsSave.h"
+#include "gui/shell/SettingsSave.h"
 
-#include "MsgBox.h"
-#include "data/TDataFormSQL.h"
-#include "shell/Options.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/Options.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QWidget>

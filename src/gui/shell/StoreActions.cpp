@@ -1,6 +1,6 @@
-#include "StoreActions.h"
+#include "gui/shell/StoreActions.h"
 
-#include "StorePages.h"
+#include "gui/shell/StorePages.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,11 +23,23 @@ QList<ActionDef> actionDefs()
     using K = QKeySequence;
     const int alt = Qt::ALT, ctrl = Qt::CTRL, shift = Qt::SHIFT;
     return {
-        {"SaleAction", QT_TRANSLATE_NOOP("TStoreForm", "Sales Invoice"), {K(Qt::Key_F2), K(alt | Qt::Key_1)}, true},
+        {"SaleAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Sales Invoice"),
+         {K(Qt::Key_F2), K(alt | Qt::Key_1)},
+         true},
         {"PListAction", QT_TRANSLATE_NOOP("TStoreForm", "Price List"), {K(alt | Qt::Key_2)}, true},
-        {"BToUAction", QT_TRANSLATE_NOOP("TStoreForm", "Returns To Us"), {K(alt | Qt::Key_3)}, true},
-        {"BFromUsAction", QT_TRANSLATE_NOOP("TStoreForm", "Returns From Us"), {K(alt | Qt::Key_4)}, true},
-        {"PurAction", QT_TRANSLATE_NOOP("TStoreForm", "Purchase Invoice"), {K(Qt::Key_F3), K(alt | Qt::Key_5)}, true},
+        {"BToUAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Returns To Us"),
+         {K(alt | Qt::Key_3)},
+         true},
+        {"BFromUsAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Returns From Us"),
+         {K(alt | Qt::Key_4)},
+         true},
+        {"PurAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Purchase Invoice"),
+         {K(Qt::Key_F3), K(alt | Qt::Key_5)},
+         true},
         {"IndAction", QT_TRANSLATE_NOOP("TStoreForm", "Manufacturing"), {}, true},
         {"SumAction", QT_TRANSLATE_NOOP("TStoreForm", "Statistics"), {}, true},
         {"CodeAction", QT_TRANSLATE_NOOP("TStoreForm", "Codes"), {K(Qt::Key_F4)}, true},
@@ -42,9 +54,18 @@ QList<ActionDef> actionDefs()
         {"CashAction", QT_TRANSLATE_NOOP("TStoreForm", "Cash"), {K(Qt::Key_F10)}, true},
         {"DebitAction", QT_TRANSLATE_NOOP("TStoreForm", "Debit"), {K(Qt::Key_F11)}, true},
         {"PrepAction", QT_TRANSLATE_NOOP("TStoreForm", "Preparation"), {}, true},
-        {"QCashAction", QT_TRANSLATE_NOOP("TStoreForm", "Today's Cash"), {K(ctrl | Qt::Key_F10)}, false},
-        {"CopyAction", QT_TRANSLATE_NOOP("TStoreForm", "Copy Lines"), {K(ctrl | Qt::Key_Insert)}, false},
-        {"PastAction", QT_TRANSLATE_NOOP("TStoreForm", "Paste Lines"), {K(shift | Qt::Key_Insert)}, false},
+        {"QCashAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Today's Cash"),
+         {K(ctrl | Qt::Key_F10)},
+         false},
+        {"CopyAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Copy Lines"),
+         {K(ctrl | Qt::Key_Insert)},
+         false},
+        {"PastAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Paste Lines"),
+         {K(shift | Qt::Key_Insert)},
+         false},
         {"CopyToFileAction", QT_TRANSLATE_NOOP("TStoreForm", "Copy Lines to File"), {}, false},
         {"PastFromFileAction", QT_TRANSLATE_NOOP("TStoreForm", "Paste Lines from File"), {}, false},
         {"CalcAction", QT_TRANSLATE_NOOP("TStoreForm", "Calculator"), {K(alt | Qt::Key_S)}, false},
@@ -58,12 +79,18 @@ QList<ActionDef> actionDefs()
         {"MonthsAction", QT_TRANSLATE_NOOP("TStoreForm", "Monthly Table"), {}, false},
         {"ZakahAction", QT_TRANSLATE_NOOP("TStoreForm", "Zakah"), {}, false},
         {"ChangeCashAction", QT_TRANSLATE_NOOP("TStoreForm", "Change Cash State"), {}, false},
-        {"DivideToPartnersAction", QT_TRANSLATE_NOOP("TStoreForm", "Divide Profit to Partners"), {}, false},
+        {"DivideToPartnersAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Divide Profit to Partners"),
+         {},
+         false},
         {"UsersAction", QT_TRANSLATE_NOOP("TStoreForm", "Users"), {}, false},
         {"ExitUserAction", QT_TRANSLATE_NOOP("TStoreForm", "Logout"), {K(ctrl | Qt::Key_F1)}, true},
         {"ChangePassAction", QT_TRANSLATE_NOOP("TStoreForm", "Change Password"), {}, false},
         {"PrintBillAction", QT_TRANSLATE_NOOP("TStoreForm", "Print"), {K(ctrl | Qt::Key_P)}, false},
-        {"MainAction", QT_TRANSLATE_NOOP("TStoreForm", "Main Company"), {K(ctrl | Qt::Key_1)}, false},
+        {"MainAction",
+         QT_TRANSLATE_NOOP("TStoreForm", "Main Company"),
+         {K(ctrl | Qt::Key_1)},
+         false},
         {"BranchAction", QT_TRANSLATE_NOOP("TStoreForm", "Branch"), {K(ctrl | Qt::Key_2)}, false},
         {"TransAction", QT_TRANSLATE_NOOP("TStoreForm", "Transport"), {K(ctrl | Qt::Key_3)}, false},
         {"FlatAction", QT_TRANSLATE_NOOP("TStoreForm", "Flats"), {K(ctrl | Qt::Key_4)}, false},
@@ -155,16 +182,26 @@ QList<QAction *> StoreActions::pageActions(int page) const
     };
     switch (page) {
     case StorePages::Purchase:
-        return named({"SaleAction", "PListAction", "BToUAction", "BFromUsAction", "PurAction", "IndAction"});
-    case StorePages::Sum: return named({"SumAction"});
-    case StorePages::ItemCode: return named({"CodeAction"});
-    case StorePages::Store: return named({"StoreAction"});
-    case StorePages::Pay: return named({"PayAction"});
-    case StorePages::Credit: return named({"CrdAction"});
-    case StorePages::Names: return named({"NamesAction"});
-    case StorePages::Cash: return named({"CashAction"});
-    case StorePages::Dept: return named({"DebitAction"});
-    default: return {};
+        return named(
+            {"SaleAction", "PListAction", "BToUAction", "BFromUsAction", "PurAction", "IndAction"});
+    case StorePages::Sum:
+        return named({"SumAction"});
+    case StorePages::ItemCode:
+        return named({"CodeAction"});
+    case StorePages::Store:
+        return named({"StoreAction"});
+    case StorePages::Pay:
+        return named({"PayAction"});
+    case StorePages::Credit:
+        return named({"CrdAction"});
+    case StorePages::Names:
+        return named({"NamesAction"});
+    case StorePages::Cash:
+        return named({"CashAction"});
+    case StorePages::Dept:
+        return named({"DebitAction"});
+    default:
+        return {};
     }
 }
 

@@ -1,20 +1,20 @@
 // The interface language, the keyboard layout and the appearance of the
 // pages.
 
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
 
-#include "AboutPage.h"
-#include "KeyboardLayout.h"
-#include "LanguageManager.h"
-#include "MsgBox.h"
-#include "PageAppearance.h"
-#include "SettingsSave.h"
-#include "StoreActions.h"
-#include "StoreMenus.h"
-#include "StoreTopBar.h"
-#include "data/TDataFormSQL.h"
-#include "shell/Options.h"
-#include "shell/Years.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/Options.h"
+#include "core/shell/Years.h"
+#include "gui/shell/AboutPage.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/PageAppearance.h"
+#include "gui/shell/SettingsSave.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StoreTopBar.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "StoreMenus.h"
+#include "gui/shell/StoreMenus.h"
 
-#include "StoreActions.h"
+#include "gui/shell/StoreActions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,14 +16,17 @@ StoreMenus::StoreMenus(QMenuBar *bar, StoreActions &actions)
 
     QMenu *view = addMenu(nullptr, "ViewMenu", QT_TRANSLATE_NOOP("TStoreForm", "&View"));
     QMenu *invoices = addMenu(view, "InvoicesMenu", QT_TRANSLATE_NOOP("TStoreForm", "Invoices"));
-    addActions(invoices, {"SaleAction", "PListAction", "BToUAction", "BFromUsAction", "PurAction",
-                          "IndAction", "PrepAction"});
+    addActions(invoices,
+               {"SaleAction", "PListAction", "BToUAction", "BFromUsAction", "PurAction",
+                "IndAction", "PrepAction"});
     QMenu *vouchers = addMenu(view, "VouchersMenu", QT_TRANSLATE_NOOP("TStoreForm", "Vouchers"));
     addActions(vouchers, {"PayAction", "CrdAction"});
-    addActions(view, {"SumAction", "CodeAction", "StoreAction", "OldAction", "EmpAction", "NamesAction",
-                      "CashAction", "DebitAction"});
+    addActions(view,
+               {"SumAction", "CodeAction", "StoreAction", "OldAction", "EmpAction", "NamesAction",
+                "CashAction", "DebitAction"});
     view->addSeparator();
-    addItem(view, "ExitShutdownItem", QT_TRANSLATE_NOOP("TStoreForm", "Exit and Shut Down the Computer"));
+    addItem(view, "ExitShutdownItem",
+            QT_TRANSLATE_NOOP("TStoreForm", "Exit and Shut Down the Computer"));
     QAction *exit = addItem(view, "ExitItem", QT_TRANSLATE_NOOP("TStoreForm", "Exit"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
@@ -31,24 +34,28 @@ StoreMenus::StoreMenus(QMenuBar *bar, StoreActions &actions)
     addActions(edit, {"CopyAction", "PastAction", "CopyToFileAction", "PastFromFileAction"});
 
     QMenu *options = addMenu(nullptr, "OptionsMenu", QT_TRANSLATE_NOOP("TStoreForm", "Options"));
-    addActions(options, {"OptAction", "UsersAction", "ChangeColorAction", "ChangeFontAction",
-                         "ChangeMFontAction", "ChangePassAction"});
+    addActions(options,
+               {"OptAction", "UsersAction", "ChangeColorAction", "ChangeFontAction",
+                "ChangeMFontAction", "ChangePassAction"});
 
     QMenu *services = addMenu(nullptr, "ServicesMenu", QT_TRANSLATE_NOOP("TStoreForm", "Services"));
-    QMenu *language = addMenu(services, "LanguageMenu", QT_TRANSLATE_NOOP("TStoreForm", "Language"));
+    QMenu *language =
+        addMenu(services, "LanguageMenu", QT_TRANSLATE_NOOP("TStoreForm", "Language"));
     addItem(language, "ArabicItem", QT_TRANSLATE_NOOP("TStoreForm", "Arabic"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     addItem(language, "EnglishItem", QT_TRANSLATE_NOOP("TStoreForm", "English"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addActions(services, {"CalcAction", "BackupAction", "RestoreAction", "DiaryAction"});
-    addItem(services, "TrucksItem", QT_TRANSLATE_NOOP("TStoreForm", "Vehicle Returns"))->setEnabled(false);
+    addItem(services, "TrucksItem", QT_TRANSLATE_NOOP("TStoreForm", "Vehicle Returns"))
+        ->setEnabled(false);
     addActions(services, {"QCashAction"});
     addItem(services, "LockItem", QT_TRANSLATE_NOOP("TStoreForm", "Lock"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Escape));
 
     QMenu *other = addMenu(nullptr, "OtherMenu", QT_TRANSLATE_NOOP("TStoreForm", "Other"));
     addActions(other, {"MonthsAction", "ZakahAction", "DivideToPartnersAction"});
-    addItem(other, "SqlReportsItem", QT_TRANSLATE_NOOP("TStoreForm", "SQL (Free Reports)"))->setEnabled(false);
+    addItem(other, "SqlReportsItem", QT_TRANSLATE_NOOP("TStoreForm", "SQL (Free Reports)"))
+        ->setEnabled(false);
 
     m_bar->addAction(m_actions[QStringLiteral("PrintBillAction")]);
 

@@ -1,22 +1,22 @@
 // The options in the main window: loading, applying and saving them, and
 // the options window.
 
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
 
-#include "GridLayoutStore.h"
-#include "MsgBox.h"
-#include "PageAppearance.h"
-#include "StoreActions.h"
-#include "StoreTopBar.h"
-#include "TLogInForm.h"
-#include "data/SchemaUpgrade.h"
-#include "data/TDataFormSQL.h"
-#include "data/TDbOptionsForm.h"
-#include "data/TOptForm.h"
-#include "InvoicePrinting.h"
-#include "shell/AppState.h"
-#include "shell/Companies.h"
-#include "shell/Options.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Companies.h"
+#include "core/shell/Options.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/data/TOptForm.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/PageAppearance.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TLogInForm.h"
+#include "print/InvoicePrinting.h"
 
 #include <QAction>
 #include <QStatusBar>

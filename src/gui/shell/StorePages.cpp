@@ -1,4 +1,4 @@
-#include "StorePages.h"
+#include "gui/shell/StorePages.h"
 
 #include <exception>
 
@@ -47,7 +47,9 @@ QString objectName(int page)
 
 QString caption(int page)
 {
-    return valid(page) ? QCoreApplication::translate("TStoreForm", kPages[page].caption.source, kPages[page].caption.comment) : QString();
+    return valid(page) ? QCoreApplication::translate("TStoreForm", kPages[page].caption.source,
+                                                     kPages[page].caption.comment)
+                       : QString();
 }
 
 QString hint(int page)

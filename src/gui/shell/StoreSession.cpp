@@ -2,20 +2,21 @@
 // user's rights, the controls of an unlocked session, the menus and bars
 // that follow options and rights, and the page selector style.
 
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
+#include "gui/shell/Session.h"
 
-#include "AboutPage.h"
-#include "MsgBox.h"
-#include "StoreActions.h"
-#include "StoreMenus.h"
-#include "StoreTopBar.h"
-#include "TAddUserForm.h"
-#include "TChangePassForm.h"
-#include "TLogInForm.h"
-#include "TUsersForm.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
-#include "shell/Options.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/shell/AboutPage.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TAddUserForm.h"
+#include "gui/shell/TChangePassForm.h"
+#include "gui/shell/TLogInForm.h"
+#include "gui/shell/TUsersForm.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -121,6 +122,7 @@ void TStoreForm::PassOk(bool isAdmin, const QString &name)
     OldPass(true);
     setMainMenuShown(!posUser);
     TabShow(posUser ? kNoSelector : m_user.TabShow);
+    emit session().loggedIn();
 }
 
 void TStoreForm::PassNotOK()
@@ -152,6 +154,7 @@ void TStoreForm::PassNotOK()
     updateUserStatus();
     OldPass(false);
     m_login->present();
+    emit session().loggedOut();
 }
 
 void TStoreForm::refreshLoginPanel()
@@ -216,8 +219,9 @@ void TStoreForm::CheckMenu()
 {
     const AppState &state = appState();
     // The menu items of a page follow the page.
-    for (int page : {StorePages::Purchase, StorePages::Sum, StorePages::ItemCode, StorePages::Store, StorePages::Pay,
-                     StorePages::Credit, StorePages::Names, StorePages::Cash, StorePages::Dept}) {
+    for (int page : {StorePages::Purchase, StorePages::Sum, StorePages::ItemCode, StorePages::Store,
+                     StorePages::Pay, StorePages::Credit, StorePages::Names, StorePages::Cash,
+                     StorePages::Dept}) {
         for (QAction *action : m_actions->pageActions(page))
             action->setVisible(isPageVisible(page));
     }
@@ -232,7 +236,8 @@ void TStoreForm::CheckMenu()
         language->menuAction()->setVisible(bothLanguages);
 
     setTopBarOption(options().isOn(QString::fromLatin1(OptKey::TopBar)));
-    m_topBar->setVisible(m_loggedIn && m_showTopBarOption && state.CurUID != 0 && !pointOfSaleSession());
+    m_topBar->setVisible(m_loggedIn && m_showTopBarOption && state.CurUID != 0
+                         && !pointOfSaleSession());
     statusBar()->setVisible(options().isOn(QString::fromLatin1(OptKey::BottomBar)));
 
     for (const auto &check : std::as_const(m_menuChecks))

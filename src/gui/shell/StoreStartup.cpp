@@ -1,18 +1,18 @@
 // The start-up of the main window: what happens when it is first shown.
 
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
 
-#include "MsgBox.h"
-#include "StoreTopBar.h"
-#include "TLogInForm.h"
-#include "WaitPanel.h"
-#include "data/SchemaUpgrade.h"
-#include "data/TDataFormSQL.h"
-#include "data/TDbOptionsForm.h"
-#include "data/YearDatabases.h"
-#include "shell/AppState.h"
-#include "shell/Companies.h"
-#include "shell/Years.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Companies.h"
+#include "core/shell/Years.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TLogInForm.h"
+#include "gui/shell/WaitPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,7 +80,8 @@ void TStoreForm::firstShowWork()
     QString prefix;
     int year = 0;
     const QString database = m_data.params().database;
-    state.CurYear = YearDatabases::parseName(database, &prefix, &year) && year > 0 ? year : state.ThisYear;
+    state.CurYear =
+        YearDatabases::parseName(database, &prefix, &year) && year > 0 ? year : state.ThisYear;
     state.recomputeWorkDate();
     FindYears();
     LoadOptions();
@@ -108,7 +109,8 @@ void TStoreForm::upgradeProbe()
 {
     if (!SchemaUpgrade::needsUpgrade(m_data))
         return;
-    if (!MsgBox::confirm(this, tr("It is new Version, You must Maitain DB, Do you like to do that now?")))
+    if (!MsgBox::confirm(this,
+                         tr("It is new Version, You must Maitain DB, Do you like to do that now?")))
         return;
     const SchemaUpgrade::Result result = SchemaUpgrade::DataMaintain(m_data);
     if (result.ok) {

@@ -1,7 +1,7 @@
-#include "StoreTopBar.h"
+#include "gui/shell/StoreTopBar.h"
 
-#include "shell/AppState.h"
-#include "shell/Companies.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Companies.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,12 +29,14 @@ StoreTopBar::StoreTopBar(QWidget *parent)
     m_multiPanel->setObjectName(QStringLiteral("MultiPanel"));
     auto *companies = new QHBoxLayout(m_multiPanel);
     companies->setContentsMargins(0, 0, 0, 0);
-    static const char *const names[5] = {"MainBtn", "BranchBtn", "TransBtn", "FlatBtn", "Trans2Btn"};
+    static const char *const names[5] = {"MainBtn", "BranchBtn", "TransBtn", "FlatBtn",
+                                         "Trans2Btn"};
     for (int i = 0; i < 5; ++i) {
         // A company without a caption has an inactive "---" button.
         const Company *company = Companies::byNumber(i + 1);
         const QString caption = company ? company->buttonCaption : QString();
-        m_companies[i] = new QPushButton(caption.isEmpty() ? QStringLiteral("---") : caption, m_multiPanel);
+        m_companies[i] =
+            new QPushButton(caption.isEmpty() ? QStringLiteral("---") : caption, m_multiPanel);
         m_companies[i]->setObjectName(QString::fromLatin1(names[i]));
         m_companies[i]->setEnabled(false);
         companies->addWidget(m_companies[i]);

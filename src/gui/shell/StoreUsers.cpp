@@ -1,17 +1,17 @@
 // The users' windows of the main window: the users window, the add/edit
 // window (also the login window's "Add ADMIN") and the change of password.
 
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
 
-#include "MsgBox.h"
-#include "StoreActions.h"
-#include "TAddUserForm.h"
-#include "TChangePassForm.h"
-#include "TLogInForm.h"
-#include "TUsersForm.h"
-#include "YearGuard.h"
-#include "data/TDataFormSQL.h"
-#include "shell/AppState.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/TAddUserForm.h"
+#include "gui/shell/TChangePassForm.h"
+#include "gui/shell/TLogInForm.h"
+#include "gui/shell/TUsersForm.h"
+#include "gui/shell/YearGuard.h"
 
 #include <QAction>
 

@@ -1,18 +1,18 @@
 // The year list of the top bar, the change of year and of company.
 
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
 
-#include "MsgBox.h"
-#include "StoreActions.h"
-#include "StoreTopBar.h"
-#include "TLogInForm.h"
-#include "data/TDataFormSQL.h"
-#include "data/TDbOptionsForm.h"
-#include "data/YearDatabases.h"
-#include "print/CompanyHeaderDesign.h"
-#include "shell/AppState.h"
-#include "shell/Companies.h"
-#include "shell/Years.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Companies.h"
+#include "core/shell/Years.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/print/CompanyHeaderDesign.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "TAddUserForm.h"
+#include "gui/shell/TAddUserForm.h"
 
-#include "MsgBox.h"
-#include "UserTexts.h"
-#include "YearGuard.h"
-#include "WindowPlace.h"
-#include "accounts/AddressBook.h"
-#include "data/TDataFormSQL.h"
+#include "core/accounts/AddressBook.h"
+#include "core/data/TDataFormSQL.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/UserTexts.h"
+#include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearGuard.h"
 #include "ui_TAddUserForm.h"
 
 #include <QButtonGroup>
@@ -34,8 +34,10 @@ TAddUserForm::TAddUserForm(TDataFormSQL &data, QWidget *parent)
     WindowPlace::attach(this);
     m_kind = addChoices(m_ui->UKindRG, QStringLiteral("UKind"), int(UserTexts::kinds().size()));
     m_lang = addChoices(m_ui->LangRG, QStringLiteral("Lang"), int(UserTexts::languages().size()));
-    m_input = addChoices(m_ui->KbBarcodeRG, QStringLiteral("KbBarcode"), int(UserTexts::inputs().size()));
-    m_style = addChoices(m_ui->TabShowRG, QStringLiteral("TabShow"), int(UserTexts::pageStyles().size()));
+    m_input =
+        addChoices(m_ui->KbBarcodeRG, QStringLiteral("KbBarcode"), int(UserTexts::inputs().size()));
+    m_style =
+        addChoices(m_ui->TabShowRG, QStringLiteral("TabShow"), int(UserTexts::pageStyles().size()));
     retranslate();
 
     connect(m_kind, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -179,8 +181,8 @@ void TAddUserForm::AddNameBtnClick()
         return;
     bool ok = false;
     const QString name = MsgBox::inputText(this, QStringLiteral("اسم جديد"),
-                                           QStringLiteral("أدخل اسماً جديداً(حساب)ـ"), QLineEdit::Normal,
-                                           QString(), &ok)
+                                           QStringLiteral("أدخل اسماً جديداً(حساب)ـ"),
+                                           QLineEdit::Normal, QString(), &ok)
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
@@ -206,7 +208,8 @@ void TAddUserForm::SaveBtnClick()
     const bool setPassword = m_ui->ChangePassChk->isChecked();
     const QString password = m_ui->PassEd->text();
     const int eid = m_ui->UserCB->currentData().toInt();
-    const bool passwordOk = !setPassword || (!password.isEmpty() && password == m_ui->Pass2Ed->text());
+    const bool passwordOk =
+        !setPassword || (!password.isEmpty() && password == m_ui->Pass2Ed->text());
     if (!passwordOk || loginName.trimmed().isEmpty() || eid <= 0) {
         MsgBox::error(this, badDataMessage());
         return;

@@ -1,9 +1,9 @@
-#include "TChangePassForm.h"
+#include "gui/shell/TChangePassForm.h"
 
-#include "MsgBox.h"
-#include "WindowPlace.h"
-#include "shell/AppState.h"
-#include "shell/Users.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Users.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/WindowPlace.h"
 #include "ui_TChangePassForm.h"
 
 TChangePassForm::TChangePassForm(TDataFormSQL &data, QWidget *parent)

@@ -1,5 +1,5 @@
-#include "TChosePrinterDialog.h"
-#include "WindowPlace.h"
+#include "gui/shell/TChosePrinterDialog.h"
+#include "gui/shell/WindowPlace.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "TLogInForm.h"
+#include "gui/shell/TLogInForm.h"
 
-#include "WindowPlace.h"
+#include "gui/shell/WindowPlace.h"
 #include "ui_TLogInForm.h"
 
 #include <QCloseEvent>

@@ -1,27 +1,28 @@
-#include "TStoreForm.h"
+#include "gui/shell/TStoreForm.h"
 
-#include "AboutPage.h"
-#include "HeaderFit.h"
-#include "LanguageManager.h"
-#include "MsgBox.h"
-#include "StoreActions.h"
-#include "StoreMenus.h"
-#include "StoreTopBar.h"
-#include "TLogInForm.h"
-#include "VerticalLabel.h"
-#include "WaitPanel.h"
-#include "WindowPlace.h"
-#include "accounts/NamesPage.h"
-#include "accounts/TMoneyForm.h"
-#include "data/TDataFormSQL.h"
-#include "data/TDbOptionsForm.h"
-#include "documents/DocumentsInstall.h"
-#include "items/CataloguePage.h"
-#include "items/LabelInstall.h"
-#include "items/StockInstall.h"
-#include "pos/PosInstall.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
+#include "gui/accounts/NamesPage.h"
+#include "gui/accounts/TMoneyForm.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/documents/DocumentsInstall.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/items/LabelInstall.h"
+#include "gui/items/StockInstall.h"
+#include "gui/pos/PosInstall.h"
+#include "gui/shell/AboutPage.h"
+#include "gui/shell/HeaderFit.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StoreSessionDoors.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TLogInForm.h"
+#include "gui/shell/VerticalLabel.h"
+#include "gui/shell/WaitPanel.h"
+#include "gui/shell/WindowPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,9 +56,21 @@ bool systemPowerOff(int flags)
 }
 
 // Document kinds of the invoices page, as the document actions open them.
-enum DocumentKind { Purchases = 0, Sales = 1, PriceLists = 2, ReturnsToUs = 3, ReturnsFromUs = 4, Manufacturing = 5 };
+enum DocumentKind {
+    Purchases = 0,
+    Sales = 1,
+    PriceLists = 2,
+    ReturnsToUs = 3,
+    ReturnsFromUs = 4,
+    Manufacturing = 5
+};
 
 } // namespace
+
+Session &TStoreForm::session() const
+{
+    return *m_session;
+}
 
 TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     : QMainWindow(parent)
@@ -67,6 +80,8 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
 {
     setObjectName(QStringLiteral("TStoreForm"));
     HeaderFit::install();
+    m_session = new StoreSessionDoors(*this);
+    connect(this, &TStoreForm::optionsApplied, m_session, &Session::optionsApplied);
     buildWindow();
     wireActions();
     wireDialogs();
@@ -174,11 +189,12 @@ void TStoreForm::wireActions()
     // The document actions open the invoices page; the document kind is
     // chosen there.
     const auto toDocuments = [this](const char *name, int kind) {
-        connect(m_actions->action(QString::fromLatin1(name)), &QAction::triggered, this, [this, kind] {
-            GoTab(StorePages::Purchase);
-            if (currentPage() == StorePages::Purchase)
-                emit documentKindRequested(kind);
-        });
+        connect(m_actions->action(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, kind] {
+                    GoTab(StorePages::Purchase);
+                    if (currentPage() == StorePages::Purchase)
+                        emit documentKindRequested(kind);
+                });
     };
     toDocuments("SaleAction", Sales);
     toDocuments("PListAction", PriceLists);
@@ -208,8 +224,10 @@ void TStoreForm::wireActions()
     connect(m_menus->englishItem(), &QAction::triggered, this,
             [] { LanguageManager::instance().setLanguage(false); });
 
-    connect(m_topBar, &StoreTopBar::languageClicked, this, [] { LanguageManager::instance().toggle(); });
-    connect(m_about, &AboutPage::languageClicked, this, [] { LanguageManager::instance().toggle(); });
+    connect(m_topBar, &StoreTopBar::languageClicked, this,
+            [] { LanguageManager::instance().toggle(); });
+    connect(m_about, &AboutPage::languageClicked, this,
+            [] { LanguageManager::instance().toggle(); });
     connect(m_topBar, &StoreTopBar::logoutClicked, this, &TStoreForm::PassNotOK);
     connect(m_loginButton, &QPushButton::clicked, this, &TStoreForm::showLoginAgain);
 
@@ -398,8 +416,11 @@ void TStoreForm::restart()
 {
     appState().Restarting = true;
     close();
-    if (!m_launcher || !m_launcher(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)))
-        MsgBox::error(nullptr, tr("The program could not be started again. Please start it yourself."));
+    if (!m_launcher
+        || !m_launcher(QCoreApplication::applicationFilePath(),
+                       QCoreApplication::arguments().mid(1)))
+        MsgBox::error(nullptr,
+                      tr("The program could not be started again. Please start it yourself."));
 }
 
 bool TStoreForm::WindowsExit(int flags)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "StorePages.h"
-#include "data/StartupOpen.h"
-#include "shell/Users.h"
-#include "shell/Years.h"
+#include "core/data/StartupOpen.h"
+#include "core/shell/Users.h"
+#include "core/shell/Years.h"
+#include "gui/shell/StorePages.h"
 
 #include <QMainWindow>
 
@@ -19,6 +19,8 @@ class AboutPage;
 class PageAppearance;
 class StoreActions;
 class StoreMenus;
+class Session;
+class StoreSessionDoors;
 class StoreTopBar;
 class TDataFormSQL;
 class TDbOptionsForm;
@@ -123,6 +125,8 @@ public:
     TDbOptionsForm *dbOptionsForm() const { return m_dbOptions; }
     QCheckBox *shutdownBox() const;
     TDataFormSQL &data() const { return m_data; }
+    // What pages may know of the session and ask of this window.
+    Session &session() const;
 
     void retranslate();
 
@@ -221,6 +225,7 @@ private:
 
     TDataFormSQL &m_data;
     StartupOpen m_startup;
+    StoreSessionDoors *m_session = nullptr;
     StoreActions *m_actions = nullptr;
     StoreMenus *m_menus = nullptr;
     QTabWidget *m_note = nullptr;

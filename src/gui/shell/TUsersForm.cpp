@@ -1,9 +1,9 @@
-#include "TUsersForm.h"
+#include "gui/shell/TUsersForm.h"
 
-#include "MsgBox.h"
-#include "StorePages.h"
-#include "UserTexts.h"
-#include "WindowPlace.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/UserTexts.h"
+#include "gui/shell/WindowPlace.h"
 #include "ui_TUsersForm.h"
 
 #include <QListWidget>
@@ -20,7 +20,8 @@ TUsersForm::TUsersForm(TDataFormSQL &data, QWidget *parent)
     connect(m_ui->UsersGrd, &QTableWidget::itemSelectionChanged, this,
             [this] { showUser(m_ui->UsersGrd->currentRow()); });
     connect(m_ui->RightsList, &QListWidget::itemChanged, this, &TUsersForm::RightsListChange);
-    connect(m_ui->AddBtn, &QPushButton::clicked, this, [this] { emit addRequested(checkedPages()); });
+    connect(m_ui->AddBtn, &QPushButton::clicked, this,
+            [this] { emit addRequested(checkedPages()); });
     connect(m_ui->EditBtn, &QPushButton::clicked, this, [this] {
         if (const std::optional<Users::User> user = currentUser())
             emit editRequested(*user, checkedPages());
@@ -60,7 +61,8 @@ void TUsersForm::fillRights()
     }
     for (int i = 0; i < Users::kPageCount; ++i) {
         QListWidgetItem *item = list->item(i);
-        item->setFlags(i == Users::kAboutPage ? Qt::ItemFlags() : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setFlags(i == Users::kAboutPage ? Qt::ItemFlags()
+                                              : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
     captionRights();
@@ -92,7 +94,8 @@ void TUsersForm::reload(int selectUid)
     for (int i = 0; i < m_users.size(); ++i) {
         const Users::User &user = m_users.at(i);
         grid->setItem(i, 0, new QTableWidgetItem(user.UName));
-        grid->setItem(i, 1, new QTableWidgetItem(UserTexts::yesNo(user.UKind == Users::Administrator)));
+        grid->setItem(i, 1,
+                      new QTableWidgetItem(UserTexts::yesNo(user.UKind == Users::Administrator)));
         if (user.UID == selectUid)
             row = i;
     }
@@ -182,7 +185,8 @@ void TUsersForm::RightsListChange(QListWidgetItem *item)
     if (!user)
         return;
     QString error;
-    if (!Users::setRights(m_data, user->UID, Users::buildRights(checkedPages(), user->UKind), &error))
+    if (!Users::setRights(m_data, user->UID, Users::buildRights(checkedPages(), user->UKind),
+                          &error))
         MsgBox::error(this, tr("The rights could not be saved:\n%1").arg(error));
     reload(user->UID);
 }

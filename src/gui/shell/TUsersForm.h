@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Users.h"
+#include "core/shell/Users.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "TranslatedButton.h"
+#include "gui/shell/TranslatedButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>

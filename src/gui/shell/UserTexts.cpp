@@ -1,4 +1,4 @@
-#include "UserTexts.h"
+#include "gui/shell/UserTexts.h"
 
 #include <QCoreApplication>
 

@@ -6,5 +6,11 @@
 #define QARVEL_VERSION "0.0.0"
 #endif
 
-inline QString programName() { return QStringLiteral("Qarvel"); }
-inline QString programVersion() { return QStringLiteral(QARVEL_VERSION); }
+inline QString programName()
+{
+    return QStringLiteral("Qarvel");
+}
+inline QString programVersion()
+{
+    return QStringLiteral(QARVEL_VERSION);
+}

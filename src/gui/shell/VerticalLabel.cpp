@@ -1,11 +1,10 @@
-#include "VerticalLabel.h"
+#include "gui/shell/VerticalLabel.h"
 
 #include <QPainter>
 
 VerticalLabel::VerticalLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 QSize VerticalLabel::sizeHint() const
 {

@@ -1,4 +1,4 @@
-#include "WaitPanel.h"
+#include "gui/shell/WaitPanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

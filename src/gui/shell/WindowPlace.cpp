@@ -1,6 +1,6 @@
-#include "WindowPlace.h"
+#include "gui/shell/WindowPlace.h"
 
-#include "shell/AppState.h"
+#include "core/shell/AppState.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
-#include "YearGuard.h"
+#include "gui/shell/YearGuard.h"
 
-#include "MsgBox.h"
-#include "shell/ChangeGuard.h"
+#include "core/shell/ChangeGuard.h"
+#include "gui/shell/MsgBox.h"
 
 bool ShowCurYearErrorIfPast(QWidget *parent)
 {

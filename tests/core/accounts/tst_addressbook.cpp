@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
-#include "accounts/AddressBook.h"
-#include "shell/AppState.h"
-#include "shell/Years.h"
+#include "core/accounts/AddressBook.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Years.h"
 
 #include <QtTest>
 
@@ -26,7 +26,8 @@ private slots:
     void nameOnlyAccount();
 
 private:
-    static AccountRow account(const QString &name, const QString &tel1 = QString(), const QString &kind = QString())
+    static AccountRow account(const QString &name, const QString &tel1 = QString(),
+                              const QString &kind = QString())
     {
         AccountRow r;
         r.name = name;
@@ -77,12 +78,17 @@ void TstAddressBook::systemAccountsUntouchable()
 void TstAddressBook::usedAccountStays_data()
 {
     QTest::addColumn<QString>("insert");
-    QTest::newRow("purchase") << R"(INSERT INTO "InvoiceS"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
-    QTest::newRow("return to us") << R"(INSERT INTO "BToUsS"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
-    QTest::newRow("sale") << R"(INSERT INTO "Sales"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
-    QTest::newRow("manufacturing") << R"(INSERT INTO "IndTB"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
+    QTest::newRow("purchase")
+        << R"(INSERT INTO "InvoiceS"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
+    QTest::newRow("return to us")
+        << R"(INSERT INTO "BToUsS"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
+    QTest::newRow("sale")
+        << R"(INSERT INTO "Sales"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
+    QTest::newRow("manufacturing")
+        << R"(INSERT INTO "IndTB"("CompanyID","UID") VALUES (?,(SELECT min("UID") FROM "Users")))";
     QTest::newRow("pay voucher") << R"(INSERT INTO "Pay"("PNameID","Amount","UID") VALUES (?,5,0))";
-    QTest::newRow("credit voucher") << R"(INSERT INTO "Credit"("CNameID","Amount","UID") VALUES (?,5,0))";
+    QTest::newRow("credit voucher")
+        << R"(INSERT INTO "Credit"("CNameID","Amount","UID") VALUES (?,5,0))";
     QTest::newRow("opening balance") << R"(INSERT INTO "OldDept"("PersonID") VALUES (?))";
     QTest::newRow("user") << R"(INSERT INTO "Users"("EID","UName") VALUES (?,'clerk'))";
     QTest::newRow("employee") << R"(INSERT INTO "Emps"("AccID") VALUES (?))";
@@ -100,15 +106,17 @@ void TstAddressBook::usedAccountStays()
     QVERIFY2(added.ok, qPrintable(book.lastError()));
     QVERIFY(book.save(account(QStringLiteral("Later one"))).ok);
     // Documents carry the user who wrote them.
-    QVERIFY2(year.data().DoSqlNEW(QStringLiteral(R"(INSERT INTO "Users"("UName") VALUES ('writer'))")),
-             qPrintable(year.data().lastErrorText()));
+    QVERIFY2(
+        year.data().DoSqlNEW(QStringLiteral(R"(INSERT INTO "Users"("UName") VALUES ('writer'))")),
+        qPrintable(year.data().lastErrorText()));
     QVERIFY2(year.data().DoSqlNEW(insert, {added.id}), qPrintable(year.data().lastErrorText()));
     QVERIFY(book.isUsed(added.id));
     const AddressBook::Outcome out = book.remove(added.id);
     QVERIFY(!out.ok);
     QVERIFY(out.message.startsWith(QStringLiteral("Used one")));
     QVERIFY(out.message.contains(QStringLiteral("This Name/Account can not be deleted ")));
-    QVERIFY(out.message.contains(QStringLiteral(" Invoice/Voucher is related with this name/Account ")));
+    QVERIFY(out.message.contains(
+        QStringLiteral(" Invoice/Voucher is related with this name/Account ")));
     QVERIFY(book.account(added.id, nullptr));
 }
 
@@ -202,8 +210,9 @@ void TstAddressBook::search()
     QVERIFY(book.save(other).ok);
     QVERIFY(book.save(account(QStringLiteral("100% Ltd"))).ok);
 
-    QCOMPARE(names(book.list(QStringLiteral("05"))),
-             (QStringList{QStringLiteral("Ahmad"), QStringLiteral("Kinded"), QStringLiteral("Shop05")}));
+    QCOMPARE(
+        names(book.list(QStringLiteral("05"))),
+        (QStringList{QStringLiteral("Ahmad"), QStringLiteral("Kinded"), QStringLiteral("Shop05")}));
     QCOMPARE(names(book.list(QStringLiteral("SHOP"))), QStringList{QStringLiteral("Shop05")});
     QCOMPARE(names(book.list(QStringLiteral("%"))), QStringList{QStringLiteral("100% Ltd")});
     QCOMPARE(book.list().size(), size_t(5));

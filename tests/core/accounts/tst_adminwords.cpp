@@ -1,6 +1,6 @@
 // qarvel-admin words, run in-process.
 
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,7 +44,8 @@ void TstAdminWords::printsEnglishThenArabic_data()
                                         QStringLiteral("--currency"), QStringLiteral("SYR")}
                          << QStringLiteral("Only One S.POUND\nفقط ليرة واحدة لا غير\n");
     QTest::newRow("negative, option first")
-        << QStringList{QStringLiteral("words"), QStringLiteral("--currency=uae"), QStringLiteral("-5")}
+        << QStringList{QStringLiteral("words"), QStringLiteral("--currency=uae"),
+                       QStringLiteral("-5")}
         << QStringLiteral("Negative Only Five Dhs\nسالب فقط خمسة دراهم\n");
     QTest::newRow("too long") << QStringList{QStringLiteral("words"), QStringLiteral("12345678901")}
                               << QStringLiteral("nothing\nلا شيء\n");

@@ -1,6 +1,6 @@
-#include "accounts/AmountInWords.h"
-#include "accounts/Currency.h"
-#include "accounts/Money.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/Money.h"
 
 #include <QtTest>
 
@@ -244,8 +244,7 @@ void TstAmountInWords::words_data()
     row("1,000,000", "UAE", "1,000,000", "Only One million, Dhs", "فقط مليون درهم");
     row("1000045", "UAE", "1000045", "Only One million, Forty Five Dhs",
         "فقط مليون وخمسة وأربعون درهماً");
-    row("1001000", "UAE", "1001000", "Only One million, One Thousand, Dhs",
-        "فقط مليون وألف درهم");
+    row("1001000", "UAE", "1001000", "Only One million, One Thousand, Dhs", "فقط مليون وألف درهم");
     row("1500000", "UAE", "1500000", "Only One million, Five Hundred Thousand, Dhs",
         "فقط مليون وخمسمائة ألف درهم");
     row("2000000", "UAE", "2000000", "Only Two million, Dhs", "فقط مليونا درهم");
@@ -271,8 +270,7 @@ void TstAmountInWords::words_data()
     row("11 digits", "UAE", "12345678901", nothingE, nothingA);
     row("11 digits negative", "UAE", "-12345678901", nothingE, nothingA);
     row("11 digits with fraction", "UAE", "99,999,999,999.50", nothingE, nothingA);
-    row("zeros before nine digits", "UAE", "000000000012", "Only Twelve Dhs",
-        "فقط إثنا عشر درهماً");
+    row("zeros before nine digits", "UAE", "000000000012", "Only Twelve Dhs", "فقط إثنا عشر درهماً");
 
     // --- negative amounts
     row("-5", "UAE", "-5", "Negative Only Five Dhs", "سالب فقط خمسة دراهم");
@@ -364,10 +362,10 @@ void TstAmountInWords::words()
 void TstAmountInWords::resultDoesNotDependOnEarlierAmounts()
 {
     const Currency uae = Currency::presetUAE();
-    const QStringList amounts = {QStringLiteral("5"),    QStringLiteral("0.001"),
+    const QStringList amounts = {QStringLiteral("5"),          QStringLiteral("0.001"),
                                  QStringLiteral("1234567890"), QStringLiteral("45"),
-                                 QStringLiteral("100"),  QStringLiteral("0.5"),
-                                 QStringLiteral("3000"), QStringLiteral("abc")};
+                                 QStringLiteral("100"),        QStringLiteral("0.5"),
+                                 QStringLiteral("3000"),       QStringLiteral("abc")};
     QList<AmountWords> forward;
     for (const QString &a : amounts)
         forward << AmountInWords(a, uae);
@@ -385,11 +383,11 @@ void TstAmountInWords::valueIsFormattedWithTheMoneyDecimals_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("arabic");
 
-    QTest::newRow("2.675 rounds up") << 2.675 << QStringLiteral("UAE")
-                                     << QStringLiteral("Only Two Dhs And Sixty Eight Fils")
-                                     << QStringLiteral("فقط درهمان و ثمانية وستون فلساً");
-    QTest::newRow("-0.004 is zero") << -0.004 << QStringLiteral("UAE") << QStringLiteral("nothing")
-                                    << QStringLiteral("لا شيء");
+    QTest::newRow("2.675 rounds up")
+        << 2.675 << QStringLiteral("UAE") << QStringLiteral("Only Two Dhs And Sixty Eight Fils")
+        << QStringLiteral("فقط درهمان و ثمانية وستون فلساً");
+    QTest::newRow("-0.004 is zero")
+        << -0.004 << QStringLiteral("UAE") << QStringLiteral("nothing") << QStringLiteral("لا شيء");
     QTest::newRow("1234567.5") << 1234567.5 << QStringLiteral("UAE")
                                << QStringLiteral("Only One million, Two Hundred and Thirty Four "
                                                  "Thousand, Five Hundred and Sixty Seven Dhs And "
@@ -449,11 +447,11 @@ void TstAmountInWords::presets()
 
 void TstAmountInWords::optionKeys()
 {
-    QCOMPARE(CurrencyKeys::all(),
-             QStringList({"money.NameA", "money.NameE", "money.PartNameA", "money.PartNameE",
-                          "money.TowName", "money.TwoPartName", "money.ManyName",
-                          "money.ManyPartName", "money.Parts", "money.IsMale",
-                          "money.PartsIsMale"}));
+    QCOMPARE(
+        CurrencyKeys::all(),
+        QStringList({"money.NameA", "money.NameE", "money.PartNameA", "money.PartNameE",
+                     "money.TowName", "money.TwoPartName", "money.ManyName", "money.ManyPartName",
+                     "money.Parts", "money.IsMale", "money.PartsIsMale"}));
 }
 
 void TstAmountInWords::storedNamesAreCutToNineCharacters()

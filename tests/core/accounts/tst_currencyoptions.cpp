@@ -3,13 +3,13 @@
 
 #include "TestDb.h"
 
-#include "accounts/AmountInWords.h"
-#include "accounts/CurrencyOptions.h"
-#include "accounts/Money.h"
-#include "data/OptionsStore.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
-#include "shell/Options.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/accounts/CurrencyOptions.h"
+#include "core/accounts/Money.h"
+#include "core/data/OptionsStore.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 #include "TestDb.h"
 
 #include "AdminRun.h"
-#include "data/DbSettings.h"
-#include "data/SchemaUpgrade.h"
-#include "data/YearDatabases.h"
+#include "core/data/DbSettings.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/YearDatabases.h"
 
 #include <QFile>
 #include <QtTest>
@@ -60,12 +60,16 @@ void TestAdmin::createListQueryAndUpgrade()
 
     r = admin({"--data", appDir, "list-years", "--company", prefix});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QStringLiteral("2024\t%1\n2026\t%2\n").arg(YearDatabases::databaseName(prefix, 2024), name));
+    QCOMPARE(r.out,
+             QStringLiteral("2024\t%1\n2026\t%2\n")
+                 .arg(YearDatabases::databaseName(prefix, 2024), name));
 
-    r = admin({"--data", appDir, "query", name, R"(SELECT "ID","AName","CashOnly" FROM "Address" ORDER BY "ID")"});
+    r = admin({"--data", appDir, "query", name,
+               R"(SELECT "ID","AName","CashOnly" FROM "Address" ORDER BY "ID")"});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QStringLiteral("ID\tAName\tCashOnly\n1\tCapital\t0\n2\tBeginning Inventory Cost\t0\n"
-                                   "3\tOpening Cash\t0\n"));
+    QCOMPARE(r.out,
+             QStringLiteral("ID\tAName\tCashOnly\n1\tCapital\t0\n2\tBeginning Inventory Cost\t0\n"
+                            "3\tOpening Cash\t0\n"));
 
     r = admin({"--data", appDir, "upgrade", name});
     QCOMPARE(r.status, 0);
@@ -83,15 +87,20 @@ void TestAdmin::refusals_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("write query") << QStringList{"query", "@", R"(DELETE FROM "Address")"} << 2 << "read-only";
+    QTest::newRow("write query") << QStringList{"query", "@", R"(DELETE FROM "Address")"} << 2
+                                 << "read-only";
     QTest::newRow("write hidden after select")
         << QStringList{"query", "@", R"(SELECT 1; DELETE FROM "Address")"} << 1 << "query failed";
-    QTest::newRow("update") << QStringList{"query", "@", R"(update "Address" set "AName"='x')"} << 2 << "read-only";
-    QTest::newRow("bad sql") << QStringList{"query", "@", "SELECT * FROM nowhere"} << 1 << "query failed";
-    QTest::newRow("unknown database") << QStringList{"query", "QarvelDATA1901", "SELECT 1"} << 1 << "cannot open";
+    QTest::newRow("update") << QStringList{"query", "@", R"(update "Address" set "AName"='x')"} << 2
+                            << "read-only";
+    QTest::newRow("bad sql") << QStringList{"query", "@", "SELECT * FROM nowhere"} << 1
+                             << "query failed";
+    QTest::newRow("unknown database")
+        << QStringList{"query", "QarvelDATA1901", "SELECT 1"} << 1 << "cannot open";
     QTest::newRow("unknown command") << QStringList{"explode"} << 2 << "unknown command";
     QTest::newRow("bad year") << QStringList{"create-year", "20x6"} << 2 << "not a year";
-    QTest::newRow("bad prefix") << QStringList{"create-year", "--company", "A;B", "2026"} << 2 << "prefix";
+    QTest::newRow("bad prefix") << QStringList{"create-year", "--company", "A;B", "2026"} << 2
+                                << "prefix";
 }
 
 void TestAdmin::refusals()

@@ -1,15 +1,15 @@
 // The test-data generator: the rules its data keeps, its repeatability and
 // the qarvel-admin command around it.
 
-#include "TestDb.h"
 #include "AdminRun.h"
+#include "TestDb.h"
 
-#include "AdminCommands.h"
-#include "accounts/Money.h"
-#include "data/DataGenerator.h"
-#include "data/DbSettings.h"
-#include "data/YearDatabases.h"
-#include "shell/Password.h"
+#include "admin/AdminCommands.h"
+#include "core/accounts/Money.h"
+#include "core/data/DataGenerator.h"
+#include "core/data/DbSettings.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/Password.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -21,8 +21,10 @@ namespace {
 
 const char *const kHeaders[] = {"InvoiceS", "Sales", "PListS", "BToUsS", "BFromUsS", "IndTB"};
 // the lines that make each header's total (manufacturing: the raw materials)
-const char *const kTotalLines[] = {"InvOne", "SaleOne", "PListOne", "BToUsOne", "BFrUsOne", "IndInTB"};
-const char *const kAllLines[] = {"InvOne", "SaleOne", "PListOne", "BToUsOne", "BFrUsOne", "IndInTB", "IndOutTB"};
+const char *const kTotalLines[] = {"InvOne",   "SaleOne",  "PListOne",
+                                   "BToUsOne", "BFrUsOne", "IndInTB"};
+const char *const kAllLines[] = {"InvOne",   "SaleOne", "PListOne", "BToUsOne",
+                                 "BFrUsOne", "IndInTB", "IndOutTB"};
 
 QString qt(const char *name)
 {
@@ -97,10 +99,15 @@ QByteArray fingerprint(TDataFormSQL &data, bool withTotals)
         R"(SELECT "CID","CNameID","Bayan","Amount","Date1","Debit","Printed","UID" FROM "Credit" ORDER BY 1)",
     };
     for (const char *h : kHeaders)
-        queries << QStringLiteral(R"(SELECT "InvID","CompanyID","Date1","StartTime","Cash","Discount","Note","UID"%1 FROM %2 ORDER BY 1)")
-                       .arg(withTotals ? QStringLiteral(",\"TotalAmount\"") : QString(), qt(h));
+        queries
+            << QStringLiteral(
+                   R"(SELECT "InvID","CompanyID","Date1","StartTime","Cash","Discount","Note","UID"%1 FROM %2 ORDER BY 1)")
+                   .arg(withTotals ? QStringLiteral(",\"TotalAmount\"") : QString(), qt(h));
     for (const char *l : kAllLines)
-        queries << QStringLiteral(R"(SELECT "ID","InvID","ItemID","Quantity","Rate1","Note" FROM %1 ORDER BY 1)").arg(qt(l));
+        queries
+            << QStringLiteral(
+                   R"(SELECT "ID","InvID","ItemID","Quantity","Rate1","Note" FROM %1 ORDER BY 1)")
+                   .arg(qt(l));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString &sql : queries) {
         QSqlQuery q = rows(data, sql);
@@ -116,7 +123,8 @@ QByteArray fingerprint(TDataFormSQL &data, bool withTotals)
     return hash.result().toHex();
 }
 
-bool generate(ScratchYear &db, const DataGeneratorOptions &o, DataGenerator::Summary *summary = nullptr)
+bool generate(ScratchYear &db, const DataGeneratorOptions &o,
+              DataGenerator::Summary *summary = nullptr)
 {
     DataGenerator g(db.data(), o);
     QString error;
@@ -207,7 +215,8 @@ void TestDataGenerator::invariants()
         QCOMPARE(docs, qint64(expectedDocuments));
     QCOMPARE(number(data, R"(SELECT count(*) FROM "CodeTb")"), qint64(items));
     QCOMPARE(number(data, R"(SELECT count(*) FROM "Address" WHERE "ID">3)"), qint64(accounts));
-    QCOMPARE(number(data, R"(SELECT count(*) FROM "Pay")") + number(data, R"(SELECT count(*) FROM "Credit")"),
+    QCOMPARE(number(data, R"(SELECT count(*) FROM "Pay")")
+                 + number(data, R"(SELECT count(*) FROM "Credit")"),
              qint64(o.vouchers));
     QVERIFY(number(data, R"(SELECT count(*) FROM "FGood")") > 0);
     QVERIFY(number(data, R"(SELECT count(*) FROM "OldDept")") > 0);
@@ -222,11 +231,14 @@ void TestDataGenerator::invariants()
             data, QStringLiteral(R"(SELECT "InvID","Amount1" FROM %1)").arg(qt(kTotalLines[k])));
         while (l.next())
             sums[l.value(0).toInt()] += Money::round(l.value(1).toDouble(), decimals);
-        QSqlQuery h = rows(data, QStringLiteral(R"(SELECT "InvID","Discount","TotalAmount" FROM %1)").arg(qt(kHeaders[k])));
+        QSqlQuery h = rows(data,
+                           QStringLiteral(R"(SELECT "InvID","Discount","TotalAmount" FROM %1)")
+                               .arg(qt(kHeaders[k])));
         int checked = 0;
         while (h.next()) {
             const int id = h.value(0).toInt();
-            QVERIFY2(sums.contains(id), qPrintable(QStringLiteral("%1 %2 has no lines").arg(kHeaders[k]).arg(id)));
+            QVERIFY2(sums.contains(id),
+                     qPrintable(QStringLiteral("%1 %2 has no lines").arg(kHeaders[k]).arg(id)));
             const double expected =
                 Money::round((100.0 + Money::round(h.value(1).toDouble(), 6))
                                  * Money::round(sums.value(id), decimals) / 100.0,
@@ -246,27 +258,45 @@ void TestDataGenerator::invariants()
     // at least one document with a discount among the larger runs
     if (docs > 100)
         QVERIFY(number(data, R"(SELECT count(*) FROM "Sales" WHERE "Discount"<>0)")
-                    + number(data, R"(SELECT count(*) FROM "InvoiceS" WHERE "Discount"<>0)") > 0);
+                    + number(data, R"(SELECT count(*) FROM "InvoiceS" WHERE "Discount"<>0)")
+                > 0);
 
     // -- every document holds 1 to 40 lines, every line names an item
     for (int k = 0; k < 6; ++k) {
         QString counted = QStringLiteral(R"(SELECT "InvID" FROM %1)").arg(qt(kTotalLines[k]));
         if (k == 5)
             counted += QStringLiteral(R"( UNION ALL SELECT "InvID" FROM "IndOutTB")");
-        const QString sql = QStringLiteral(R"(SELECT min(c),max(c) FROM (SELECT "InvID",count(*) AS c FROM (%1) x GROUP BY "InvID") y)").arg(counted);
+        const QString sql =
+            QStringLiteral(
+                R"(SELECT min(c),max(c) FROM (SELECT "InvID",count(*) AS c FROM (%1) x GROUP BY "InvID") y)")
+                .arg(counted);
         QSqlQuery q = rows(data, sql);
         QVERIFY(q.next());
         QVERIFY2(q.value(0).toInt() >= (k == 5 ? 2 : 1), kHeaders[k]);
         QVERIFY2(q.value(1).toInt() <= 40, kHeaders[k]);
     }
     for (const char *l : kAllLines) {
-        QCOMPARE(number(data, QStringLiteral(R"(SELECT count(*) FROM %1 L LEFT JOIN "CodeTb" C ON C."ItemID"=L."ItemID" WHERE C."ItemID" IS NULL)").arg(qt(l))), 0);
-        QCOMPARE(number(data, QStringLiteral(R"(SELECT count(*) FROM %1 L WHERE L."Quantity"<=0 OR L."Rate1"<=0)").arg(qt(l))), 0);
+        QCOMPARE(
+            number(
+                data,
+                QStringLiteral(
+                    R"(SELECT count(*) FROM %1 L LEFT JOIN "CodeTb" C ON C."ItemID"=L."ItemID" WHERE C."ItemID" IS NULL)")
+                    .arg(qt(l))),
+            0);
+        QCOMPARE(number(data,
+                        QStringLiteral(
+                            R"(SELECT count(*) FROM %1 L WHERE L."Quantity"<=0 OR L."Rate1"<=0)")
+                            .arg(qt(l))),
+                 0);
     }
     // stock movements never name a service
     for (const char *l : {"InvOne", "BToUsOne", "BFrUsOne", "IndInTB", "IndOutTB", "FGood"}) {
-        const QString item = qstrcmp(l, "FGood") == 0 ? QStringLiteral("ItemId") : QStringLiteral("ItemID");
-        QSqlQuery q = rows(data, QStringLiteral(R"(SELECT C."IsService" FROM %1 L JOIN "CodeTb" C ON C."ItemID"=L."%2")").arg(qt(l), item));
+        const QString item =
+            qstrcmp(l, "FGood") == 0 ? QStringLiteral("ItemId") : QStringLiteral("ItemID");
+        QSqlQuery q = rows(
+            data,
+            QStringLiteral(R"(SELECT C."IsService" FROM %1 L JOIN "CodeTb" C ON C."ItemID"=L."%2")")
+                .arg(qt(l), item));
         while (q.next())
             QVERIFY2(!q.value(0).toBool(), l);
     }
@@ -283,34 +313,47 @@ void TestDataGenerator::invariants()
                 cashOnly.insert(a.value(0).toInt());
             QVERIFY2(!names.contains(a.value(2).toString()), qPrintable(a.value(2).toString()));
             names.insert(a.value(2).toString());
-            walkIn = walkIn || (a.value(2).toString() == u"Cash" && a.value(1).toBool() && a.value(0).toInt() > 3);
+            walkIn = walkIn
+                || (a.value(2).toString() == u"Cash" && a.value(1).toBool()
+                    && a.value(0).toInt() > 3);
         }
         QVERIFY(walkIn);
     }
     for (int k = 0; k < 6; ++k) {
-        QSqlQuery h = rows(data, QStringLiteral(R"(SELECT "InvID","CompanyID","Cash" FROM %1)").arg(qt(kHeaders[k])));
+        QSqlQuery h = rows(
+            data,
+            QStringLiteral(R"(SELECT "InvID","CompanyID","Cash" FROM %1)").arg(qt(kHeaders[k])));
         while (h.next()) {
             const int account = h.value(1).toInt();
             if (k == 5) {
                 QCOMPARE(account, 1);
                 continue;
             }
-            QVERIFY2(account > 3 && ids.contains(account), qPrintable(QStringLiteral("%1 %2").arg(kHeaders[k]).arg(account)));
+            QVERIFY2(account > 3 && ids.contains(account),
+                     qPrintable(QStringLiteral("%1 %2").arg(kHeaders[k]).arg(account)));
             if (cashOnly.contains(account))
-                QVERIFY2(h.value(2).toBool(), qPrintable(QStringLiteral("%1 %2 of a cash-only account is not cash")
-                                                             .arg(kHeaders[k]).arg(h.value(0).toInt())));
+                QVERIFY2(h.value(2).toBool(),
+                         qPrintable(QStringLiteral("%1 %2 of a cash-only account is not cash")
+                                        .arg(kHeaders[k])
+                                        .arg(h.value(0).toInt())));
         }
     }
-    QVERIFY2(number(data, R"(SELECT count(*) FROM "Sales" S JOIN "Address" A ON A."ID"=S."CompanyID" WHERE A."AName"='Cash')") > 0,
-             "no walk-in sale");
+    QVERIFY2(
+        number(
+            data,
+            R"(SELECT count(*) FROM "Sales" S JOIN "Address" A ON A."ID"=S."CompanyID" WHERE A."AName"='Cash')")
+            > 0,
+        "no walk-in sale");
     for (const char *v : {"Pay", "Credit"}) {
         const char *account = qstrcmp(v, "Pay") == 0 ? "PNameID" : "CNameID";
-        QSqlQuery q = rows(data, QStringLiteral(R"(SELECT %1,"Debit","Amount" FROM %2)").arg(qt(account), qt(v)));
+        QSqlQuery q = rows(
+            data, QStringLiteral(R"(SELECT %1,"Debit","Amount" FROM %2)").arg(qt(account), qt(v)));
         while (q.next()) {
             QVERIFY(ids.contains(q.value(0).toInt()) && q.value(0).toInt() > 3);
             QVERIFY(q.value(2).toDouble() > 0);
             if (cashOnly.contains(q.value(0).toInt()))
-                QVERIFY2(!q.value(1).toBool(), "a voucher of a cash-only account affects its balance");
+                QVERIFY2(!q.value(1).toBool(),
+                         "a voucher of a cash-only account affects its balance");
         }
     }
     {
@@ -325,9 +368,11 @@ void TestDataGenerator::invariants()
         }
     }
 
-    // -- users: an administrator "admin" whose password is "admin"; every document and voucher names a user
+    // -- users: an administrator "admin" whose password is "admin"; every document and voucher
+    // names a user
     {
-        QSqlQuery u = rows(data, R"(SELECT "Pass","EID" FROM "Users" WHERE "UName"='admin' AND "UKind"=0)");
+        QSqlQuery u =
+            rows(data, R"(SELECT "Pass","EID" FROM "Users" WHERE "UName"='admin' AND "UKind"=0)");
         QVERIFY(u.next());
         bool decoded = false;
         QCOMPARE(Password::Decode(u.value(0).toString(), &decoded), QStringLiteral("admin"));
@@ -339,9 +384,16 @@ void TestDataGenerator::invariants()
         withUser << QString::fromLatin1(h);
     withUser << QStringLiteral("Pay") << QStringLiteral("Credit");
     for (const QString &t : withUser)
-        QCOMPARE(number(data, QStringLiteral(R"(SELECT count(*) FROM "%1" T LEFT JOIN "Users" U ON U."UID"=T."UID" WHERE U."UID" IS NULL)").arg(t)), 0);
+        QCOMPARE(
+            number(
+                data,
+                QStringLiteral(
+                    R"(SELECT count(*) FROM "%1" T LEFT JOIN "Users" U ON U."UID"=T."UID" WHERE U."UID" IS NULL)")
+                    .arg(t)),
+            0);
 
-    // -- item codes: unique; 13 digits with a valid check digit, or 7 digits "2..." for weighed goods
+    // -- item codes: unique; 13 digits with a valid check digit, or 7 digits "2..." for weighed
+    // goods
     {
         QSqlQuery c = rows(data, R"(SELECT "ItemCode","IsService" FROM "CodeTb")");
         QSet<QString> codes;
@@ -367,14 +419,18 @@ void TestDataGenerator::invariants()
     QStringList dated;
     for (const char *h : kHeaders)
         dated << QStringLiteral(R"(SELECT "Date1" FROM "%1")").arg(QString::fromLatin1(h));
-    dated << R"(SELECT "Date1" FROM "Pay")" << R"(SELECT "Date1" FROM "Credit")" << R"(SELECT "Date1" FROM "OldDept")"
-          << R"(SELECT "StartTime" FROM "Sales")" << R"(SELECT "DeleverTime" FROM "Sales" WHERE "DeleverTime" IS NOT NULL)";
+    dated << R"(SELECT "Date1" FROM "Pay")"
+          << R"(SELECT "Date1" FROM "Credit")"
+          << R"(SELECT "Date1" FROM "OldDept")"
+          << R"(SELECT "StartTime" FROM "Sales")"
+          << R"(SELECT "DeleverTime" FROM "Sales" WHERE "DeleverTime" IS NOT NULL)";
     for (const QString &sql : dated) {
         QSqlQuery q = rows(data, sql);
         int n = 0;
         while (q.next()) {
             const QDateTime at = data.toDateTime(q.value(0));
-            QVERIFY2(at.isValid() && at.date().year() == year, qPrintable(sql + u' ' + q.value(0).toString()));
+            QVERIFY2(at.isValid() && at.date().year() == year,
+                     qPrintable(sql + u' ' + q.value(0).toString()));
             ++n;
         }
         QVERIFY2(n > 0, qPrintable(sql));
@@ -382,12 +438,20 @@ void TestDataGenerator::invariants()
 
     // -- numbering continues after the generated rows
     QSqlDatabase db2 = data.database();
-    for (const auto &[table, column] : {std::pair{"Sales", "InvID"}, {"SaleOne", "ID"}, {"Pay", "PID"}, {"CodeTb", "ItemID"}, {"Address", "ID"}}) {
-        const qint64 max = number(data, QStringLiteral("SELECT max(%1) FROM %2").arg(qt(column), qt(table)));
-        QCOMPARE(data.dialect().nextIdentity(db2, QString::fromLatin1(table), QString::fromLatin1(column)), max + 1);
+    for (const auto &[table, column] : {std::pair{"Sales", "InvID"},
+                                        {"SaleOne", "ID"},
+                                        {"Pay", "PID"},
+                                        {"CodeTb", "ItemID"},
+                                        {"Address", "ID"}}) {
+        const qint64 max =
+            number(data, QStringLiteral("SELECT max(%1) FROM %2").arg(qt(column), qt(table)));
+        QCOMPARE(data.dialect().nextIdentity(db2, QString::fromLatin1(table),
+                                             QString::fromLatin1(column)),
+                 max + 1);
     }
-    QVERIFY(data.DoSqlNEW(R"(INSERT INTO "Sales"("CompanyID","Date1","Cash","UID") VALUES(?,?,?,?))",
-                          {4, data.ToSqlDate(QDate(year, 6, 1)), data.boolValue(true), 1}));
+    QVERIFY(
+        data.DoSqlNEW(R"(INSERT INTO "Sales"("CompanyID","Date1","Cash","UID") VALUES(?,?,?,?))",
+                      {4, data.ToSqlDate(QDate(year, 6, 1)), data.boolValue(true), 1}));
     QCOMPARE(number(data, R"(SELECT max("InvID") FROM "Sales")"), summary.rows.value("Sales") + 1);
 }
 
@@ -446,8 +510,8 @@ void TestDataGenerator::adminCommand()
     QVERIFY(!YearDatabases::exists(params));
 
     // a missing year database is made from the template, then filled
-    r = admin({"--data", appDir, "generate", name, "--items", "50", "--accounts", "10", "--lines", "300",
-               "--vouchers", "20", "--seed", "9"});
+    r = admin({"--data", appDir, "generate", name, "--items", "50", "--accounts", "10", "--lines",
+               "300", "--vouchers", "20", "--seed", "9"});
     QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
     QVERIFY(r.out.contains("created " + name));
     QVERIFY2(r.out.contains("SaleOne\t"), qPrintable(r.out));

@@ -118,7 +118,8 @@ void TestDataModule::datesRoundTrip_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QDateTime>("expected");
     QTest::newRow("date") << "10/12/2026" << QDateTime(QDate(2026, 12, 10), QTime(0, 0));
-    QTest::newRow("date and time") << "01/02/2026 13:45:07" << QDateTime(QDate(2026, 2, 1), QTime(13, 45, 7));
+    QTest::newRow("date and time")
+        << "01/02/2026 13:45:07" << QDateTime(QDate(2026, 2, 1), QTime(13, 45, 7));
     QTest::newRow("short") << "1/2/2026" << QDateTime(QDate(2026, 2, 1), QTime(0, 0));
     QTest::newRow("no date") << "31/02/2026" << QDateTime();
     QTest::newRow("text") << "tomorrow" << QDateTime();
@@ -132,7 +133,8 @@ void TestDataModule::datesRoundTrip()
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
-    QVERIFY2(d.DoSqlNEW(R"(INSERT INTO "Diary"("NDate","Note") VALUES(?,?))", {d.ToSqlDate(display), "n"}),
+    QVERIFY2(d.DoSqlNEW(R"(INSERT INTO "Diary"("NDate","Note") VALUES(?,?))",
+                        {d.ToSqlDate(display), "n"}),
              qPrintable(d.lastErrorText()));
     const QVariant stored = d.scalar(R"(SELECT "NDate" FROM "Diary")");
     QCOMPARE(d.toDateTime(stored), expected);
@@ -153,8 +155,9 @@ void TestDataModule::numbersIgnoreTheLocale()
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
-    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))",
-                       {1, 1, 1.125, 2.5}));
+    QVERIFY(
+        d.DoSqlNEW(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))",
+                   {1, 1, 1.125, 2.5}));
     QCOMPARE(d.scalar(R"(SELECT "Quantity" FROM "SaleOne")").toDouble(), 1.125);
     QCOMPARE(d.scalar(R"(SELECT "Amount1" FROM "SaleOne")").toDouble(), 2.813);
     QLocale::setDefault(saved);

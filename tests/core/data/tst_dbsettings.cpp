@@ -1,6 +1,6 @@
-#include "data/AppDir.h"
-#include "data/DbSettings.h"
-#include "shell/Password.h"
+#include "core/data/AppDir.h"
+#include "core/data/DbSettings.h"
+#include "core/shell/Password.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,10 +86,18 @@ void TstDbSettings::saveThenLoadGivesTheSameSettings_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
 
-    QTest::newRow("embedded") << "NEW" << "sa" << "12";
-    QTest::newRow("server with port") << "db.example:6543" << "owner" << "s3cret!";
-    QTest::newRow("empty password") << "10.0.0.5" << "postgres" << "";
-    QTest::newRow("ten characters") << "local" << "sa" << "0123456789";
+    QTest::newRow("embedded") << "NEW"
+                              << "sa"
+                              << "12";
+    QTest::newRow("server with port") << "db.example:6543"
+                                      << "owner"
+                                      << "s3cret!";
+    QTest::newRow("empty password") << "10.0.0.5"
+                                    << "postgres"
+                                    << "";
+    QTest::newRow("ten characters") << "local"
+                                    << "sa"
+                                    << "0123456789";
     QTest::newRow("arabic") << QString::fromUtf8("خادم") << QString::fromUtf8("مدير")
                             << QString::fromUtf8("كلمة سر");
 }
@@ -180,30 +188,45 @@ void TstDbSettings::garbledFileKeepsWhatWasRead_data()
     char &marker = damaged[Password::kStoredLength - 3]; // position 3 before reversal
     marker = marker == '1' ? '0' : '1';
 
-    QTest::newRow("empty file") << QByteArray() << "NEW" << "sa" << def;
+    QTest::newRow("empty file") << QByteArray() << "NEW"
+                                << "sa" << def;
     QTest::newRow("binary junk") << QByteArray("\x00\x01\xff\xfe\x1b\x02zz\x00\n\x03\x04", 12)
-                                 << "NEW" << "sa" << def;
-    QTest::newRow("one line") << QByteArray("db.example") << "db.example" << "sa" << def;
-    QTest::newRow("one line crlf") << QByteArray("db.example\r\n") << "db.example" << "sa" << def;
-    QTest::newRow("two lines") << QByteArray("db.example\r\nowner\r\n") << "db.example" << "owner"
-                               << def;
-    QTest::newRow("line 3 plain text") << QByteArray("db.example\r\nowner\r\nsecret\r\n")
-                                       << "db.example" << "owner" << def;
+                                 << "NEW"
+                                 << "sa" << def;
+    QTest::newRow("one line") << QByteArray("db.example") << "db.example"
+                              << "sa" << def;
+    QTest::newRow("one line crlf") << QByteArray("db.example\r\n") << "db.example"
+                                   << "sa" << def;
+    QTest::newRow("two lines") << QByteArray("db.example\r\nowner\r\n") << "db.example"
+                               << "owner" << def;
+    QTest::newRow("line 3 plain text")
+        << QByteArray("db.example\r\nowner\r\nsecret\r\n") << "db.example"
+        << "owner" << def;
     QTest::newRow("line 3 damaged") << "db.example\r\nowner\r\n" + damaged + "\r\n"
-                                    << "db.example" << "owner" << def;
-    QTest::newRow("junk in line 2") << "db.example\r\now\x01ner\r\n" + pw << "db.example" << "sa"
-                                    << def;
-    QTest::newRow("empty line 2") << "db.example\r\n\r\n" + pw << "db.example" << "sa" << "pw1";
-    QTest::newRow("lf only") << "db.example\nowner\n" + pw + "\nQarvelDATA2026\n" << "db.example"
-                             << "owner" << "pw1";
+                                    << "db.example"
+                                    << "owner" << def;
+    QTest::newRow("junk in line 2") << "db.example\r\now\x01ner\r\n" + pw << "db.example"
+                                    << "sa" << def;
+    QTest::newRow("empty line 2") << "db.example\r\n\r\n" + pw << "db.example"
+                                  << "sa"
+                                  << "pw1";
+    QTest::newRow("lf only") << "db.example\nowner\n" + pw + "\nQarvelDATA2026\n"
+                             << "db.example"
+                             << "owner"
+                             << "pw1";
     QTest::newRow("blanks around") << "  db.example \r\n owner \r\n " + pw + "  \r\n"
-                                   << "db.example" << "owner" << "pw1";
-    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" "db.example\r\nowner\r\n" + pw
-                                     << "db.example" << "owner" << "pw1";
+                                   << "db.example"
+                                   << "owner"
+                                   << "pw1";
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF"
+                                        "db.example\r\nowner\r\n"
+            + pw << "db.example"
+                                     << "owner"
+                                     << "pw1";
     const QString arabicName = QString::fromUtf8("مدير");
     const QByteArray ansiName = QStringEncoder("windows-1256").encode(arabicName);
-    QTest::newRow("ansi arabic name") << "NEW\r\n" + ansiName + "\r\n" + pw << "NEW" << arabicName
-                                      << "pw1";
+    QTest::newRow("ansi arabic name")
+        << "NEW\r\n" + ansiName + "\r\n" + pw << "NEW" << arabicName << "pw1";
 }
 
 void TstDbSettings::garbledFileKeepsWhatWasRead()
@@ -332,7 +355,7 @@ void TstDbSettings::dataFolderDefault()
     QVERIFY(QFileInfo(expected).isDir());
     QCOMPARE(AppDir::fromArguments({"qarvel"}), expected);
     QCOMPARE(AppDir::fromArguments({}), expected);
-    QCOMPARE(AppDir::fromArguments({"qarvel", "--data"}), expected);   // no value
+    QCOMPARE(AppDir::fromArguments({"qarvel", "--data"}), expected); // no value
     QCOMPARE(AppDir::fromArguments({"qarvel", "--data="}), expected);
     QCOMPARE(AppDir::fromArguments({"qarvel", "--database=/x"}), expected);
 }
@@ -359,8 +382,8 @@ void TstDbSettings::stripDataArgument_data()
     QTest::newRow("both") << QStringList{"qarvel", "--data=/d", "a", "--data", "/e", "b"}
                           << QStringList{"qarvel", "a", "b"};
     QTest::newRow("dangling") << QStringList{"qarvel", "--data"} << QStringList{"qarvel"};
-    QTest::newRow("look-alike kept") << QStringList{"qarvel", "--database", "x"}
-                                     << QStringList{"qarvel", "--database", "x"};
+    QTest::newRow("look-alike kept")
+        << QStringList{"qarvel", "--database", "x"} << QStringList{"qarvel", "--database", "x"};
 }
 
 void TstDbSettings::stripDataArgument()

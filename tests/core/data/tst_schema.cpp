@@ -2,9 +2,9 @@
 
 #include "TestDb.h"
 
-#include "data/SchemaDef.h"
-#include "data/SchemaUpgrade.h"
-#include "data/YearDatabases.h"
+#include "core/data/SchemaDef.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/YearDatabases.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -19,15 +19,18 @@ const QList<QPair<QString, QString>> &expectedTables()
     static const QList<QPair<QString, QString>> t{
         {"Address", "ID AName Telno1 Telno2 Fax Adress Kind Note CashOnly"},
         {"ItemKind", "ItemKindID ItemKind"},
-        {"CodeTb", "ItemID ItemCode Description Kind Location ISize Rate NotLes Note IsService QkbNo "
-                   "OfCount OfItemId"},
+        {"CodeTb",
+         "ItemID ItemCode Description Kind Location ISize Rate NotLes Note IsService QkbNo "
+         "OfCount OfItemId"},
         {"Users", "UID EID UName Pass UKind options Lang KbBarcode TabShow IsConnected Qkb Coupon"},
         {"options", "ID OName OValue"},
         {"Bank", "BankId BankName ChqImg Balance Tel Options"},
         {"PayOpt", "ID Bayan"},
-        {"InvoiceS", "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID InvoiceNo"},
-        {"Sales", "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID Prepared "
-                  "Delevered PrepTime DeleverTime"},
+        {"InvoiceS",
+         "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID InvoiceNo"},
+        {"Sales",
+         "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID Prepared "
+         "Delevered PrepTime DeleverTime"},
         {"PListS", "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID"},
         {"BToUsS", "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID"},
         {"BFromUsS", "InvID CompanyID Date1 StartTime Cash TotalAmount Note Discount UID"},
@@ -57,8 +60,9 @@ const QList<QPair<QString, QString>> &expectedTables()
         {"Partners", "ID AccID Share Note"},
         {"Profit", "ProfitID PartnerID Amount About Date1"},
         {"Diary", "ID NDate Note"},
-        {"Claim", "ToUs1ID ItemId CustomerID SupplierID FUs1ID SNo ToUs1Date FUs1Date ToUs2Date "
-                  "FUs2Date ToUs2Amount ToUs2Amount2 FUs2Amount ToUs1Memo ToUs2Memo"},
+        {"Claim",
+         "ToUs1ID ItemId CustomerID SupplierID FUs1ID SNo ToUs1Date FUs1Date ToUs2Date "
+         "FUs2Date ToUs2Amount ToUs2Amount2 FUs2Amount ToUs1Memo ToUs2Memo"},
         {"Trucks", "TruckNo"},
         {"Weeks", "WeekID Date1 GalonPrice"},
         {"WeekCase", "WCaseNo WeekID TruckNo DriverName KM Galons Dhs"},
@@ -148,7 +152,8 @@ void TestSchema::scratchTablesAreConnectionLocal()
     // A second workstation on the same database sees none of our rows.
     TDataFormSQL other;
     QVERIFY2(other.OpenDB(year.params()), qPrintable(other.lastErrorText()));
-    QVERIFY(year.data().DoSqlNEW(R"(INSERT INTO "TempCash"("AccID","Debit") VALUES(?,?))", {7, 10.5}));
+    QVERIFY(
+        year.data().DoSqlNEW(R"(INSERT INTO "TempCash"("AccID","Debit") VALUES(?,?))", {7, 10.5}));
     QCOMPARE(year.data().scalar(R"(SELECT count(*) FROM "TempCash")").toInt(), 1);
     QCOMPARE(other.scalar(R"(SELECT count(*) FROM "TempCash")").toInt(), 0);
     QVERIFY(other.DoSqlNEW(R"(INSERT INTO "Store"("ItemId","Quantity") VALUES(?,?))", {1, 3.0}));
@@ -162,9 +167,11 @@ void TestSchema::computedAmountsFollowQuantityAndRate()
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
     for (const QString &table : {QStringLiteral("SaleOne"), QStringLiteral("IndOutTB")}) {
-        QVERIFY2(d.DoSqlNEW(QStringLiteral(R"(INSERT INTO "%1"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))")
-                                .arg(table),
-                            {1, 1, 3.0, 2.5}),
+        QVERIFY2(d.DoSqlNEW(
+                     QStringLiteral(
+                         R"(INSERT INTO "%1"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))")
+                         .arg(table),
+                     {1, 1, 3.0, 2.5}),
                  qPrintable(d.lastErrorText()));
         const QString amount = QStringLiteral(R"(SELECT "Amount1" FROM "%1")").arg(table);
         QCOMPARE(d.scalar(amount).toDouble(), 7.5);
@@ -173,7 +180,8 @@ void TestSchema::computedAmountsFollowQuantityAndRate()
         // never written by the program: the engine refuses it
         QVERIFY(!d.DoSqlNEW(QStringLiteral(R"(UPDATE "%1" SET "Amount1"=?)").arg(table), {1.0}));
     }
-    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "FGood"("ItemId","Quantity","Rate") VALUES(?,?,?))", {1, 2.0, 1.25}));
+    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "FGood"("ItemId","Quantity","Rate") VALUES(?,?,?))",
+                       {1, 2.0, 1.25}));
     QCOMPARE(d.scalar(R"(SELECT "Amount" FROM "FGood")").toDouble(), 2.5);
 }
 
@@ -184,7 +192,8 @@ void TestSchema::omittedNumbersAndFlagsDefaultToZero()
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
     // An item made with its code and description only (import, paste).
-    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "CodeTb"("ItemCode","Description") VALUES(?,?))", {"A1", "x"}));
+    QVERIFY(
+        d.DoSqlNEW(R"(INSERT INTO "CodeTb"("ItemCode","Description") VALUES(?,?))", {"A1", "x"}));
     QSqlQuery q = d.exec(R"(SELECT "Kind","Rate","NotLes","IsService","QkbNo" FROM "CodeTb")");
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 0);
@@ -197,7 +206,8 @@ void TestSchema::omittedNumbersAndFlagsDefaultToZero()
     QVERIFY(d.DoSqlNEW(R"(INSERT INTO "Users"("UName") VALUES(?))", {"u"}));
     QVERIFY2(d.DoSqlNEW(R"(INSERT INTO "Sales"("CompanyID","UID") VALUES(?,?))", {4, 1}),
              qPrintable(d.lastErrorText()));
-    QSqlQuery s = d.exec(R"(SELECT "Cash","TotalAmount","Discount","Prepared","Delevered" FROM "Sales" WHERE "UID"=1)");
+    QSqlQuery s = d.exec(
+        R"(SELECT "Cash","TotalAmount","Discount","Prepared","Delevered" FROM "Sales" WHERE "UID"=1)");
     QVERIFY(s.next());
     for (int i = 0; i < 5; ++i) {
         QVERIFY(!s.value(i).isNull());
@@ -217,8 +227,10 @@ void TestSchema::itemCodeIsUnique()
     // codes with a quote or Arabic letters are ordinary values
     QVERIFY(d.DoSqlNEW(R"(INSERT INTO "CodeTb"("ItemCode") VALUES(?))", {"O'Brien"}));
     QVERIFY(d.DoSqlNEW(R"(INSERT INTO "CodeTb"("ItemCode") VALUES(?))", {QStringLiteral("صابون")}));
-    QCOMPARE(d.scalar(R"(SELECT "ItemCode" FROM "CodeTb" WHERE "ItemCode"=?)", {QStringLiteral("صابون")}).toString(),
-             QStringLiteral("صابون"));
+    QCOMPARE(
+        d.scalar(R"(SELECT "ItemCode" FROM "CodeTb" WHERE "ItemCode"=?)", {QStringLiteral("صابون")})
+            .toString(),
+        QStringLiteral("صابون"));
 }
 
 void TestSchema::systemAccountsAndNoUser()
@@ -247,7 +259,8 @@ void TestSchema::serialNumbersNeedTheirLine()
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
     QVERIFY(!d.DoSqlNEW(R"(INSERT INTO "SNoSale"("SOneID","SNo") VALUES(?,?))", {99, "S-1"}));
-    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(1,1,1,1))"));
+    QVERIFY(d.DoSqlNEW(
+        R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(1,1,1,1))"));
     const int line = d.scalar(R"(SELECT max("ID") FROM "SaleOne")").toInt();
     QVERIFY2(d.DoSqlNEW(R"(INSERT INTO "SNoSale"("SOneID","SNo") VALUES(?,?))", {line, "S-1"}),
              qPrintable(d.lastErrorText()));
@@ -267,9 +280,10 @@ void TestSchema::fixedDatabaseName()
     QVERIFY(YearDatabases::parseName("QarvelDATAabcd", &prefix, &y));
     QCOMPARE(y, 0);
     QVERIFY(!YearDatabases::parseName("Other2026", &prefix, &y));
-    QCOMPARE(YearDatabases::years({"QarvelDATA2011", "QarvelDATABR2012", "QarvelDATA2013", "QarvelDATAxxxx"},
-                                  "DATA"),
-             QList<int>({2011, 2013}));
+    QCOMPARE(
+        YearDatabases::years(
+            {"QarvelDATA2011", "QarvelDATABR2012", "QarvelDATA2013", "QarvelDATAxxxx"}, "DATA"),
+        QList<int>({2011, 2013}));
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

@@ -2,11 +2,11 @@
 
 #include "TestDb.h"
 
-#include "data/DbSettings.h"
-#include "data/StartupOpen.h"
-#include "data/YearDatabases.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
+#include "core/data/DbSettings.h"
+#include "core/data/StartupOpen.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
 
 #include <QFile>
 #include <QtTest>
@@ -94,7 +94,8 @@ void TestStartupOpen::missingCurrentYearFailsAfterThreeAttempts()
     QVERIFY(!r.ok);
     QVERIFY(!r.createdFirstYear);
     QVERIFY(!data.isOpen());
-    QVERIFY2(r.message.startsWith("SQL Server Error OR Database is not exists:QarvelDATA2026"), qPrintable(r.message));
+    QVERIFY2(r.message.startsWith("SQL Server Error OR Database is not exists:QarvelDATA2026"),
+             qPrintable(r.message));
     QVERIFY(shown.contains("Try to open DB: 2 / 3"));
     QVERIFY(shown.contains("Try to open DB: 3 / 3   wait: 100 / 100"));
     QVERIFY(!shown.contains("Try to open DB: 4 / 3"));

@@ -4,8 +4,8 @@
 
 #include "TestDb.h"
 
-#include "data/SchemaDef.h"
-#include "data/SchemaUpgrade.h"
+#include "core/data/SchemaDef.h"
+#include "core/data/SchemaUpgrade.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -36,7 +36,7 @@ bool fillOldData(TDataFormSQL &d, bool withUser = true)
         << R"(INSERT INTO "Sales"("CompanyID","Cash","TotalAmount") VALUES(1,TRUE,10))"
         << R"(INSERT INTO "Sales"("CompanyID","Cash","TotalAmount") VALUES(1,FALSE,20))"
         << R"(INSERT INTO "Sales"("CompanyID","Cash","TotalAmount") VALUES(1,FALSE,30))"
-        << R"(DELETE FROM "Sales" WHERE "InvID"=3)"  // deleted without reseed
+        << R"(DELETE FROM "Sales" WHERE "InvID"=3)" // deleted without reseed
         << R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(1,1,4,2.5))"
         << R"(INSERT INTO "InvoiceS"("CompanyID","InvoiceNo") VALUES(1,77))"
         << R"(INSERT INTO "FGood"("ItemId","Quantity","Rate") VALUES(1,3,2))"
@@ -125,7 +125,8 @@ void TestUpgrade::keepsDataAndNumbering()
     TDataFormSQL &d = old.data();
 
     // documents got the lowest user; discount defaults to 0
-    QSqlQuery s = d.exec(R"(SELECT "InvID","UID","Discount","TotalAmount","Cash" FROM "Sales" ORDER BY "InvID")");
+    QSqlQuery s = d.exec(
+        R"(SELECT "InvID","UID","Discount","TotalAmount","Cash" FROM "Sales" ORDER BY "InvID")");
     QVERIFY(s.next());
     QCOMPARE(s.value(0).toInt(), 1);
     QCOMPARE(s.value(1).toInt(), 1);

@@ -3,11 +3,11 @@
 
 #include "TestDb.h"
 
-#include "accounts/Currency.h"
-#include "accounts/Money.h"
-#include "documents/Documents.h"
-#include "shell/AppState.h"
-#include "shell/Options.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/Money.h"
+#include "core/documents/Documents.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -44,20 +44,30 @@ struct Shop
 Shop fill(TDataFormSQL &d)
 {
     Shop s;
-    auto id = [&](const QString &sql, const QVariantList &v, const QString &table, const QString &col) {
+    auto id = [&](const QString &sql, const QVariantList &v, const QString &table,
+                  const QString &col) {
         if (!d.DoSqlNEW(sql, v))
             qWarning() << d.lastErrorText();
         return d.scalar(QStringLiteral("SELECT max(\"%1\") FROM \"%2\"").arg(col, table)).toInt();
     };
     s.user = id(R"(INSERT INTO "Users"("UName","UKind") VALUES('boss',0))", {}, "Users", "UID");
-    s.customer = id(R"(INSERT INTO "Address"("AName","Telno1") VALUES(?,?))", {"O'Hara Trading", "555"}, "Address", "ID");
-    s.supplier = id(R"(INSERT INTO "Address"("AName") VALUES('Supplier One'))", {}, "Address", "ID");
-    s.supplier2 = id(R"(INSERT INTO "Address"("AName") VALUES('Supplier Two'))", {}, "Address", "ID");
-    s.cashOnly = id(R"(INSERT INTO "Address"("AName","CashOnly") VALUES('Cash',TRUE))", {}, "Address", "ID");
+    s.customer = id(R"(INSERT INTO "Address"("AName","Telno1") VALUES(?,?))",
+                    {"O'Hara Trading", "555"}, "Address", "ID");
+    s.supplier =
+        id(R"(INSERT INTO "Address"("AName") VALUES('Supplier One'))", {}, "Address", "ID");
+    s.supplier2 =
+        id(R"(INSERT INTO "Address"("AName") VALUES('Supplier Two'))", {}, "Address", "ID");
+    s.cashOnly =
+        id(R"(INSERT INTO "Address"("AName","CashOnly") VALUES('Cash',TRUE))", {}, "Address", "ID");
     d.DoSqlNEW(R"(INSERT INTO "ItemKind"("ItemKind") VALUES('General'))");
-    s.soap = id(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES('A1','Soap',1,2.5))", {}, "CodeTb", "ItemID");
-    s.oil = id(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES('B2','Oil',1,10))", {}, "CodeTb", "ItemID");
-    s.tea = id(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES(?,?,1,4))", {QString::fromUtf8("شاي'1"), QString::fromUtf8("شاي")}, "CodeTb", "ItemID");
+    s.soap = id(
+        R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES('A1','Soap',1,2.5))",
+        {}, "CodeTb", "ItemID");
+    s.oil = id(
+        R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES('B2','Oil',1,10))",
+        {}, "CodeTb", "ItemID");
+    s.tea = id(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES(?,?,1,4))",
+               {QString::fromUtf8("شاي'1"), QString::fromUtf8("شاي")}, "CodeTb", "ItemID");
     return s;
 }
 
@@ -263,7 +273,9 @@ void TestDocuments::swapMovesSerialNumbers()
     const int l1 = sales.addLine(inv, s.soap, 1, 2.5);
     const int l2 = sales.addLine(inv, s.oil, 2, 10);
     const int l3 = sales.addLine(inv, s.tea, 3, 4);
-    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "SNoSale"("SOneID","SNo") VALUES(?,'S-1'),(?,'S-3a'),(?,'S-3b'))", {l1, l3, l3}));
+    QVERIFY(
+        d.DoSqlNEW(R"(INSERT INTO "SNoSale"("SOneID","SNo") VALUES(?,'S-1'),(?,'S-3a'),(?,'S-3b'))",
+                   {l1, l3, l3}));
     QVERIFY2(sales.swapLines(l1, l3), qPrintable(sales.lastErrorText()));
     const QList<DocumentLine> l = sales.lines(inv);
     QCOMPARE(l[0].ID, l1);
@@ -272,7 +284,8 @@ void TestDocuments::swapMovesSerialNumbers()
     QCOMPARE(l[2].ItemCode, QStringLiteral("A1"));
     QCOMPARE(l[1].ID, l2);
     auto serialsOf = [&](int line) {
-        QSqlQuery q = d.exec(R"(SELECT "SNo" FROM "SNoSale" WHERE "SOneID"=? ORDER BY "SNo")", {line});
+        QSqlQuery q =
+            d.exec(R"(SELECT "SNo" FROM "SNoSale" WHERE "SOneID"=? ORDER BY "SNo")", {line});
         QStringList out;
         while (q.next())
             out << q.value(0).toString();
@@ -359,7 +372,7 @@ void TestDocuments::listSearchAndCash()
     QCOMPARE(sales.list().size(), 2);
     QCOMPARE(sales.list("o'hara").size(), 1);
     QCOMPARE(sales.list("o'hara").first().Telno1, QStringLiteral("555"));
-    QCOMPARE(sales.list("2").size(), 1);         // by number
+    QCOMPARE(sales.list("2").size(), 1); // by number
     QCOMPARE(sales.list("' OR '1'='1").size(), 0);
     QVERIFY(sales.switchCash(1));
     QCOMPARE(sales.header(1)->Cash, false);

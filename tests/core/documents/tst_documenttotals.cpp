@@ -2,7 +2,7 @@
 
 #include "TestDb.h"
 
-#include "documents/Documents.h"
+#include "core/documents/Documents.h"
 
 #include <QtTest>
 

@@ -4,11 +4,11 @@
 
 #include "TestDb.h"
 
-#include "data/TextCodec.h"
-#include "documents/Documents.h"
-#include "documents/ItemClipboard.h"
-#include "documents/ItemSearch.h"
-#include "items/Catalogue.h"
+#include "core/data/TextCodec.h"
+#include "core/documents/Documents.h"
+#include "core/documents/ItemClipboard.h"
+#include "core/documents/ItemSearch.h"
+#include "core/items/Catalogue.h"
 
 #include <QFile>
 #include <QSqlQuery>

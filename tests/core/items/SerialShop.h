@@ -3,9 +3,9 @@
 // A small shop for the serial-number tests: a user, a customer, a supplier,
 // two items and one document of every kind that carries serials.
 
-#include "data/SqlDialect.h"
-#include "data/TDataFormSQL.h"
-#include "documents/Documents.h"
+#include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/documents/Documents.h"
 
 #include <QSqlQuery>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "TestDb.h"
 
-#include "items/Catalogue.h"
-#include "shell/AppState.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/AppState.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -64,13 +64,22 @@ void TstCatalogue::amountChecks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<double>("storedRate");
     QTest::addColumn<double>("storedMin");
-    QTest::newRow("empty") << "" << "" << true << "" << 0.0 << 0.0;
-    QTest::newRow("zero") << "0" << "0" << true << "" << 0.0 << 0.0;
-    QTest::newRow("values") << "12.5" << "3" << true << "" << 12.5 << 3.0;
-    QTest::newRow("negative rate") << "-1" << "" << false << "Error the Rate must be positive >0" << 0.0 << 0.0;
-    QTest::newRow("text rate") << "abc" << "" << false << "Error in Rate" << 0.0 << 0.0;
-    QTest::newRow("negative min") << "" << "-0.5" << false << "Error the No. must be positive >0" << 0.0 << 0.0;
-    QTest::newRow("text min") << "1" << "x" << false << "Error in No" << 0.0 << 0.0;
+    QTest::newRow("empty") << ""
+                           << "" << true << "" << 0.0 << 0.0;
+    QTest::newRow("zero") << "0"
+                          << "0" << true << "" << 0.0 << 0.0;
+    QTest::newRow("values") << "12.5"
+                            << "3" << true << "" << 12.5 << 3.0;
+    QTest::newRow("negative rate")
+        << "-1"
+        << "" << false << "Error the Rate must be positive >0" << 0.0 << 0.0;
+    QTest::newRow("text rate") << "abc"
+                               << "" << false << "Error in Rate" << 0.0 << 0.0;
+    QTest::newRow("negative min") << ""
+                                  << "-0.5" << false << "Error the No. must be positive >0" << 0.0
+                                  << 0.0;
+    QTest::newRow("text min") << "1"
+                              << "x" << false << "Error in No" << 0.0 << 0.0;
 }
 
 void TstCatalogue::amountChecks()
@@ -95,8 +104,9 @@ void TstCatalogue::amountChecks()
         QCOMPARE(cat.itemCount(), 0);
         return;
     }
-    QSqlQuery q = year.data().exec(QStringLiteral(R"(SELECT "Rate", "NotLes" FROM "CodeTb" WHERE "ItemID" = ?)"),
-                                   {out.itemId});
+    QSqlQuery q = year.data().exec(
+        QStringLiteral(R"(SELECT "Rate", "NotLes" FROM "CodeTb" WHERE "ItemID" = ?)"),
+        {out.itemId});
     QVERIFY(q.next());
     QVERIFY(!q.value(0).isNull() && !q.value(1).isNull());
     QCOMPARE(q.value(0).toDouble(), storedRate);
@@ -216,11 +226,15 @@ void TstCatalogue::usedItemStays()
     const int kind = cat.addKind(QStringLiteral("K")).kindId;
     const int first = cat.saveItem(input(QStringLiteral("U1"), kind)).itemId;
     const int used = cat.saveItem(input(QStringLiteral("U2"), kind)).itemId;
-    QVERIFY(year.data().DoSqlNEW(QStringLiteral(R"(INSERT INTO "%1" ("%2", "Quantity") VALUES (?, 1))").arg(table, column),
-                                 {used}));
+    QVERIFY(year.data().DoSqlNEW(
+        QStringLiteral(R"(INSERT INTO "%1" ("%2", "Quantity") VALUES (?, 1))").arg(table, column),
+        {used}));
     const Catalogue::DeleteOutcome out = cat.deleteItem(used);
     QVERIFY(!out.deleted);
-    QCOMPARE(out.message, QStringLiteral("U2\n\rThis Item can not be deleted \n\r Invoice/F. Goods is related with this Item "));
+    QCOMPARE(
+        out.message,
+        QStringLiteral(
+            "U2\n\rThis Item can not be deleted \n\r Invoice/F. Goods is related with this Item "));
     QCOMPARE(cat.itemCount(), 2);
     // The seed is untouched: the next item still takes a fresh number.
     const int next = cat.saveItem(input(QStringLiteral("U3"), kind)).itemId;
@@ -264,8 +278,10 @@ void TstCatalogue::kindRules()
     QVERIFY(cat.saveItem(input(QStringLiteral("F1"), food.kindId)).ok);
     const Catalogue::KindOutcome refused = cat.deleteKind(food.kindId);
     QCOMPARE(refused.result, Catalogue::KindResult::InUse);
-    QCOMPARE(refused.message,
-             QStringLiteral("Food\n\rThis Kind can not be deleted \n\r One Item Code is related to this Kind "));
+    QCOMPARE(
+        refused.message,
+        QStringLiteral(
+            "Food\n\rThis Kind can not be deleted \n\r One Item Code is related to this Kind "));
     QCOMPARE(cat.kindCount(), 1);
 
     const int spare = cat.addKind(QStringLiteral("Spare")).kindId;

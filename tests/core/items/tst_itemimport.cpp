@@ -1,9 +1,9 @@
 #include "TestDb.h"
 
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
-#include "items/Catalogue.h"
-#include "items/ItemImport.h"
+#include "core/items/Catalogue.h"
+#include "core/items/ItemImport.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -31,11 +31,15 @@ void TstItemImport::stopsAtLine_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("added");
-    QTest::newRow("missing kind on line 3") << QByteArray("A1;First;1\nA2;Second;1\nA3;Third;99\nA4;Fourth;1\n")
-                                            << "Error in Item Kind, Line: 3" << 2;
-    QTest::newRow("empty description") << QByteArray("B1;One;1\r\nB2;;1\r\n") << "Error in Line: 2" << 1;
-    QTest::newRow("kind is no number") << QByteArray("C1;One;x\n") << "Error in Item Kind, Line: 1" << 0;
-    QTest::newRow("too few fields") << QByteArray("D1;One;1\nD2\n") << "Error in Item Kind, Line: 2" << 1;
+    QTest::newRow("missing kind on line 3")
+        << QByteArray("A1;First;1\nA2;Second;1\nA3;Third;99\nA4;Fourth;1\n")
+        << "Error in Item Kind, Line: 3" << 2;
+    QTest::newRow("empty description")
+        << QByteArray("B1;One;1\r\nB2;;1\r\n") << "Error in Line: 2" << 1;
+    QTest::newRow("kind is no number")
+        << QByteArray("C1;One;x\n") << "Error in Item Kind, Line: 1" << 0;
+    QTest::newRow("too few fields")
+        << QByteArray("D1;One;1\nD2\n") << "Error in Item Kind, Line: 2" << 1;
 }
 
 void TstItemImport::stopsAtLine()
@@ -66,7 +70,8 @@ void TstItemImport::reportCountsRefusedLines()
     in.kind = kind;
     QVERIFY(cat.saveItem(in).ok);
     // The last line has no line feed and still counts.
-    const ItemImport::Result r = ItemImport(year.data()).importBytes("X1;One;1\nX2;Two;1\nX3;Three;1");
+    const ItemImport::Result r =
+        ItemImport(year.data()).importBytes("X1;One;1\nX2;Two;1\nX3;Three;1");
     QVERIFY(r.completed);
     QCOMPARE(r.mustBeAdded, 3);
     QCOMPARE(r.reallyAdded, 2);
@@ -113,7 +118,8 @@ void TstItemImport::utf8AndApostrophe()
     Catalogue cat(year.data());
     cat.addKind(QStringLiteral("K"));
     const ItemImport::Result r =
-        ItemImport(year.data()).importBytes(QStringLiteral("O'K-1;Men's shoe;1\nع-2;ساعة 'يد';1\n").toUtf8());
+        ItemImport(year.data())
+            .importBytes(QStringLiteral("O'K-1;Men's shoe;1\nع-2;ساعة 'يد';1\n").toUtf8());
     QVERIFY2(r.completed, qPrintable(r.message));
     QCOMPARE(r.reallyAdded, 2);
     QVERIFY(cat.codeExists(QStringLiteral("O'K-1")));
@@ -128,7 +134,8 @@ void TstItemImport::missingFile()
     QARVEL_FETCH_ENGINE(engine);
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
-    const ItemImport::Result r = ItemImport(year.data()).importFile(year.dataDir() + QStringLiteral("none.txt"));
+    const ItemImport::Result r =
+        ItemImport(year.data()).importFile(year.dataDir() + QStringLiteral("none.txt"));
     QVERIFY(!r.completed);
     QVERIFY(!r.message.isEmpty());
 }
@@ -149,15 +156,16 @@ void TstItemImport::adminCommand()
     const auto run = [&](const QString &file, QString *printed) {
         QString outText, errText;
         QTextStream out(&outText), err(&errText);
-        const int status = AdminCommands(out, err)
-                               .run({QStringLiteral("--data"), year.dataDir(), QStringLiteral("import-items"),
-                                     year.params().database, file});
+        const int status = AdminCommands(out, err).run({QStringLiteral("--data"), year.dataDir(),
+                                                        QStringLiteral("import-items"),
+                                                        year.params().database, file});
         *printed = outText + errText;
         return status;
     };
     QString printed;
     QCOMPARE(run(path, &printed), 0);
-    QVERIFY2(printed.contains(QStringLiteral("Must Be Added: 2   Really Added:2")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("Must Be Added: 2   Really Added:2")),
+             qPrintable(printed));
     QCOMPARE(run(path, &printed), 3); // the codes are there already
     QVERIFY2(printed.contains(QStringLiteral("Really Added:0")), qPrintable(printed));
     QCOMPARE(Catalogue(year.data()).itemCount(), 2);

@@ -1,7 +1,7 @@
 // Barcode labels: the encoded data with its weight, the label height, the
 // lower text of an item and the settings file of the data folder.
 
-#include "items/Labels.h"
+#include "core/items/Labels.h"
 
 #include <QFile>
 #include <QTemporaryDir>

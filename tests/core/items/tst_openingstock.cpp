@@ -3,9 +3,9 @@
 
 #include "TestDb.h"
 
-#include "items/OpeningStock.h"
-#include "items/StoreChk.h"
-#include "shell/AppState.h"
+#include "core/items/OpeningStock.h"
+#include "core/items/StoreChk.h"
+#include "core/shell/AppState.h"
 
 #include <QtTest>
 

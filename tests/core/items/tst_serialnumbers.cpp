@@ -4,9 +4,9 @@
 #include "SerialShop.h"
 #include "TestDb.h"
 
-#include "items/LineStockPopup.h"
-#include "items/SerialNumbers.h"
-#include "shell/AppState.h"
+#include "core/items/LineStockPopup.h"
+#include "core/items/SerialNumbers.h"
+#include "core/shell/AppState.h"
 
 #include <QtTest>
 

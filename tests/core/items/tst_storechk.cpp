@@ -2,12 +2,12 @@
 
 #include "TestDb.h"
 
-#include "AdminCommands.h"
-#include "data/DbSettings.h"
-#include "items/DocumentCost.h"
-#include "items/StockReport.h"
-#include "items/StoreChk.h"
-#include "shell/AppState.h"
+#include "admin/AdminCommands.h"
+#include "core/data/DbSettings.h"
+#include "core/items/DocumentCost.h"
+#include "core/items/StockReport.h"
+#include "core/items/StoreChk.h"
+#include "core/shell/AppState.h"
 
 #include <QMap>
 #include <QThread>

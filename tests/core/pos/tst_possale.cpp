@@ -3,11 +3,11 @@
 
 #include "TestDb.h"
 
-#include "accounts/Currency.h"
-#include "pos/PosSale.h"
-#include "pos/ScaleCode.h"
-#include "shell/AppState.h"
-#include "shell/Options.h"
+#include "core/accounts/Currency.h"
+#include "core/pos/PosSale.h"
+#include "core/pos/ScaleCode.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -119,9 +119,14 @@ void TestPosSale::scans()
     QCOMPARE(s.quantity, quantity);
     QCOMPARE(s.total, total);
     QCOMPARE(year.data().scalar(R"(SELECT "Quantity" FROM "SaleOne")").toDouble(), quantity);
-    QCOMPARE(year.data().scalar(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toDouble(), total);
-    QCOMPARE(year.data().scalar(R"(SELECT "UID" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toInt(), uid);
-    QVERIFY(year.data().scalar(R"(SELECT "Cash" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toBool());
+    QCOMPARE(year.data()
+                 .scalar(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)", {s.invId})
+                 .toDouble(),
+             total);
+    QCOMPARE(year.data().scalar(R"(SELECT "UID" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toInt(),
+             uid);
+    QVERIFY(
+        year.data().scalar(R"(SELECT "Cash" FROM "Sales" WHERE "InvID"=?)", {s.invId}).toBool());
 }
 
 void TestPosSale::emptySaleIsReused()
@@ -181,7 +186,8 @@ void TestPosSale::cashAccountMadeOnce()
         PosSale pos(d);
         const int account = pos.cashAccount();
         QVERIFY(account > 3);
-        QCOMPARE(d.scalar(R"(SELECT "AName" FROM "Address" WHERE "ID"=?)", {account}).toString(), QStringLiteral("Cash"));
+        QCOMPARE(d.scalar(R"(SELECT "AName" FROM "Address" WHERE "ID"=?)", {account}).toString(),
+                 QStringLiteral("Cash"));
         pos.newSale(uid);
     }
     PosSale again(d);
@@ -261,7 +267,10 @@ void TestPosSale::twoTerminalsTwoSales()
     QVERIFY(a.currentSale() != b.currentSale());
     QCOMPARE(a.total(), 10.0);
     QCOMPARE(b.total(), 16.25);
-    QCOMPARE(year.data().scalar(R"(SELECT count(*) FROM "SaleOne" WHERE "InvID"=?)", {a.currentSale()}).toInt(), 5);
+    QCOMPARE(year.data()
+                 .scalar(R"(SELECT count(*) FROM "SaleOne" WHERE "InvID"=?)", {a.currentSale()})
+                 .toInt(),
+             5);
 }
 
 void TestPosSale::scaleLabels_data()

@@ -1,10 +1,10 @@
 // The grid printer's layout and the grid's spreadsheet forms: column
 // places, pages, right to left, the column limit, TSV, CSV and xlsx.
 
-#include "GridExport.h"
-#include "GridReport.h"
-#include "PrintOutput.h"
-#include "ReportRenderer.h"
+#include "print/GridExport.h"
+#include "print/GridReport.h"
+#include "print/PrintOutput.h"
+#include "print/ReportRenderer.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 // Barcode labels on paper: every symbology draws bars, the A4 sheet of
 // columns x rows labels, and a barcode printer that is not installed.
 
-#include "LabelSheet.h"
-#include "PrintOutput.h"
-#include "ReportRenderer.h"
-#include "ZintBarcode.h"
+#include "print/LabelSheet.h"
+#include "print/PrintOutput.h"
+#include "print/ReportRenderer.h"
+#include "print/ZintBarcode.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,12 +1,12 @@
 // The print design: its values before any option, the two presets, the
 // options round trip, and how applying it places the invoice layout.
 
-#include "PrintDesign.h"
-#include "PrintLayouts.h"
-#include "PrintSale.h"
-#include "PrintUnits.h"
-#include "ReportRenderer.h"
-#include "shell/Options.h"
+#include "core/shell/Options.h"
+#include "print/PrintDesign.h"
+#include "print/PrintLayouts.h"
+#include "print/PrintSale.h"
+#include "print/PrintUnits.h"
+#include "print/ReportRenderer.h"
 
 #include <QtTest>
 

@@ -3,14 +3,14 @@
 
 #include "TestDb.h"
 
-#include "AdminCommands.h"
-#include "PrintDesign.h"
-#include "accounts/Currency.h"
-#include "accounts/CurrencyOptions.h"
-#include "data/DbSettings.h"
-#include "data/OptionsStore.h"
-#include "documents/Documents.h"
-#include "shell/Options.h"
+#include "admin/AdminCommands.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/CurrencyOptions.h"
+#include "core/data/DbSettings.h"
+#include "core/data/OptionsStore.h"
+#include "core/documents/Documents.h"
+#include "core/shell/Options.h"
+#include "print/PrintDesign.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -428,8 +428,8 @@ void TestPrintInvoice::billsGoOnThePaperOfTheDesign()
     QVERIFY2(year.ok(), qPrintable(year.error()));
     const Shop s = fill(year.data());
     QVERIFY(storeDesign(year.data()));
-    QVERIFY(OptionsStore(year.data()).save(QStringLiteral("DesForm.PaperCB.ItemIndex"),
-                                           QStringLiteral("2")));
+    QVERIFY(OptionsStore(year.data())
+                .save(QStringLiteral("DesForm.PaperCB.ItemIndex"), QStringLiteral("2")));
     Documents sales(year.data(), DocKind::Sale);
     DocumentHeader h;
     h.CompanyID = s.customer;
@@ -440,8 +440,9 @@ void TestPrintInvoice::billsGoOnThePaperOfTheDesign()
     AdminInFolder admin(engine, year);
     QTemporaryDir out;
     const double mm = 72 / 25.4;
-    for (const auto &[paper, width] : {std::pair{QString(), 58}, std::pair{QStringLiteral("page"), 210},
-                                       std::pair{QStringLiteral("80"), 80}}) {
+    for (const auto &[paper, width] :
+         {std::pair{QString(), 58}, std::pair{QStringLiteral("page"), 210},
+          std::pair{QStringLiteral("80"), 80}}) {
         const QString pdf = out.filePath(QStringLiteral("bill%1.pdf").arg(width));
         QStringList args{"print", year.params().database, "1", QString::number(inv), "--pdf", pdf};
         if (!paper.isEmpty())

@@ -1,8 +1,8 @@
 // The print engine: bands on pages, right-to-left text, outputs.
 
-#include "PrintOutput.h"
-#include "Report.h"
-#include "ReportRenderer.h"
+#include "print/PrintOutput.h"
+#include "print/Report.h"
+#include "print/ReportRenderer.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Design millimetres, report units and the margins as printing reads them.
 
-#include "PrintDesign.h"
-#include "PrintUnits.h"
+#include "print/PrintDesign.h"
+#include "print/PrintUnits.h"
 
 #include <QtTest>
 

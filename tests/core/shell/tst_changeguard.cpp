@@ -1,10 +1,10 @@
 // The change guard: past years are read-only, guarded changes ask the
 // supervisor password.
 
-#include "shell/AppState.h"
-#include "shell/ChangeGuard.h"
-#include "shell/Clock.h"
-#include "shell/Options.h"
+#include "core/shell/AppState.h"
+#include "core/shell/ChangeGuard.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
 
 #include <QtTest>
 
@@ -71,7 +71,11 @@ void TestChangeGuard::pastYearRefusesBeforeAsking()
     int asked = 0;
     QStringList errors;
     const bool go = ChangeGuard::ConfirmByPassword(
-        "x", [&](const QString &) -> std::optional<QString> { ++asked; return QStringLiteral("sup"); },
+        "x",
+        [&](const QString &) -> std::optional<QString> {
+            ++asked;
+            return QStringLiteral("sup");
+        },
         [&](const QString &m) { errors << m; });
     QVERIFY(!go);
     QCOMPARE(asked, 0);

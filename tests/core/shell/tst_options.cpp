@@ -2,11 +2,11 @@
 
 #include "TestDb.h"
 
-#include "data/OptionsStore.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
-#include "shell/Options.h"
-#include "shell/Password.h"
+#include "core/data/OptionsStore.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
+#include "core/shell/Password.h"
 
 #include <QtTest>
 
@@ -44,7 +44,8 @@ void TestOptions::keysAreNormalised()
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
     OptionsStore store(year.data());
-    QCOMPARE(OptionsStore::normaliseKey("OptForm.PreviewChk.checked "), QStringLiteral("OPTFORM.PREVIEWCHK.CHECKED"));
+    QCOMPARE(OptionsStore::normaliseKey("OptForm.PreviewChk.checked "),
+             QStringLiteral("OPTFORM.PREVIEWCHK.CHECKED"));
     QVERIFY(store.save("OptForm.PreviewChk.checked ", "True"));
     QCOMPARE(store.load("OptForm.PreviewChk.checked"), QStringLiteral("True"));
     QVERIFY(store.save("optform . previewchk.CHECKED", "False"));
@@ -130,8 +131,10 @@ void TestOptions::onlyMainCompanyCurrentYearOwnsAppearance()
     appState().CurYear = yearOpen;
     QCOMPARE(Options::ownsAllFamilies(), owns);
     QVERIFY(options().LoadOptions(year.data()).ok);
-    QCOMPARE(options().text("CodePanel.color"), owns ? QStringLiteral("255") : QStringLiteral("16777215"));
-    QCOMPARE(options().text("TNote.font.Name"), owns ? QStringLiteral("Noto Sans") : QStringLiteral("DejaVu Sans"));
+    QCOMPARE(options().text("CodePanel.color"),
+             owns ? QStringLiteral("255") : QStringLiteral("16777215"));
+    QCOMPARE(options().text("TNote.font.Name"),
+             owns ? QStringLiteral("Noto Sans") : QStringLiteral("DejaVu Sans"));
     // first numbers belong to every year
     QCOMPARE(options().firstNumber(OptKey::FirstBillNo), 500);
 

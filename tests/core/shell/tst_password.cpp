@@ -1,4 +1,4 @@
-#include "shell/Password.h"
+#include "core/shell/Password.h"
 
 #include <QtTest>
 

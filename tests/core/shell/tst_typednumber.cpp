@@ -1,7 +1,7 @@
 // Numbers typed by the user: the program's notation, the workstation's,
 // and Arabic-Indic digits.
 
-#include "shell/TypedNumber.h"
+#include "core/shell/TypedNumber.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -2,8 +2,8 @@
 
 #include "TestDb.h"
 
-#include "shell/Password.h"
-#include "shell/Users.h"
+#include "core/shell/Password.h"
+#include "core/shell/Users.h"
 
 #include <QtTest>
 
@@ -21,7 +21,8 @@ private slots:
 };
 
 namespace {
-int addUser(TDataFormSQL &d, const QString &name, const QString &pw, int kind, const QString &rights = {})
+int addUser(TDataFormSQL &d, const QString &name, const QString &pw, int kind,
+            const QString &rights = {})
 {
     d.DoSqlNEW(R"(INSERT INTO "Address"("AName") VALUES(?))", {name + " person"});
     Users::User u;
@@ -39,14 +40,21 @@ void TestUsers::login_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("right") << "boss" << "s3cret" << true;
-    QTest::newRow("wrong password") << "boss" << "s3cret " << false;
-    QTest::newRow("case matters") << "boss" << "S3cret" << false;
-    QTest::newRow("unknown name") << "nobody" << "s3cret" << false;
-    QTest::newRow("injection") << "x' or '1'='1" << "s3cret" << false;
-    QTest::newRow("injection in password") << "boss" << "' or '1'='1" << false;
+    QTest::newRow("right") << "boss"
+                           << "s3cret" << true;
+    QTest::newRow("wrong password") << "boss"
+                                    << "s3cret " << false;
+    QTest::newRow("case matters") << "boss"
+                                  << "S3cret" << false;
+    QTest::newRow("unknown name") << "nobody"
+                                  << "s3cret" << false;
+    QTest::newRow("injection") << "x' or '1'='1"
+                               << "s3cret" << false;
+    QTest::newRow("injection in password") << "boss"
+                                           << "' or '1'='1" << false;
     QTest::newRow("arabic name") << QString::fromUtf8("أحمد") << QString::fromUtf8("سر١") << true;
-    QTest::newRow("empty password user") << "clerk" << "" << true;
+    QTest::newRow("empty password user") << "clerk"
+                                         << "" << true;
 }
 
 void TestUsers::login()
@@ -73,12 +81,18 @@ void TestUsers::rights_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("visible"); // pages shown, as flags
-    QTest::newRow("normal") << 1 << "0;1;0;1;0;0;0;0;0;0;0;0;0;0;0;" << "010101000000000";
-    QTest::newRow("normal, short string") << 1 << "1;1;" << "110001000000000";
-    QTest::newRow("normal, garbage") << 1 << "x;y" << "000001000000000";
-    QTest::newRow("point of sale ignores rights") << 2 << "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;" << "100001000000000";
-    QTest::newRow("administrator sees all") << 0 << "" << "111111111111111";
-    QTest::newRow("edit permission is normal") << 3 << "0;0;1;" << "001001000000000";
+    QTest::newRow("normal") << 1 << "0;1;0;1;0;0;0;0;0;0;0;0;0;0;0;"
+                            << "010101000000000";
+    QTest::newRow("normal, short string") << 1 << "1;1;"
+                                          << "110001000000000";
+    QTest::newRow("normal, garbage") << 1 << "x;y"
+                                     << "000001000000000";
+    QTest::newRow("point of sale ignores rights") << 2 << "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;"
+                                                  << "100001000000000";
+    QTest::newRow("administrator sees all") << 0 << ""
+                                            << "111111111111111";
+    QTest::newRow("edit permission is normal") << 3 << "0;0;1;"
+                                               << "001001000000000";
 }
 
 void TestUsers::rights()

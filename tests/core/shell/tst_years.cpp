@@ -2,8 +2,8 @@
 
 #include "TestDb.h"
 
-#include "data/YearDatabases.h"
-#include "shell/Years.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/Years.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -20,9 +20,9 @@ private slots:
 
 void TestYears::gapsAreFilled()
 {
-    const Years::YearList l = Years::fromNames({"QarvelDATA2011", "QarvelDATA2013", "QarvelDATABR2015",
-                                                "qarveldata2012x", "Other2014"},
-                                               "DATA");
+    const Years::YearList l = Years::fromNames(
+        {"QarvelDATA2011", "QarvelDATA2013", "QarvelDATABR2015", "qarveldata2012x", "Other2014"},
+        "DATA");
     QCOMPARE(l.years, QList<int>({2011, 2012, 2013}));
     QVERIFY(l.contains(2012)); // listed, though its database is missing
     QVERIFY(!l.contains(2014));
@@ -31,7 +31,8 @@ void TestYears::gapsAreFilled()
     const Years::YearList none = Years::fromNames({}, "DATA");
     QVERIFY(!none.found());
     QVERIFY(!none.contains(2026));
-    QCOMPARE(Years::notFoundMessage(2026), QStringLiteral("Year: 2026 not found It must be creatred"));
+    QCOMPARE(Years::notFoundMessage(2026),
+             QStringLiteral("Year: 2026 not found It must be creatred"));
 }
 
 void TestYears::fromTheDataFolder()
@@ -40,8 +41,9 @@ void TestYears::fromTheDataFolder()
     QTemporaryDir dir;
     const QString prefix = QStringLiteral("Y%1").arg(QCoreApplication::applicationPid());
     ConnectionParams p = TestDb::serverParams(engine, dir.path() + u'/');
-    for (const QString &name : {YearDatabases::databaseName(prefix, 2011), YearDatabases::databaseName(prefix, 2013),
-                                YearDatabases::databaseName(prefix + "BR", 2012)}) {
+    for (const QString &name :
+         {YearDatabases::databaseName(prefix, 2011), YearDatabases::databaseName(prefix, 2013),
+          YearDatabases::databaseName(prefix + "BR", 2012)}) {
         p.database = name;
         QVERIFY(YearDatabases::create(p));
     }
@@ -53,8 +55,9 @@ void TestYears::fromTheDataFolder()
     p.database = YearDatabases::databaseName(prefix, 2012);
     TDataFormSQL d;
     QVERIFY(!d.OpenDB(p));
-    for (const QString &name : {YearDatabases::databaseName(prefix, 2011), YearDatabases::databaseName(prefix, 2013),
-                                YearDatabases::databaseName(prefix + "BR", 2012)}) {
+    for (const QString &name :
+         {YearDatabases::databaseName(prefix, 2011), YearDatabases::databaseName(prefix, 2013),
+          YearDatabases::databaseName(prefix + "BR", 2012)}) {
         p.database = name;
         YearDatabases::drop(p);
     }
@@ -67,10 +70,13 @@ void TestYears::systemAccountsFollowTheLanguage()
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
     QVERIFY(SystemAccounts::ensure(d, true));
-    QCOMPARE(d.scalar(R"(SELECT "AName" FROM "Address" WHERE "ID"=2)").toString(), QString::fromUtf8("ثمن بضاعة أول المدة"));
-    QCOMPARE(d.scalar(R"(SELECT "Note" FROM "Address" WHERE "ID"=1)").toString(), QString::fromUtf8("لا يمكن تغيير هذا الحساب"));
+    QCOMPARE(d.scalar(R"(SELECT "AName" FROM "Address" WHERE "ID"=2)").toString(),
+             QString::fromUtf8("ثمن بضاعة أول المدة"));
+    QCOMPARE(d.scalar(R"(SELECT "Note" FROM "Address" WHERE "ID"=1)").toString(),
+             QString::fromUtf8("لا يمكن تغيير هذا الحساب"));
     QVERIFY(SystemAccounts::ensure(d, false));
-    QCOMPARE(d.scalar(R"(SELECT "AName" FROM "Address" WHERE "ID"=3)").toString(), QStringLiteral("Opening Cash"));
+    QCOMPARE(d.scalar(R"(SELECT "AName" FROM "Address" WHERE "ID"=3)").toString(),
+             QStringLiteral("Opening Cash"));
     // a database without accounts gets them, and new accounts follow them
     QVERIFY(d.DoSqlNEW(R"(DELETE FROM "Address")"));
     QVERIFY(SystemAccounts::ensure(d, false));

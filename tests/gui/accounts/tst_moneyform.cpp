@@ -4,14 +4,14 @@
 
 #include "../shell/StoreFixture.h"
 
-#include "accounts/AmountInWords.h"
-#include "accounts/CurrencyOptions.h"
-#include "accounts/Money.h"
-#include "accounts/TMoneyForm.h"
-#include "data/TOptForm.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
-#include "shell/Options.h"
+#include "core/accounts/AmountInWords.h"
+#include "core/accounts/CurrencyOptions.h"
+#include "core/accounts/Money.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
+#include "gui/accounts/TMoneyForm.h"
+#include "gui/data/TOptForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,8 +82,8 @@ void TestMoneyForm::fieldsAndCaptions()
     QCOMPARE(combo->itemText(1), QStringLiteral("SYR"));
     QCOMPARE(combo->itemText(2), QStringLiteral("UAE "));
     QCOMPARE(combo->currentIndex(), 0);
-    for (const char *name : {"AMoneyNameEd", "EMoneyNameEd", "APartNameEd", "EPartNameEd", "Money2NameEd",
-                             "Part2NameEd", "Money3NameEd", "part3NameEd"}) {
+    for (const char *name : {"AMoneyNameEd", "EMoneyNameEd", "APartNameEd", "EPartNameEd",
+                             "Money2NameEd", "Part2NameEd", "Money3NameEd", "part3NameEd"}) {
         auto *e = field<QLineEdit>(form, name);
         QVERIFY2(e, name);
         QCOMPARE(e->maxLength(), Currency::kMaxNameLength);
@@ -103,8 +103,12 @@ void TestMoneyForm::countryFillsThePreset_data()
     QTest::addColumn<QString>("nameA");
     QTest::addColumn<QString>("nameE");
     QTest::addColumn<bool>("male");
-    QTest::newRow("SYR") << "SYR" << "ليرة" << "S.POUND" << false;
-    QTest::newRow("UAE") << "UAE " << "درهم" << "Dhs" << true;
+    QTest::newRow("SYR") << "SYR"
+                         << "ليرة"
+                         << "S.POUND" << false;
+    QTest::newRow("UAE") << "UAE "
+                         << "درهم"
+                         << "Dhs" << true;
 }
 
 void TestMoneyForm::countryFillsThePreset()
@@ -181,7 +185,8 @@ void TestMoneyForm::testLineFollowsTheFields()
     auto *arabic = field<QLabel>(form, "SampleArabicLbl");
     auto *amount = field<QLineEdit>(form, "SampleAmountEd");
     QVERIFY(english && arabic && amount);
-    QCOMPARE(english->text(), QStringLiteral("Only One Thousand, Two Hundred and Thirty Four Dhs And Fifty Fils"));
+    QCOMPARE(english->text(),
+             QStringLiteral("Only One Thousand, Two Hundred and Thirty Four Dhs And Fifty Fils"));
     QCOMPARE(arabic->text(), QStringLiteral("فقط ألف و مائتان و أربعة وثلاثون درهماً و خمسون فلساً"));
 
     choose(form, QStringLiteral("SYR"));

@@ -1,11 +1,11 @@
 #include "TestDb.h"
 
-#include "accounts/AddressBook.h"
-#include "accounts/NamesPage.h"
-#include "accounts/TNewNameForm.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/accounts/AddressBook.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/accounts/NamesPage.h"
+#include "gui/accounts/TNewNameForm.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -37,7 +37,8 @@ private slots:
     void searchFilters();
 
 private:
-    template <class T> static T *child(QWidget &w, const char *name)
+    template<class T>
+    static T *child(QWidget &w, const char *name)
     {
         T *c = w.findChild<T *>(QString::fromLatin1(name));
         if (!c)
@@ -142,8 +143,8 @@ void TstNamesPage::deleteRefusedAndDone()
     AddressBook book(year.data());
     const int used = book.save(AccountRow{0, QStringLiteral("Used")}).id;
     const int free = book.save(AccountRow{0, QStringLiteral("Free")}).id;
-    QVERIFY(year.data().DoSqlNEW(QStringLiteral(R"(INSERT INTO "Pay"("PNameID","Amount","UID") VALUES (?,10,0))"),
-                                 {used}));
+    QVERIFY(year.data().DoSqlNEW(
+        QStringLiteral(R"(INSERT INTO "Pay"("PNameID","Amount","UID") VALUES (?,10,0))"), {used}));
     NamesPage page(year.data());
     page.show();
     page.enterPage();
@@ -155,9 +156,11 @@ void TstNamesPage::deleteRefusedAndDone()
     QTest::mouseClick(child<QPushButton>(page, "DelNameBtn"), Qt::LeftButton);
     const QStringList shown = MsgBox::shownTexts();
     QVERIFY(shown.size() >= 2);
-    QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("Are you sure to delete the NAME:\n\r Used ?"));
-    QCOMPARE(shown.last(), QStringLiteral("Used\n\rThis Name/Account can not be deleted \n\r"
-                                          " Invoice/Voucher is related with this name/Account "));
+    QCOMPARE(shown.at(shown.size() - 2),
+             QStringLiteral("Are you sure to delete the NAME:\n\r Used ?"));
+    QCOMPARE(shown.last(),
+             QStringLiteral("Used\n\rThis Name/Account can not be deleted \n\r"
+                            " Invoice/Voucher is related with this name/Account "));
     QVERIFY(rowOf(grid, QStringLiteral("Used")) >= 0);
     QVERIFY(book.account(used, nullptr));
 
@@ -192,16 +195,18 @@ void TstNamesPage::changeName()
     MsgBox::queueInput(QStringLiteral("Taken"));
     MsgBox::queueAnswer(QMessageBox::Yes);
     QTest::mouseClick(child<QPushButton>(*form, "ChangeNameBtn"), Qt::LeftButton);
-    QCOMPARE(MsgBox::shownTexts().last(),
-             QStringLiteral("Error! the new name is already exists, Changing the name is not possible"));
+    QCOMPARE(
+        MsgBox::shownTexts().last(),
+        QStringLiteral("Error! the new name is already exists, Changing the name is not possible"));
     QVERIFY(form->isVisible());
 
     MsgBox::queueInput(QStringLiteral("New 'one'"));
     MsgBox::queueAnswer(QMessageBox::Yes);
     QTest::mouseClick(child<QPushButton>(*form, "ChangeNameBtn"), Qt::LeftButton);
     const QStringList shown = MsgBox::shownTexts();
-    QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("Are you sure to change the Account name From:\n\rOld\n\r"
-                                                        "To the new Name:\n\rNew 'one'"));
+    QCOMPARE(shown.at(shown.size() - 2),
+             QStringLiteral("Are you sure to change the Account name From:\n\rOld\n\r"
+                            "To the new Name:\n\rNew 'one'"));
     QCOMPARE(shown.last(), QStringLiteral("Changing the name process is completed"));
     QVERIFY(!form->isVisible());
     AccountRow back;

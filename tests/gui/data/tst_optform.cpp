@@ -9,16 +9,16 @@
 
 #include "../shell/OptionRows.h"
 
-#include "InvoicePrinting.h"
-#include "data/TDbOptionsForm.h"
-#include "data/TOptForm.h"
-#include "data/YearDatabases.h"
-#include "pos/CustomerDisplay.h"
-#include "shell/GridLayoutStore.h"
-#include "shell/Options.h"
-#include "shell/PickDialogs.h"
-#include "shell/StoreActions.h"
-#include "shell/StoreTopBar.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/Options.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/data/TOptForm.h"
+#include "gui/pos/CustomerDisplay.h"
+#include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/PickDialogs.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreTopBar.h"
+#include "print/InvoicePrinting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -519,7 +519,8 @@ void TestOptForm::customerDisplaySettings()
     QCOMPARE(field<QSpinBox>("DisplayLinesSE")->maximum(), 4);
     QCOMPARE(field<QSpinBox>("DisplayLinesSE")->value(), 2);
     QCOMPARE(field<QSpinBox>("DisplayCharsSE")->value(), 20);
-    QCOMPARE(field<QLineEdit>("DisplayeEd")->text(), QString::number(QGuiApplication::screens().size()));
+    QCOMPARE(field<QLineEdit>("DisplayeEd")->text(),
+             QString::number(QGuiApplication::screens().size()));
     field<QSpinBox>("DisplayLinesSE")->setValue(3);
     field<QSpinBox>("DisplayCharsSE")->setValue(16);
     field<QComboBox>("PoleDisplayPortCB")->setCurrentText(QStringLiteral("ttyUSB7"));
@@ -527,10 +528,12 @@ void TestOptForm::customerDisplaySettings()
     baud->setCurrentIndex(baud->findData(19200));
     QTest::mouseClick(field<QPushButton>("OkBtn"), Qt::LeftButton);
 
-    QCOMPARE(options().text(QStringLiteral("PrinterDisplayNoED.text")), QStringLiteral("DisplayMemo"));
+    QCOMPARE(options().text(QStringLiteral("PrinterDisplayNoED.text")),
+             QStringLiteral("DisplayMemo"));
     QCOMPARE(options().number(QString::fromLatin1(DisplayKeys::Lines)), 3);
     QCOMPARE(options().number(QString::fromLatin1(DisplayKeys::Chars)), 16);
-    QCOMPARE(options().text(QString::fromLatin1(DisplayKeys::SerialPort)), QStringLiteral("ttyUSB7"));
+    QCOMPARE(options().text(QString::fromLatin1(DisplayKeys::SerialPort)),
+             QStringLiteral("ttyUSB7"));
     QCOMPARE(options().number(QString::fromLatin1(DisplayKeys::SerialBaud)), 19200);
     // The sale screen's display follows at once.
     auto *display = m_f->window().findChild<CustomerDisplay *>(QStringLiteral("CustomerDisplay"));

@@ -6,17 +6,17 @@
 
 #include "../shell/UsersSupport.h"
 
-#include "documents/DocumentLinesModel.h"
-#include "documents/DocumentListModel.h"
-#include "documents/Documents.h"
-#include "documents/DocumentsInstall.h"
-#include "documents/DocumentsPage.h"
-#include "documents/PricePeek.h"
-#include "documents/TNewInvForm.h"
-#include "items/CatalogueModel.h"
-#include "items/TGetItemForm.h"
-#include "shell/Options.h"
-#include "shell/StorePages.h"
+#include "core/documents/Documents.h"
+#include "core/shell/Options.h"
+#include "gui/documents/DocumentLinesModel.h"
+#include "gui/documents/DocumentListModel.h"
+#include "gui/documents/DocumentsInstall.h"
+#include "gui/documents/DocumentsPage.h"
+#include "gui/documents/PricePeek.h"
+#include "gui/documents/TNewInvForm.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/TGetItemForm.h"
+#include "gui/shell/StorePages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

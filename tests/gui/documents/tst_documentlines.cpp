@@ -5,9 +5,9 @@
 
 #include "DocsFixture.h"
 
-#include "documents/ItemClipboard.h"
-#include "shell/FileDialogs.h"
-#include "shell/StoreActions.h"
+#include "core/documents/ItemClipboard.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/StoreActions.h"
 
 #include <QAction>
 

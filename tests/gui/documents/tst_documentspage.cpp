@@ -5,9 +5,9 @@
 
 #include "DocsFixture.h"
 
-#include "shell/AppState.h"
-#include "shell/PageAppearance.h"
-#include "shell/StoreActions.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/PageAppearance.h"
+#include "gui/shell/StoreActions.h"
 
 #include <QAction>
 

@@ -2,7 +2,7 @@
 
 // Small stock fixtures written straight into the tables of a year database.
 
-#include "data/TDataFormSQL.h"
+#include "core/data/TDataFormSQL.h"
 
 #include <QDebug>
 

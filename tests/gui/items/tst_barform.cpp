@@ -4,19 +4,19 @@
 
 #include "../shell/UsersSupport.h"
 
-#include "PrintOutput.h"
-#include "ZintBarcode.h"
-#include "data/TDataFormSQL.h"
-#include "items/Catalogue.h"
-#include "items/CataloguePage.h"
-#include "items/LabelInstall.h"
-#include "items/TBarForm.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/StoreActions.h"
-#include "shell/StorePages.h"
-#include "shell/TUsersForm.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/Options.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/items/LabelInstall.h"
+#include "gui/items/TBarForm.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TUsersForm.h"
+#include "print/PrintOutput.h"
+#include "print/ZintBarcode.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "TestDb.h"
 
-#include "items/CatalogueModel.h"
-#include "items/CataloguePage.h"
-#include "items/Catalogue.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +71,8 @@ void TstCataloguePage::searchCountsAndDeletes()
         QVERIFY(cat.saveItem(in).ok);
     }
     const int used = cat.search(QStringLiteral("AB-2")).front().itemId;
-    QVERIFY(year.data().DoSqlNEW(QStringLiteral(R"(INSERT INTO "SaleOne" ("ItemID","Quantity") VALUES (?,1))"), {used}));
+    QVERIFY(year.data().DoSqlNEW(
+        QStringLiteral(R"(INSERT INTO "SaleOne" ("ItemID","Quantity") VALUES (?,1))"), {used}));
 
     CataloguePage page(year.data());
     page.show();

@@ -4,11 +4,11 @@
 
 #include "../documents/DocsFixture.h"
 
-#include "items/DocumentSerials.h"
-#include "items/SerialDisplay.h"
-#include "items/SerialNumbers.h"
-#include "items/TAllSnoForm.h"
-#include "items/TSNoForm.h"
+#include "core/items/SerialNumbers.h"
+#include "gui/items/DocumentSerials.h"
+#include "gui/items/SerialDisplay.h"
+#include "gui/items/TAllSnoForm.h"
+#include "gui/items/TSNoForm.h"
 
 #include <QApplication>
 #include <QListWidget>

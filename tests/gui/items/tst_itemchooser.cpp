@@ -4,9 +4,9 @@
 
 #include "TestDb.h"
 
-#include "items/Catalogue.h"
-#include "items/TGetItemForm.h"
-#include "shell/MsgBox.h"
+#include "core/items/Catalogue.h"
+#include "gui/items/TGetItemForm.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>

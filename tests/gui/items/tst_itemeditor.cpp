@@ -1,10 +1,10 @@
 #include "TestDb.h"
 
-#include "items/Catalogue.h"
-#include "items/TNewItemForm.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/items/TNewItemForm.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,12 +47,15 @@ void TstItemEditor::addThenDuplicate()
     auto *code = form.findChild<QLineEdit *>(QStringLiteral("CodeED"));
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("OkBtn"));
     QVERIFY(code && ok);
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("ItemED"))->text(), QStringLiteral("Tools"));
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("ItemED"))->text(),
+             QStringLiteral("Tools"));
     QVERIFY(!ok->isEnabled());
     QTest::keyClicks(code, QStringLiteral("O'K-7"));
     QVERIFY(ok->isEnabled());
-    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("DesED")), QStringLiteral("Hammer"));
-    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("PriceED")), QStringLiteral("12.5"));
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("DesED")),
+                     QStringLiteral("Hammer"));
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("PriceED")),
+                     QStringLiteral("12.5"));
     QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("QKbEd")), QStringLiteral("3"));
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(saved.size(), 1);
@@ -100,7 +103,8 @@ void TstItemEditor::negativePriceKeepsEditorOpen()
     auto *price = form.findChild<QLineEdit *>(QStringLiteral("PriceED"));
     QTest::keyClicks(price, QStringLiteral("-2"));
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OkBtn")), Qt::LeftButton);
-    QCOMPARE(MsgBox::shownTexts(), QStringList{QStringLiteral("Error the Rate must be positive >0")});
+    QCOMPARE(MsgBox::shownTexts(),
+             QStringList{QStringLiteral("Error the Rate must be positive >0")});
     QVERIFY(form.isVisible());
     QCOMPARE(price->text(), QStringLiteral("-2"));
     QCOMPARE(price->selectedText(), QStringLiteral("-2"));

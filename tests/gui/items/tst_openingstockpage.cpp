@@ -6,15 +6,15 @@
 #include "../shell/StoreFixture.h"
 #include "StockRows.h"
 
-#include "items/CatalogueModel.h"
-#include "items/CataloguePage.h"
-#include "items/OpeningStockModel.h"
-#include "items/OpeningStockPage.h"
-#include "items/StockInstall.h"
-#include "items/StockModel.h"
-#include "items/StockPage.h"
-#include "shell/Options.h"
-#include "shell/StorePages.h"
+#include "core/shell/Options.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/items/OpeningStockModel.h"
+#include "gui/items/OpeningStockPage.h"
+#include "gui/items/StockInstall.h"
+#include "gui/items/StockModel.h"
+#include "gui/items/StockPage.h"
+#include "gui/shell/StorePages.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 #include "StockRows.h"
 #include "TestDb.h"
 
-#include "accounts/Money.h"
-#include "items/StockModel.h"
-#include "items/StockPage.h"
-#include "items/StockReport.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
+#include "core/accounts/Money.h"
+#include "core/items/StockReport.h"
+#include "core/shell/AppState.h"
+#include "gui/items/StockModel.h"
+#include "gui/items/StockPage.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -6,10 +6,10 @@
 
 #include "../shell/UsersSupport.h"
 
-#include "pos/CustomerDisplay.h"
-#include "pos/PosPage.h"
-#include "pos/PosSale.h"
-#include "shell/StorePages.h"
+#include "core/pos/PosSale.h"
+#include "gui/pos/CustomerDisplay.h"
+#include "gui/pos/PosPage.h"
+#include "gui/shell/StorePages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,8 +35,7 @@ struct PosFixture
 {
     explicit PosFixture(DbEngine engine)
         : f(engine)
-    {
-    }
+    { }
 
     // Creates the year with items and the user, starts and logs in. A
     // user who is not a point-of-sale user goes to the sale screen himself.
@@ -45,13 +44,15 @@ struct PosFixture
         if (!f.createYear())
             return false;
         if (!f.exec(R"(INSERT INTO "ItemKind"("ItemKind") VALUES('Food'))")
-            || !f.exec(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate","ISize") VALUES
+            || !f.exec(
+                R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate","ISize") VALUES
                           ('6281000000014','Milk',1,3.25,'1l'),('2000123','Cheese per kg',1,40,''),
                           ('A','Apple',1,2,''),('B1','Bread',1,1.5,''),('C22','Coffee',1,12.75,''),
                           ('D333','Dates',1,8,''),('12345','Five',1,1,''))"))
             return false;
-        uid = UsersSupport::addUser(f, {QStringLiteral("till"), QStringLiteral("1"), kind,
-                                        QStringLiteral("1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;")});
+        uid = UsersSupport::addUser(f,
+                                    {QStringLiteral("till"), QStringLiteral("1"), kind,
+                                     QStringLiteral("1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;")});
         if (!uid || (qkb && !f.exec(R"(UPDATE "Users" SET "Qkb"=TRUE WHERE "UID"=?)", {uid}))
             || (coupon && !f.exec(R"(UPDATE "Users" SET "Coupon"=TRUE WHERE "UID"=?)", {uid})))
             return false;
@@ -71,7 +72,8 @@ struct PosFixture
             f.window().GoTab(StorePages::POS);
         page = f.window().findChild<PosPage *>(QStringLiteral("PosPage"));
         if (!page || f.window().currentPage() != StorePages::POS) {
-            qWarning() << "not on the sale screen:" << f.window().currentPage() << MsgBox::shownTexts();
+            qWarning() << "not on the sale screen:" << f.window().currentPage()
+                       << MsgBox::shownTexts();
             return false;
         }
         page->display().setSinkOverride(&sink);
@@ -79,14 +81,18 @@ struct PosFixture
         return true;
     }
 
-    template <typename T> T *child(const char *name) const
+    template<typename T>
+    T *child(const char *name) const
     {
         return page->findChild<T *>(QString::fromLatin1(name));
     }
     QLineEdit *code() const { return child<QLineEdit>("BarCodeED"); }
     QTableView *grid() const { return child<QTableView>("POSBillGrd"); }
     QString total() const { return child<QLabel>("POSTAmountLB")->text(); }
-    void click(const char *name) const { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void click(const char *name) const
+    {
+        QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+    }
 
     void scan(const QString &text) const
     {

@@ -1,7 +1,7 @@
 // The customer display: the fixed-width texts, the number of lines, the
 // choice of the memo and of no display at all, and the serial bytes.
 
-#include "pos/CustomerDisplay.h"
+#include "gui/pos/CustomerDisplay.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -15,7 +15,8 @@ public:
     QList<QStringList> shown;
 };
 
-CustomerDisplay::Config config(int lines, int chars, const QString &printer = QStringLiteral("Pole"))
+CustomerDisplay::Config config(int lines, int chars,
+                               const QString &printer = QStringLiteral("Pole"))
 {
     CustomerDisplay::Config c;
     c.lines = lines;
@@ -50,12 +51,16 @@ void TestCustomerDisplay::itemLine_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("line");
-    QTest::newRow("short description padded") << "Tomatoes" << 1.0 << 22.0 << 2 << 20 << "Tomatoes    1x 22.00";
-    QTest::newRow("long description cut") << "Orange juice fresh 1l" << 2.0 << 1.5 << 2 << 20
-                                          << "Orange juice 2x 1.50";
-    QTest::newRow("weight keeps its decimals") << "Cheese" << 1.25 << 40.0 << 2 << 20 << "Cheese   1.25x 40.00";
-    QTest::newRow("half kilo, three decimals") << "Cheese" << 0.5 << 40.0 << 3 << 20 << "Cheese  0.50x 40.000";
-    QTest::newRow("wider display") << "Milk" << 3.0 << 3.25 << 2 << 24 << "Milk" + QString(13, u' ') + "3x 3.25";
+    QTest::newRow("short description padded")
+        << "Tomatoes" << 1.0 << 22.0 << 2 << 20 << "Tomatoes    1x 22.00";
+    QTest::newRow("long description cut")
+        << "Orange juice fresh 1l" << 2.0 << 1.5 << 2 << 20 << "Orange juice 2x 1.50";
+    QTest::newRow("weight keeps its decimals")
+        << "Cheese" << 1.25 << 40.0 << 2 << 20 << "Cheese   1.25x 40.00";
+    QTest::newRow("half kilo, three decimals")
+        << "Cheese" << 0.5 << 40.0 << 3 << 20 << "Cheese  0.50x 40.000";
+    QTest::newRow("wider display")
+        << "Milk" << 3.0 << 3.25 << 2 << 24 << "Milk" + QString(13, u' ') + "3x 3.25";
 }
 
 void TestCustomerDisplay::itemLine()
@@ -76,7 +81,8 @@ void TestCustomerDisplay::totalLine_data()
     QTest::addColumn<QString>("total");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("line");
-    QTest::newRow("amount pushed right") << "122.50" << 20 << "Total:" + QString(8, u' ') + "122.50";
+    QTest::newRow("amount pushed right")
+        << "122.50" << 20 << "Total:" + QString(8, u' ') + "122.50";
     QTest::newRow("one blank more") << "1234567890123" << 21 << "Total:  1234567890123";
     QTest::newRow("too long") << "12345678901234" << 20 << "Total: !!!!";
     QTest::newRow("exactly the width") << "1234567890123" << 20 << "Total: !!!!";
@@ -98,7 +104,8 @@ void TestCustomerDisplay::linesFollowTheConfiguredNumber_data()
     const QString total = "Total:" + QString(10, u' ') + "3.25";
     QTest::newRow("one line drops the total") << 1 << QStringList{item};
     QTest::newRow("two lines") << 2 << QStringList{item, total};
-    QTest::newRow("four lines") << 4 << QStringList{item, total, QString(20, u' '), QString(20, u' ')};
+    QTest::newRow("four lines") << 4
+                                << QStringList{item, total, QString(20, u' '), QString(20, u' ')};
 }
 
 void TestCustomerDisplay::linesFollowTheConfiguredNumber()
@@ -163,7 +170,8 @@ void TestCustomerDisplay::memoShowsTheLinesWhenNamed()
 
 void TestCustomerDisplay::serialBytes()
 {
-    const QByteArray bytes = SerialDisplaySink::encode({QStringLiteral("Welcome   "), QStringLiteral("Total: 1.00")});
+    const QByteArray bytes =
+        SerialDisplaySink::encode({QStringLiteral("Welcome   "), QStringLiteral("Total: 1.00")});
     QCOMPARE(bytes, QByteArray("\x0CWelcome   \r\nTotal: 1.00"));
     // Arabic descriptions reach the display in its code page.
     const QByteArray arabic = SerialDisplaySink::encode({QStringLiteral("حليب")});

@@ -4,12 +4,12 @@
 
 #include "PosFixture.h"
 
-#include "accounts/Money.h"
-#include "shell/KeyboardLayout.h"
-#include "shell/LanguageManager.h"
-#include "shell/Options.h"
-#include "shell/StoreActions.h"
-#include "shell/StoreTopBar.h"
+#include "core/accounts/Money.h"
+#include "core/shell/Options.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreTopBar.h"
 
 #include <QComboBox>
 
@@ -82,10 +82,14 @@ void TestPosPage::scanAddsOneLine_data()
     QTest::addColumn<double>("quantity");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("total");
-    QTest::newRow("item code") << "6281000000014" << "6281000000014" << 1.0 << 3.25 << "3.25";
-    QTest::newRow("weight barcode") << "200012301250" << "2000123" << 1.25 << 40.0 << "50.00";
-    QTest::newRow("six characters") << "A02000" << "A" << 2.0 << 2.0 << "4.00";
-    QTest::newRow("blanks of the scanner") << " B1 " << "B1" << 1.0 << 1.5 << "1.50";
+    QTest::newRow("item code") << "6281000000014"
+                               << "6281000000014" << 1.0 << 3.25 << "3.25";
+    QTest::newRow("weight barcode") << "200012301250"
+                                    << "2000123" << 1.25 << 40.0 << "50.00";
+    QTest::newRow("six characters") << "A02000"
+                                    << "A" << 2.0 << 2.0 << "4.00";
+    QTest::newRow("blanks of the scanner") << " B1 "
+                                           << "B1" << 1.0 << 1.5 << "1.50";
 }
 
 void TestPosPage::scanAddsOneLine()
@@ -112,10 +116,11 @@ void TestPosPage::scanAddsOneLine()
     QCOMPARE(p.page->findChild<QLabel *>("POSNoLB")->text(), QString::number(invId));
     TDataFormSQL own;
     QVERIFY(own.OpenDB(p.f.yearParams()));
-    QSqlQuery q = own.exec(R"(SELECT L."Quantity", L."Rate1", S."TotalAmount", S."Cash", S."UID" FROM "SaleOne" L
+    QSqlQuery q = own.exec(
+        R"(SELECT L."Quantity", L."Rate1", S."TotalAmount", S."Cash", S."UID" FROM "SaleOne" L
                               JOIN "Sales" S ON S."InvID" = L."InvID" JOIN "CodeTb" C ON C."ItemID" = L."ItemID"
                               WHERE C."ItemCode" = ?)",
-                           {item});
+        {item});
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toDouble(), quantity);
     QCOMPARE(q.value(1).toDouble(), rate);
@@ -335,12 +340,19 @@ void TestPosPage::burstOfFiftyScans()
         QLineEdit *edit = p.code();
         for (const Scan &s : std::as_const(scans)) {
             for (const QChar c : s.code) {
-                const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toUpper().unicode() - 'A');
-                QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
-                QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
+                const int key = c.isDigit() ? Qt::Key_0 + c.digitValue()
+                                            : Qt::Key_A + (c.toUpper().unicode() - 'A');
+                QCoreApplication::postEvent(
+                    edit, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
+                QCoreApplication::postEvent(
+                    edit, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
             }
-            QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
-            QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+            QCoreApplication::postEvent(edit,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                      Qt::NoModifier, QStringLiteral("\r")));
+            QCoreApplication::postEvent(edit,
+                                        new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return,
+                                                      Qt::NoModifier, QStringLiteral("\r")));
         }
         QTRY_COMPARE_WITH_TIMEOUT(p.grid()->model()->rowCount(), 50, 20000);
         QCoreApplication::processEvents();
@@ -356,7 +368,8 @@ void TestPosPage::burstOfFiftyScans()
     QCOMPARE(p.count(R"(SELECT count(*) FROM "SaleOne")"), 50);
     QCOMPARE(p.count(R"(SELECT count(DISTINCT "InvID") FROM "SaleOne")"), 1);
     QCOMPARE(p.total(), QString::number(expected, 'f', 2));
-    const double stored = p.f.scalar(R"(SELECT sum("Quantity" * "Rate1") FROM "SaleOne")").toDouble();
+    const double stored =
+        p.f.scalar(R"(SELECT sum("Quantity" * "Rate1") FROM "SaleOne")").toDouble();
     QCOMPARE(qRound64(stored * 100), qRound64(expected * 100));
     QCOMPARE(qRound64(p.f.scalar(R"(SELECT "TotalAmount" FROM "Sales")").toDouble() * 100),
              qRound64(expected * 100));
@@ -598,7 +611,8 @@ void TestPosPage::memoDisplayShowsTheLines()
     QVERIFY(memo->isVisible());
 
     p.scan("6281000000014");
-    QCOMPARE(memo->toPlainText(), "Milk" + QString(9, u' ') + "1x 3.25\nTotal:" + QString(10, u' ') + "3.25");
+    QCOMPARE(memo->toPlainText(),
+             "Milk" + QString(9, u' ') + "1x 3.25\nTotal:" + QString(10, u' ') + "3.25");
     p.click("ClrScrBtn");
     QCOMPARE(memo->toPlainText(), "Welcome" + QString(13, u' ') + "\n" + QString(20, u' '));
 }

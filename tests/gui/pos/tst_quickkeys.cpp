@@ -3,8 +3,8 @@
 
 #include "PosFixture.h"
 
-#include "pos/TQKBForm.h"
-#include "shell/Options.h"
+#include "core/shell/Options.h"
+#include "gui/pos/TQKBForm.h"
 
 #include <QKeyEvent>
 

@@ -3,14 +3,14 @@
 
 #include "TestDb.h"
 
-#include "InvoicePrinting.h"
-#include "PrintUnits.h"
-#include "print/TDesForm.h"
-#include "shell/AppState.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
-#include "shell/PickDialogs.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/print/TDesForm.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/PickDialogs.h"
+#include "print/InvoicePrinting.h"
+#include "print/PrintUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>

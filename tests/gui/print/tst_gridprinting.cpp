@@ -2,17 +2,17 @@
 // rows, the clipboard text and message, the file export and a page's print
 // button on its way to the print dialog.
 
-#include "GridExport.h"
 #include "TestDb.h"
-#include "print/GridPrinting.h"
+#include "gui/print/GridPrinting.h"
+#include "print/GridExport.h"
 
-#include "items/Catalogue.h"
-#include "items/CatalogueModel.h"
-#include "items/CataloguePage.h"
-#include "shell/AppState.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/items/CataloguePage.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,12 +4,12 @@
 
 #include "TestDb.h"
 
-#include "InvoicePrinting.h"
-#include "documents/Documents.h"
-#include "print/SalePrinting.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/documents/Documents.h"
+#include "core/shell/Options.h"
+#include "gui/print/SalePrinting.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "print/InvoicePrinting.h"
 
 #include <QPrinter>
 #include <QtTest>

@@ -5,7 +5,7 @@
 
 #include "StoreFixture.h"
 
-#include "data/OptionsStore.h"
+#include "core/data/OptionsStore.h"
 
 namespace OptionRows {
 

@@ -7,14 +7,14 @@
 
 #include "TestDb.h"
 
-#include "data/DbSettings.h"
-#include "data/TDataFormSQL.h"
-#include "data/YearDatabases.h"
-#include "shell/AppState.h"
-#include "shell/Clock.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
-#include "shell/TStoreForm.h"
+#include "core/data/DbSettings.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
+#include "gui/shell/TStoreForm.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -5,8 +5,8 @@
 
 #include "StoreFixture.h"
 
-#include "shell/TLogInForm.h"
-#include "shell/Users.h"
+#include "core/shell/Users.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,8 +19,8 @@ struct NewUser
     QString loginName;
     QString password;
     int kind = Users::Normal;
-    QString rights;       // written as it stands, after the user is saved
-    QString accountName;  // empty: loginName + " person"
+    QString rights;      // written as it stands, after the user is saved
+    QString accountName; // empty: loginName + " person"
     int tabShow = 0;
     int lang = 0;
 };
@@ -32,7 +32,8 @@ inline int addUser(StoreFixture &f, const NewUser &n)
     TDataFormSQL own;
     if (!own.OpenDB(f.yearParams()))
         return 0;
-    const QString account = n.accountName.isEmpty() ? n.loginName + QStringLiteral(" person") : n.accountName;
+    const QString account =
+        n.accountName.isEmpty() ? n.loginName + QStringLiteral(" person") : n.accountName;
     own.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Address" ("AName") VALUES (?))"), {account});
     Users::User u;
     u.EID = own.scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address")")).toInt();
@@ -43,7 +44,8 @@ inline int addUser(StoreFixture &f, const NewUser &n)
     u.Lang = n.lang;
     const int uid = Users::save(own, u, true);
     if (uid && !n.rights.isNull())
-        own.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "options" = ? WHERE "UID" = ?)"), {n.rights, uid});
+        own.DoSqlNEW(QStringLiteral(R"(UPDATE "Users" SET "options" = ? WHERE "UID" = ?)"),
+                     {n.rights, uid});
     own.CloseDB();
     return uid;
 }

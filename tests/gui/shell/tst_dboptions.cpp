@@ -3,8 +3,8 @@
 
 #include "StoreFixture.h"
 
-#include "data/TDbOptionsForm.h"
-#include "shell/TLogInForm.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -27,7 +27,11 @@ private slots:
 
 private:
     TDbOptionsForm &form() { return *m_f->window().dbOptionsForm(); }
-    template<class T> T *field(const char *name) { return form().findChild<T *>(name); }
+    template<class T>
+    T *field(const char *name)
+    {
+        return form().findChild<T *>(name);
+    }
     std::unique_ptr<StoreFixture> m_f;
 };
 
@@ -119,8 +123,9 @@ void TestDbOptions::saveToAMissingDatabaseShowsTheFirstTimePanel()
     QSignalSpy failed(&form(), &TDbOptionsForm::connectFailed);
     QVERIFY(!form().saveChanges());
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(MsgBox::shownTexts(),
-             QStringList{QStringLiteral("SQL Server Error OR Database is not exists:QarvelDATA1999")});
+    QCOMPARE(
+        MsgBox::shownTexts(),
+        QStringList{QStringLiteral("SQL Server Error OR Database is not exists:QarvelDATA1999")});
     QVERIFY(w.loginForm()->isVisible());
     QVERIFY(w.loginForm()->firstTimePanelShowing());
     QCOMPARE(w.loginForm()->height(), TLogInForm::kFirstTimePanelHeight);

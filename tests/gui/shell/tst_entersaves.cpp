@@ -3,13 +3,13 @@
 
 #include "../pos/PosFixture.h"
 
-#include "accounts/AddressBook.h"
-#include "accounts/TNewNameForm.h"
-#include "items/Catalogue.h"
-#include "items/TNewItemForm.h"
-#include "shell/AppState.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/accounts/AddressBook.h"
+#include "core/items/Catalogue.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Options.h"
+#include "gui/accounts/TNewNameForm.h"
+#include "gui/items/TNewItemForm.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>

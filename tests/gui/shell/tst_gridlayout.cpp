@@ -3,8 +3,8 @@
 
 #include "OptionRows.h"
 
-#include "shell/GridLayoutStore.h"
-#include "shell/Options.h"
+#include "core/shell/Options.h"
+#include "gui/shell/GridLayoutStore.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

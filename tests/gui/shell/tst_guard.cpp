@@ -1,12 +1,12 @@
 // The change guard as the windows call it: the year check first, then the
 // supervisor password asked in a prompt as often as the option says.
 
-#include "shell/AppState.h"
-#include "shell/ChangeGuard.h"
-#include "shell/Clock.h"
-#include "shell/Guard.h"
-#include "shell/MsgBox.h"
-#include "shell/Options.h"
+#include "core/shell/AppState.h"
+#include "core/shell/ChangeGuard.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
+#include "gui/shell/Guard.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QtTest>
 
@@ -63,15 +63,20 @@ void TestGuard::asksAsOftenAsTheOptionSays_data()
     QTest::addColumn<int>("asked");
 
     const Entry right{"sup3r"}, wrong{"sup3R"}, cancelled{"sup3r", false};
-    QTest::newRow("three right entries") << 3 << QList<Entry>{right, right, right, right} << true << 3;
-    QTest::newRow("twice: two right entries") << 2 << QList<Entry>{right, right, right} << true << 2;
+    QTest::newRow("three right entries")
+        << 3 << QList<Entry>{right, right, right, right} << true << 3;
+    QTest::newRow("twice: two right entries")
+        << 2 << QList<Entry>{right, right, right} << true << 2;
     QTest::newRow("once") << 1 << QList<Entry>{right, right} << true << 1;
     QTest::newRow("never asked") << 0 << QList<Entry>{right} << true << 0;
-    QTest::newRow("twice: the second wrong") << 2 << QList<Entry>{right, wrong, right} << false << 2;
+    QTest::newRow("twice: the second wrong")
+        << 2 << QList<Entry>{right, wrong, right} << false << 2;
     QTest::newRow("three: the first wrong") << 3 << QList<Entry>{wrong, right, right} << false << 1;
     QTest::newRow("case matters") << 1 << QList<Entry>{wrong} << false << 1;
-    QTest::newRow("cancel counts as wrong") << 2 << QList<Entry>{right, cancelled, right} << false << 2;
-    QTest::newRow("the preset text is wrong") << 1 << QList<Entry>{{Guard::presetText()}} << false << 1;
+    QTest::newRow("cancel counts as wrong")
+        << 2 << QList<Entry>{right, cancelled, right} << false << 2;
+    QTest::newRow("the preset text is wrong")
+        << 1 << QList<Entry>{{Guard::presetText()}} << false << 1;
 }
 
 void TestGuard::asksAsOftenAsTheOptionSays()

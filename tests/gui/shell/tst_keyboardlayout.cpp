@@ -4,9 +4,9 @@
 
 #include "StoreFixture.h"
 
-#include "shell/KeyboardLayout.h"
-#include "shell/Options.h"
-#include "shell/StorePages.h"
+#include "core/shell/Options.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/StorePages.h"
 
 #include <QLineEdit>
 

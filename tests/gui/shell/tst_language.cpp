@@ -2,11 +2,11 @@
 
 #include "StoreFixture.h"
 
-#include "data/TDbOptionsForm.h"
-#include "shell/LanguageManager.h"
-#include "shell/StoreMenus.h"
-#include "shell/StorePages.h"
-#include "shell/TLogInForm.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QAction>
 #include <QMenu>
@@ -77,7 +77,8 @@ void TestLanguage::switchingRetranslatesAndMirrors()
     QCOMPARE(w.menus().exitItem()->text(), QStringLiteral("خروج"));
     QCOMPARE(w.menus().shutdownItem()->text(), QStringLiteral("خروج وايقاف تشغيل وندوز"));
     // Dialogs follow too.
-    QCOMPARE(w.loginForm()->findChild<QPushButton *>("AddAdminBtn")->text(), QStringLiteral("إضافة مدير"));
+    QCOMPARE(w.loginForm()->findChild<QPushButton *>("AddAdminBtn")->text(),
+             QStringLiteral("إضافة مدير"));
     QCOMPARE(w.loginForm()->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(w.dbOptionsForm()->windowTitle(), QStringLiteral("خيارات قاعدة البيانات"));
     // The language button shows the language it is in.
@@ -105,7 +106,8 @@ void TestLanguage::messagesFollowTheLanguage()
     MsgBox::clearShown();
     MsgBox::queueAnswer(QMessageBox::No);
     QVERIFY(!w.close());
-    QCOMPARE(MsgBox::shownTexts(), QStringList{QStringLiteral("هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ")});
+    QCOMPARE(MsgBox::shownTexts(),
+             QStringList{QStringLiteral("هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ")});
 }
 
 void TestLanguage::menuItemsSetTheLanguage()
@@ -130,7 +132,9 @@ void TestLanguage::chosenLanguageIsKeptAtOnce()
     TStoreForm &w = m_f->window();
     QVERIFY(w.isLoggedIn());
     const auto stored = [this] {
-        return m_f->scalar(QStringLiteral(R"(SELECT "OValue" FROM "options" WHERE "OName"='AREN.CAPTION')"))
+        return m_f
+            ->scalar(
+                QStringLiteral(R"(SELECT "OValue" FROM "options" WHERE "OName"='AREN.CAPTION')"))
             .toString();
     };
     w.findChild<QPushButton *>("AboutArEn")->click();

@@ -5,13 +5,13 @@
 
 #include "OptionRows.h"
 
-#include "data/TOptForm.h"
-#include "shell/KeyboardLayout.h"
-#include "shell/LanguageManager.h"
-#include "shell/Options.h"
-#include "shell/StoreMenus.h"
-#include "shell/StorePages.h"
-#include "shell/StoreTopBar.h"
+#include "core/shell/Options.h"
+#include "gui/data/TOptForm.h"
+#include "gui/shell/KeyboardLayout.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/StoreTopBar.h"
 
 #include <QAction>
 #include <QCheckBox>

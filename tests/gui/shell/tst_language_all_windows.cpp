@@ -5,15 +5,15 @@
 
 #include "StoreFixture.h"
 
-#include "accounts/TMoneyForm.h"
-#include "items/TAllSnoForm.h"
-#include "items/TSNoForm.h"
-#include "print/TDesForm.h"
-#include "shell/TChosePrinterDialog.h"
+#include "gui/accounts/TMoneyForm.h"
+#include "gui/items/TAllSnoForm.h"
+#include "gui/items/TSNoForm.h"
+#include "gui/print/TDesForm.h"
+#include "gui/shell/TChosePrinterDialog.h"
 
-#include "shell/ArabicMarkers.h"
-#include "shell/LanguageManager.h"
-#include "shell/StorePages.h"
+#include "gui/shell/ArabicMarkers.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/StorePages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -338,7 +338,8 @@ void TestLanguageAllWindows::markers_data()
     QTest::newRow("joined first letter") << "&نعم" << true << "نعم";
     QTest::newRow("lam-alef") << "&لا" << true << "لا";
     QTest::newRow("inside a word") << "الترامي&ز" << true << "التراميز";
-    QTest::newRow("moves to a free word start") << "تغيير ال&كمية دخول" << true << "تغيير الكمية &دخول";
+    QTest::newRow("moves to a free word start")
+        << "تغيير ال&كمية دخول" << true << "تغيير الكمية &دخول";
     QTest::newRow("no free word start") << "تغيير ال&كمية" << true << "تغيير الكمية";
     QTest::newRow("bare alef at a word start") << "&الأسماء/الحسابات" << true << "الأسماء/الحسابات";
     QTest::newRow("alef with hamza at a word start") << "&إحصائيات" << false << "&إحصائيات";
@@ -433,7 +434,8 @@ void TestLanguageAllWindows::everyPageAndWindow()
         }
     }
     // The invoices page in each document kind.
-    for (const char *kind : {"PurAction", "SaleAction", "PListAction", "BToUAction", "BFromUsAction", "IndAction"}) {
+    for (const char *kind :
+         {"PurAction", "SaleAction", "PListAction", "BToUAction", "BFromUsAction", "IndAction"}) {
         QAction *action = w.findChild<QAction *>(QLatin1String(kind));
         QVERIFY2(action, kind);
         action->trigger();

@@ -4,14 +4,14 @@
 
 #include "UsersSupport.h"
 
-#include "data/OptionsStore.h"
-#include "shell/AboutPage.h"
-#include "shell/Options.h"
-#include "shell/StoreActions.h"
-#include "shell/StoreMenus.h"
-#include "shell/StorePages.h"
-#include "shell/StoreTopBar.h"
-#include "shell/TAddUserForm.h"
+#include "core/data/OptionsStore.h"
+#include "core/shell/Options.h"
+#include "gui/shell/AboutPage.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TAddUserForm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -81,14 +81,22 @@ void TestLogin::login_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("person");
-    QTest::newRow("right name and password") << "boss" << "s3cret" << true << "boss person";
-    QTest::newRow("wrong password") << "boss" << "s3creT" << false << "";
-    QTest::newRow("password with a blank more") << "boss" << "s3cret " << false << "";
-    QTest::newRow("unknown name") << "nobody" << "s3cret" << false << "";
-    QTest::newRow("injection in the name") << "x' or '1'=" << "s3cret" << false << "";
-    QTest::newRow("injection in the password") << "boss" << "' or 1=1--" << false << "";
-    QTest::newRow("arabic login name") << kArabicName << QStringLiteral("سر١٢") << true << "أحمد person";
-    QTest::newRow("arabic name, wrong password") << kArabicName << QStringLiteral("سر١") << false << "";
+    QTest::newRow("right name and password") << "boss"
+                                             << "s3cret" << true << "boss person";
+    QTest::newRow("wrong password") << "boss"
+                                    << "s3creT" << false << "";
+    QTest::newRow("password with a blank more") << "boss"
+                                                << "s3cret " << false << "";
+    QTest::newRow("unknown name") << "nobody"
+                                  << "s3cret" << false << "";
+    QTest::newRow("injection in the name") << "x' or '1'="
+                                           << "s3cret" << false << "";
+    QTest::newRow("injection in the password") << "boss"
+                                               << "' or 1=1--" << false << "";
+    QTest::newRow("arabic login name")
+        << kArabicName << QStringLiteral("سر١٢") << true << "أحمد person";
+    QTest::newRow("arabic name, wrong password")
+        << kArabicName << QStringLiteral("سر١") << false << "";
 }
 
 void TestLogin::login()
@@ -102,7 +110,8 @@ void TestLogin::login()
     StoreFixture f(engine);
     QVERIFY(f.createYear());
     const int boss = addUser(f, {"boss", "s3cret", Users::Administrator});
-    const int ahmad = addUser(f, {kArabicName, QStringLiteral("سر١٢"), Users::Normal, "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;"});
+    const int ahmad = addUser(
+        f, {kArabicName, QStringLiteral("سر١٢"), Users::Normal, "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;"});
     QVERIFY(boss && ahmad);
     QVERIFY(f.start());
     TStoreForm &w = f.window();
@@ -370,9 +379,12 @@ void TestLogin::barsFollowTheOptions_data()
 {
     QTest::addColumn<QString>("topBar");
     QTest::addColumn<QString>("bottomBar");
-    QTest::newRow("both on") << "True" << "True";
-    QTest::newRow("top bar off") << "False" << "True";
-    QTest::newRow("bottom bar off") << "True" << "False";
+    QTest::newRow("both on") << "True"
+                             << "True";
+    QTest::newRow("top bar off") << "False"
+                                 << "True";
+    QTest::newRow("bottom bar off") << "True"
+                                    << "False";
 }
 
 void TestLogin::barsFollowTheOptions()

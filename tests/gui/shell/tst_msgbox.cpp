@@ -1,8 +1,8 @@
 // The message-box seam: queued answers, recorded texts, unattended runs.
 
-#include "shell/AppState.h"
-#include "shell/FileDialogs.h"
-#include "shell/MsgBox.h"
+#include "core/shell/AppState.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MsgBox.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 
 #include "../pos/PosFixture.h"
 
-#include "data/TOptForm.h"
-#include "items/CatalogueModel.h"
-#include "shell/GridLayoutStore.h"
+#include "gui/data/TOptForm.h"
+#include "gui/items/CatalogueModel.h"
+#include "gui/shell/GridLayoutStore.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -3,12 +3,12 @@
 
 #include "OptionRows.h"
 
-#include "shell/Options.h"
-#include "shell/PageAppearance.h"
-#include "shell/PickDialogs.h"
-#include "shell/StoreActions.h"
-#include "shell/StoreMenus.h"
-#include "shell/StorePages.h"
+#include "core/shell/Options.h"
+#include "gui/shell/PageAppearance.h"
+#include "gui/shell/PickDialogs.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StorePages.h"
 
 #include <QAction>
 #include <QMenu>

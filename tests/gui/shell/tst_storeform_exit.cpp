@@ -2,9 +2,9 @@
 
 #include "StoreFixture.h"
 
-#include "shell/StoreMenus.h"
-#include "shell/StorePages.h"
-#include "shell/TLogInForm.h"
+#include "gui/shell/StoreMenus.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QAction>
 #include <QCheckBox>

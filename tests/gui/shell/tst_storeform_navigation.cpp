@@ -3,8 +3,8 @@
 
 #include "StoreFixture.h"
 
-#include "shell/StoreActions.h"
-#include "shell/StorePages.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StorePages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -62,9 +62,10 @@ void TestStoreFormNavigation::cleanup()
 
 void TestStoreFormNavigation::pagesCarryTheirNamesAndCaptions()
 {
-    const QStringList names = {"TabPOS", "TabPurchase", "TabSum", "TabItemCode", "TabStore",
-                               "TabAbout", "TabPay", "TabCredit", "TabOld", "TabEmployee",
-                               "TabNames", "CashTabsheet", "TabDept", "TabRep", "TabClaim"};
+    const QStringList names = {"TabPOS",   "TabPurchase", "TabSum",   "TabItemCode",
+                               "TabStore", "TabAbout",    "TabPay",   "TabCredit",
+                               "TabOld",   "TabEmployee", "TabNames", "CashTabsheet",
+                               "TabDept",  "TabRep",      "TabClaim"};
     QTabWidget *note = m_f->window().findChild<QTabWidget *>("TNote");
     QVERIFY(note);
     QCOMPARE(note->count(), names.size());
@@ -80,21 +81,36 @@ void TestStoreFormNavigation::actionsCarryTheirShortcuts_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("sale") << "SaleAction" << "F2; Alt+1";
-    QTest::newRow("price list") << "PListAction" << "Alt+2";
-    QTest::newRow("returns to us") << "BToUAction" << "Alt+3";
-    QTest::newRow("returns from us") << "BFromUsAction" << "Alt+4";
-    QTest::newRow("purchase") << "PurAction" << "F3; Alt+5";
-    QTest::newRow("manufacturing") << "IndAction" << "";
-    QTest::newRow("today's cash") << "QCashAction" << "Ctrl+F10";
-    QTest::newRow("copy lines") << "CopyAction" << "Ctrl+Ins";
-    QTest::newRow("paste lines") << "PastAction" << "Shift+Ins";
-    QTest::newRow("calculator") << "CalcAction" << "Alt+S";
-    QTest::newRow("logout") << "ExitUserAction" << "Ctrl+F1";
-    QTest::newRow("print") << "PrintBillAction" << "Ctrl+P";
-    QTest::newRow("company 1") << "MainAction" << "Ctrl+1";
-    QTest::newRow("company 5") << "Trans2Action" << "Ctrl+5";
-    QTest::newRow("help") << "HelpAction" << "F1";
+    QTest::newRow("sale") << "SaleAction"
+                          << "F2; Alt+1";
+    QTest::newRow("price list") << "PListAction"
+                                << "Alt+2";
+    QTest::newRow("returns to us") << "BToUAction"
+                                   << "Alt+3";
+    QTest::newRow("returns from us") << "BFromUsAction"
+                                     << "Alt+4";
+    QTest::newRow("purchase") << "PurAction"
+                              << "F3; Alt+5";
+    QTest::newRow("manufacturing") << "IndAction"
+                                   << "";
+    QTest::newRow("today's cash") << "QCashAction"
+                                  << "Ctrl+F10";
+    QTest::newRow("copy lines") << "CopyAction"
+                                << "Ctrl+Ins";
+    QTest::newRow("paste lines") << "PastAction"
+                                 << "Shift+Ins";
+    QTest::newRow("calculator") << "CalcAction"
+                                << "Alt+S";
+    QTest::newRow("logout") << "ExitUserAction"
+                            << "Ctrl+F1";
+    QTest::newRow("print") << "PrintBillAction"
+                           << "Ctrl+P";
+    QTest::newRow("company 1") << "MainAction"
+                               << "Ctrl+1";
+    QTest::newRow("company 5") << "Trans2Action"
+                               << "Ctrl+5";
+    QTest::newRow("help") << "HelpAction"
+                          << "F1";
 }
 
 void TestStoreFormNavigation::actionsCarryTheirShortcuts()
@@ -240,7 +256,8 @@ void TestStoreFormNavigation::statusHintFollowsThePage()
     TStoreForm &w = m_f->window();
     QLabel *hint = w.findChild<QLabel *>("StatusPanel0");
     w.GoTab(StorePages::Purchase);
-    QCOMPARE(hint->text(), QStringLiteral("Use [ENTER] to add item, [Ctrl]+[Del] to Delete Record"));
+    QCOMPARE(hint->text(),
+             QStringLiteral("Use [ENTER] to add item, [Ctrl]+[Del] to Delete Record"));
     w.GoTab(StorePages::Sum);
     QCOMPARE(hint->text(), QString());
 }

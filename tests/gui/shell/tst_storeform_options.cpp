@@ -8,12 +8,12 @@
 
 #include "OptionRows.h"
 
-#include "data/TOptForm.h"
-#include "shell/Options.h"
-#include "shell/PageAppearance.h"
-#include "shell/StorePages.h"
-#include "shell/StoreTopBar.h"
-#include "shell/TLogInForm.h"
+#include "core/shell/Options.h"
+#include "gui/data/TOptForm.h"
+#include "gui/shell/PageAppearance.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QComboBox>
 #include <QFile>

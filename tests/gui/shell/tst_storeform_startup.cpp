@@ -4,9 +4,9 @@
 
 #include "StoreFixture.h"
 
-#include "data/SchemaUpgrade.h"
-#include "shell/StoreActions.h"
-#include "shell/TLogInForm.h"
+#include "core/data/SchemaUpgrade.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QActionGroup>
 #include <QComboBox>

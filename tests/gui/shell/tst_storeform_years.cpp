@@ -2,11 +2,11 @@
 
 #include "StoreFixture.h"
 
-#include "data/TDbOptionsForm.h"
-#include "shell/StoreActions.h"
-#include "shell/StorePages.h"
-#include "shell/StoreTopBar.h"
-#include "shell/TLogInForm.h"
+#include "gui/data/TDbOptionsForm.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/StorePages.h"
+#include "gui/shell/StoreTopBar.h"
+#include "gui/shell/TLogInForm.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,12 +4,12 @@
 
 #include "UsersSupport.h"
 
-#include "shell/Options.h"
-#include "shell/Password.h"
-#include "shell/StoreActions.h"
-#include "shell/TAddUserForm.h"
-#include "shell/TChangePassForm.h"
-#include "shell/TUsersForm.h"
+#include "core/shell/Options.h"
+#include "core/shell/Password.h"
+#include "gui/shell/StoreActions.h"
+#include "gui/shell/TAddUserForm.h"
+#include "gui/shell/TChangePassForm.h"
+#include "gui/shell/TUsersForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +26,8 @@ namespace {
 const QString kNameTaken = QStringLiteral("اسم المستخدم موجود مسبقاً");
 const QString kBadData = QStringLiteral("خطأ في البيانات المدخلة");
 
-template <typename T> T *child(QWidget *parent, const char *name)
+template<typename T>
+T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QString::fromLatin1(name));
 }
@@ -81,8 +82,8 @@ void toggle(QListWidget *list, int page)
 
 // Fills the add/edit window: a new account through "Add Name", the login
 // name and the passwords.
-void fillNewUser(TAddUserForm *form, const QString &account, const QString &loginName, const QString &password,
-                 const QString &repeat)
+void fillNewUser(TAddUserForm *form, const QString &account, const QString &loginName,
+                 const QString &password, const QString &repeat)
 {
     MsgBox::queueInput(account);
     click(form, "AddNameBtn");
@@ -234,7 +235,8 @@ void TestUsersWindow::usersListAndRights()
     QARVEL_FETCH_ENGINE(engine);
     StoreFixture f(engine);
     QVERIFY(f.createYear());
-    QVERIFY(addUser(f, {"cashier", "p1", Users::PointOfSale, "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;", {}, 2}));
+    QVERIFY(
+        addUser(f, {"cashier", "p1", Users::PointOfSale, "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;", {}, 2}));
     QVERIFY(startWithUsersWindow(f));
     TStoreForm &w = f.window();
     TUsersForm *users = w.usersForm();
@@ -285,7 +287,9 @@ void TestUsersWindow::tickingAPageWritesTheRightsString()
     selectRow(w, "clerk");
 
     const auto rightsOf = [&f](int uid) {
-        return f.scalar(QStringLiteral(R"(SELECT "options" FROM "Users" WHERE "UID" = %1)").arg(uid)).toString();
+        return f
+            .scalar(QStringLiteral(R"(SELECT "options" FROM "Users" WHERE "UID" = %1)").arg(uid))
+            .toString();
     };
     toggle(list, 3);
     QCOMPARE(rightsOf(m_clerk), QStringLiteral("0;1;0;1;0;1;0;0;0;0;0;0;0;0;0;"));
@@ -329,7 +333,8 @@ void TestUsersWindow::deletingTheNewestUserReusesItsNumber()
     MsgBox::queueAnswer(QMessageBox::No);
     click(users, "DelBtn");
     QCOMPARE(MsgBox::shownTexts(), QStringList{TUsersForm::deleteQuestion("temp")});
-    QVERIFY(MsgBox::shownTexts().first().startsWith(QStringLiteral("هل أنت متأكد من حذف المستخدم")));
+    QVERIFY(
+        MsgBox::shownTexts().first().startsWith(QStringLiteral("هل أنت متأكد من حذف المستخدم")));
     QCOMPARE(f.scalar(R"(SELECT count(*) FROM "Users")").toInt(), 3);
 
     MsgBox::queueAnswer(QMessageBox::Yes);
@@ -350,7 +355,8 @@ void TestUsersWindow::deletingTheNewestUserReusesItsNumber()
     click(form, "SaveBtn");
     QVERIFY(!form->isVisible());
     QCOMPARE(form->savedUid(), newest);
-    QCOMPARE(f.scalar(R"(SELECT "UName" FROM "Users" WHERE "UID" = )" + QString::number(newest)).toString(),
+    QCOMPARE(f.scalar(R"(SELECT "UName" FROM "Users" WHERE "UID" = )" + QString::number(newest))
+                 .toString(),
              QStringLiteral("sami"));
     // Back in the users window, on the new user; no restart.
     QVERIFY(users->isVisible());
@@ -388,9 +394,15 @@ void TestUsersWindow::incompletePasswordsAreRefused_data()
     QTest::addColumn<QString>("loginName");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("repeat");
-    QTest::newRow("different") << "newbie" << "abc" << "abd";
-    QTest::newRow("empty") << "newbie" << "" << "";
-    QTest::newRow("no login name") << "" << "abc" << "abc";
+    QTest::newRow("different") << "newbie"
+                               << "abc"
+                               << "abd";
+    QTest::newRow("empty") << "newbie"
+                           << ""
+                           << "";
+    QTest::newRow("no login name") << ""
+                                   << "abc"
+                                   << "abc";
 }
 
 void TestUsersWindow::incompletePasswordsAreRefused()

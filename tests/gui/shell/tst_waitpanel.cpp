@@ -2,7 +2,7 @@
 
 #include "StoreFixture.h"
 
-#include "shell/WaitPanel.h"
+#include "gui/shell/WaitPanel.h"
 
 #include <QLabel>
 #include <QProgressBar>

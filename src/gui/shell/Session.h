@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/shell/Users.h"
+
+#include <QObject>
+
+// What a page may know of the session and ask of the main window. A page
+// gets the data module and a Session and nothing else of the main window;
+// the main window implements it (StoreSessionDoors), a page test can hand in
+// its own (tests/common/FakeSession.h).
+class Session : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Session() override;
+
+    // -- state
+    // The logged-in user (UID 0 when nobody).
+    virtual const Users::User &user() const = 0;
+    virtual bool isLoggedIn() const = 0;
+    // Fiscal year of the open year database.
+    virtual int year() const = 0;
+    // Company 1..5 of the open database, 0 when it is none of them.
+    virtual int company() const = 0;
+    virtual bool isArabic() const = 0;
+
+    // -- the change guard
+    // False (after the refusal was shown) when the open year is a past year.
+    virtual bool yearAllowsChange(QWidget *parent) = 0;
+    // The supervisor password as many times as the options ask; true to go on.
+    virtual bool confirmByPassword(QWidget *parent, const QString &text) = 0;
+
+    // -- moves on the main window
+    virtual int currentPage() const = 0;
+    virtual bool isPageVisible(int page) const = 0;
+    // Makes `page` the active page and runs its page-change work.
+    virtual void goToPage(int page) = 0;
+    // Ends the session (the login window comes back).
+    virtual void logOut() = 0;
+    // Shows the change-password window of the logged-in user.
+    virtual void showChangePassword() = 0;
+    // The keyboard layout follows the language of what is typed next.
+    virtual void setKeyboardLanguage(bool arabic) = 0;
+    // The invoices page shows document kind `kind` (colours, captions).
+    virtual void setDocumentKind(int kind) = 0;
+
+signals:
+    void loggedIn();
+    void loggedOut();
+    // The options in memory were loaded or changed and applied.
+    void optionsApplied();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gui/shell/Session.h"
+
+class TStoreForm;
+
+// The main window's side of Session: every call goes to the one place in
+// the main window that owns the answer.
+class StoreSessionDoors final : public Session
+{
+    Q_OBJECT
+public:
+    explicit StoreSessionDoors(TStoreForm &window);
+
+    const Users::User &user() const override;
+    bool isLoggedIn() const override;
+    int year() const override;
+    int company() const override;
+    bool isArabic() const override;
+    bool yearAllowsChange(QWidget *parent) override;
+    bool confirmByPassword(QWidget *parent, const QString &text) override;
+    int currentPage() const override;
+    bool isPageVisible(int page) const override;
+    void goToPage(int page) override;
+    void logOut() override;
+    void showChangePassword() override;
+    void setKeyboardLanguage(bool arabic) override;
+    void setDocumentKind(int kind) override;
+
+private:
+    TStoreForm &m_window;
+};
