@@ -1148,6 +1148,60 @@
     </message>
 </context>
 <context>
+    <name>PosButtonsPanel</name>
+    <message>
+        <source>+ &amp;New Inv.</source>
+        <translation>+ فاتورة جديدة</translation>
+    </message>
+    <message>
+        <source>Change &amp;Quantity</source>
+        <translation>تغيير الكمية</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>حذف عنصر</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Screen</source>
+        <translation>مسح الشاشة</translation>
+    </message>
+    <message>
+        <source>&amp;Logout</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>PosHeaderPanel</name>
+    <message>
+        <source>Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Check Price</source>
+        <translation>البحث عن سعر</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Total Amount:</source>
+        <translation>المبلغ الاجمالي</translation>
+    </message>
+</context>
+<context>
     <name>PosLinesModel</name>
     <message>
         <location filename="../src/gui/pos/PosLinesModel.cpp" line="65"/>
@@ -1201,66 +1255,6 @@
         <location filename="../src/gui/pos/PosInstall.cpp" line="71"/>
         <source>OK</source>
         <translation>موافق</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="261"/>
-        <source>Code</source>
-        <translation>الترميز</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="262"/>
-        <source>Check Price</source>
-        <translation>البحث عن سعر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="263"/>
-        <source>No.</source>
-        <translation>م</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="264"/>
-        <source>Date:</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="265"/>
-        <source>Total Amount:</source>
-        <translation>المبلغ الاجمالي</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="266"/>
-        <source>+ &amp;New Inv.</source>
-        <translation>+ فاتورة جديدة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="267"/>
-        <source>Change &amp;Quantity</source>
-        <translation>تغيير الكمية</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="268"/>
-        <source>&amp;Delete Item</source>
-        <translation>حذف عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="269"/>
-        <source>&amp;Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="270"/>
-        <source>&amp;Clear Screen</source>
-        <translation>مسح الشاشة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="271"/>
-        <source>&amp;Logout</source>
-        <translation>خروج</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="272"/>
-        <source>Change Password</source>
-        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <location filename="../src/gui/pos/PosPage.cpp" line="465"/>

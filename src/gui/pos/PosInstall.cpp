@@ -29,11 +29,11 @@ void installPosPage(TStoreForm &window)
         layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    auto *pos = new PosPage(window, *display, page);
+    auto *pos = new PosPage(window.data(), window.session(), *display, page);
     layout->addWidget(pos);
     window.setPageWork(StorePages::POS, [pos] { pos->enterPage(); });
 
-    auto *qkb = new TQKBForm(window, *pos, &window);
+    auto *qkb = new TQKBForm(window.data(), window.session(), *pos, &window);
     qkb->hide();
     pos->setQuickKeyboard(qkb);
 

@@ -9,32 +9,34 @@
 #include "core/shell/Options.h"
 #include "core/shell/TypedNumber.h"
 #include "gui/pos/CustomerDisplay.h"
+#include "gui/pos/PosButtonsPanel.h"
+#include "gui/pos/PosHeaderPanel.h"
 #include "gui/pos/PosLinesModel.h"
+#include "gui/pos/PosLinesPanel.h"
 #include "gui/pos/TQKBForm.h"
 #include "gui/print/SalePrinting.h"
 #include "gui/shell/GridLayoutStore.h"
-#include "gui/shell/Guard.h"
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/NavigatorHints.h"
-#include "gui/shell/TChangePassForm.h"
-#include "gui/shell/TStoreForm.h"
-#include "gui/shell/YearGuard.h"
+#include "gui/shell/Session.h"
+#include "gui/shell/StorePages.h"
+
+#include "ui_PosButtonsPanel.h"
+#include "ui_PosHeaderPanel.h"
+#include "ui_PosLinesPanel.h"
+#include "ui_PosPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -58,225 +60,115 @@ QFont scaled(QFont font, double factor, bool bold)
 
 } // namespace
 
-PosPage::PosPage(TStoreForm &window, CustomerDisplay &display, QWidget *parent)
+PosPage::PosPage(TDataFormSQL &data, Session &session, CustomerDisplay &display, QWidget *parent)
     : QWidget(parent)
-    , m_window(window)
+    , m_data(data)
+    , m_session(session)
     , m_display(display)
-    , m_sale(new PosSale(window.data(), this))
+    , m_ui(std::make_unique<Ui::PosPage>())
+    , m_items(data)
+    , m_sale(new PosSale(data, this))
     , m_model(new PosLinesModel(this))
 {
-    setObjectName(QStringLiteral("PosPage"));
-    buildPage();
-    m_display.setMemo(m_memo);
+    m_ui->setupUi(this);
+    m_head = &m_ui->HeaderPanel->ui();
+    m_lines = &m_ui->LinesPanel->ui();
+    m_buttons = &m_ui->BtnPanel->ui();
+    setUpPage();
+    m_display.setMemo(m_ui->DisplayMemo);
     showSelling(false);
     retranslate();
 }
 
 PosPage::~PosPage() = default;
 
-void PosPage::buildPage()
+void PosPage::setUpPage()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-
-    // code box, price check and the header labels
-    auto *top = new QGridLayout;
-    m_codeLb = new QLabel(this);
-    m_codeLb->setObjectName(QStringLiteral("CodeLb1"));
-    top->addWidget(m_codeLb, 0, 0);
-
-    auto *codes = new QHBoxLayout;
-    m_barCode = new QLineEdit(this);
-    m_barCode->setObjectName(QStringLiteral("BarCodeED"));
-    m_barCode->setFont(scaled(m_barCode->font(), 2.0, true));
-    m_barCode->setMinimumWidth(320);
-    codes->addWidget(m_barCode, 1);
-    m_chkPrice = new QLineEdit(this);
-    m_chkPrice->setObjectName(QStringLiteral("ChkPriceED"));
-    m_chkPrice->setFont(m_barCode->font());
-    m_chkPrice->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; }"));
-    m_chkPrice->hide();
-    codes->addWidget(m_chkPrice, 1);
-    m_priceLb = new QLabel(QStringLiteral("0.00"), this);
-    m_priceLb->setObjectName(QStringLiteral("POSPriceLB"));
-    m_priceLb->setFont(scaled(m_priceLb->font(), 2.0, true));
-    m_priceLb->hide();
-    codes->addWidget(m_priceLb);
-    m_priceChk = new QCheckBox(this);
-    m_priceChk->setObjectName(QStringLiteral("PriceChk"));
-    codes->addWidget(m_priceChk);
-    top->addLayout(codes, 0, 1, 1, 5);
-
-    m_noLb = new QLabel(this);
-    m_noLb->setObjectName(QStringLiteral("NoLb"));
-    m_posNo = new QLabel(this);
-    m_posNo->setObjectName(QStringLiteral("POSNoLB"));
-    m_posNo->setFont(scaled(m_posNo->font(), 1.3, true));
-    m_dateLb = new QLabel(this);
-    m_dateLb->setObjectName(QStringLiteral("DateLb1"));
-    m_posDate = new QLabel(this);
-    m_posDate->setObjectName(QStringLiteral("POSDateLB"));
-    m_tAmountLb = new QLabel(this);
-    m_tAmountLb->setObjectName(QStringLiteral("TAmountLb"));
-    m_posTotal = new QLabel(this);
-    m_posTotal->setObjectName(QStringLiteral("POSTAmountLB"));
-    m_posTotal->setFont(scaled(m_posTotal->font(), 3.0, true));
-    m_posTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_taeds = new QLineEdit(this);
-    m_taeds->setObjectName(QStringLiteral("TAEDS"));
-    m_taeds->setReadOnly(true);
-    m_taeds->setFocusPolicy(Qt::NoFocus);
-    top->addWidget(m_noLb, 1, 0);
-    top->addWidget(m_posNo, 1, 1);
-    top->addWidget(m_dateLb, 1, 2);
-    top->addWidget(m_posDate, 1, 3);
-    top->addWidget(m_tAmountLb, 1, 4);
-    top->addWidget(m_posTotal, 1, 5);
-    top->addWidget(m_taeds, 2, 5);
-    top->setColumnStretch(5, 1);
-    layout->addLayout(top);
+    // Type sizes follow the font of the desktop.
+    m_head->BarCodeED->setFont(scaled(m_head->BarCodeED->font(), 2.0, true));
+    m_head->ChkPriceED->setFont(m_head->BarCodeED->font());
+    m_head->POSPriceLB->setFont(scaled(m_head->POSPriceLB->font(), 2.0, true));
+    m_head->POSNoLB->setFont(scaled(m_head->POSNoLB->font(), 1.3, true));
+    m_head->POSTAmountLB->setFont(scaled(m_head->POSTAmountLB->font(), 3.0, true));
+    m_head->ChkPriceED->hide();
+    m_head->POSPriceLB->hide();
 
     // the status line: why the last scan or quantity was refused
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("POSStatusLB"));
-    m_status->setFont(scaled(m_status->font(), 1.3, true));
-    m_status->setStyleSheet(QStringLiteral("QLabel { color: #d00000; }"));
-    m_status->setWordWrap(true);
-    m_status->setMinimumHeight(QFontMetrics(m_status->font()).height());
-    m_status->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(m_status);
+    QLabel *status = m_ui->POSStatusLB;
+    status->setFont(scaled(status->font(), 1.3, true));
+    status->setMinimumHeight(QFontMetrics(status->font()).height());
 
     // the lines
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("POSBillGrd"));
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(PosLinesModel::Description,
-                                                     QHeaderView::Stretch);
-    GridLayoutStore::attach(m_grid, QStringLiteral("POSBillGrd"));
-    layout->addWidget(m_grid, 1);
-
-    auto *nav = new QHBoxLayout;
-    const char *navNames[4] = {"NavFirst", "NavPrior", "NavNext", "NavLast"};
-    const Qt::ArrowType arrows[4] = {Qt::UpArrow, Qt::LeftArrow, Qt::RightArrow, Qt::DownArrow};
-    auto *navBox = new QWidget(this);
-    navBox->setObjectName(QStringLiteral("DBNavigator2"));
-    auto *navLayout = new QHBoxLayout(navBox);
-    navLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        m_nav[i] = new QToolButton(navBox);
-        m_nav[i]->setObjectName(QString::fromLatin1(navNames[i]));
-        m_nav[i]->setArrowType(arrows[i]);
-        m_nav[i]->setFocusPolicy(Qt::NoFocus);
-        navLayout->addWidget(m_nav[i]);
-    }
-    NavigatorHints::attach({m_nav[0], m_nav[1], m_nav[2], m_nav[3]});
-    nav->addWidget(navBox);
-    nav->addStretch(1);
-    layout->addLayout(nav);
-    connect(m_nav[0], &QToolButton::clicked, this, [this] { setCurrentRow(0); });
-    connect(m_nav[1], &QToolButton::clicked, this,
+    QTableView *grid = m_lines->POSBillGrd;
+    grid->setModel(m_model);
+    grid->horizontalHeader()->setSectionResizeMode(PosLinesModel::Description,
+                                                   QHeaderView::Stretch);
+    GridLayoutStore::attach(grid, QStringLiteral("POSBillGrd"));
+    NavigatorHints::attach(
+        {m_lines->NavFirst, m_lines->NavPrior, m_lines->NavNext, m_lines->NavLast});
+    connect(m_lines->NavFirst, &QToolButton::clicked, this, [this] { setCurrentRow(0); });
+    connect(m_lines->NavPrior, &QToolButton::clicked, this,
             [this] { setCurrentRow(qMax(0, currentRow() - 1)); });
-    connect(m_nav[2], &QToolButton::clicked, this,
+    connect(m_lines->NavNext, &QToolButton::clicked, this,
             [this] { setCurrentRow(qMin(m_model->rowCount() - 1, currentRow() + 1)); });
-    connect(m_nav[3], &QToolButton::clicked, this,
+    connect(m_lines->NavLast, &QToolButton::clicked, this,
             [this] { setCurrentRow(m_model->rowCount() - 1); });
 
-    // the buttons
-    m_btnPanel = new QWidget(this);
-    m_btnPanel->setObjectName(QStringLiteral("BtnPanel"));
-    auto *buttons = new QHBoxLayout(m_btnPanel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this, buttons](const char *name) {
-        auto *b = new QPushButton(m_btnPanel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    m_insBtn = button("InsBtn");
-    m_qutBtn = button("QutBtn");
-    m_delBtn = button("InvDelItemBtn1");
-    m_printBtn = button("PrintBill");
-    m_clrBtn = button("ClrScrBtn");
-    m_logoutBtn = button("LogOutBtn2");
-    m_changePwBtn = button("ChangePWBtn");
-    m_kbBtn = button("kbBtn");
-    m_arEnBtn = button("ArEn2");
-    layout->addWidget(m_btnPanel);
-
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("DisplayMemo"));
-    m_memo->setReadOnly(true);
-    m_memo->setFocusPolicy(Qt::NoFocus);
+    QPlainTextEdit *memo = m_ui->DisplayMemo;
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(m_memo->font().pointSizeF() * 1.5);
-    m_memo->setFont(mono);
-    m_memo->setMaximumHeight(120);
-    m_memo->hide();
-    layout->addWidget(m_memo);
+    mono.setPointSizeF(memo->font().pointSizeF() * 1.5);
+    memo->setFont(mono);
+    memo->hide();
 
-    connect(m_barCode, &QLineEdit::returnPressed, this, [this] {
+    connect(m_head->BarCodeED, &QLineEdit::returnPressed, this, [this] {
         // A sale of a past year is read-only.
         if (appState().isCurrentYear())
             AddItemFromBarCode();
     });
-    connect(m_chkPrice, &QLineEdit::returnPressed, this, &PosPage::ChkPriceEDKeyDown);
-    m_barCode->installEventFilter(this);
-    m_chkPrice->installEventFilter(this);
-    connect(m_priceChk, &QCheckBox::clicked, this, &PosPage::PriceChkClick);
-    connect(m_insBtn, &QPushButton::clicked, this, &PosPage::InsBtnClick);
-    connect(m_qutBtn, &QPushButton::clicked, this, &PosPage::QutBtnClick);
-    connect(m_delBtn, &QPushButton::clicked, this, &PosPage::InvDelItemBtn1Click);
-    connect(m_printBtn, &QPushButton::clicked, this, &PosPage::PrintBillActionExecute);
-    connect(m_clrBtn, &QPushButton::clicked, this, &PosPage::ClrScrBtnClick);
-    connect(m_logoutBtn, &QPushButton::clicked, this, &PosPage::LogOutBtn2Click);
-    connect(m_changePwBtn, &QPushButton::clicked, this, &PosPage::ChangePWBtnClick);
-    connect(m_kbBtn, &QPushButton::clicked, this, &PosPage::kbBtnClick);
-    connect(m_arEnBtn, &QPushButton::clicked, this, [] { LanguageManager::instance().toggle(); });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_head->ChkPriceED, &QLineEdit::returnPressed, this, &PosPage::ChkPriceEDKeyDown);
+    m_head->BarCodeED->installEventFilter(this);
+    m_head->ChkPriceED->installEventFilter(this);
+    connect(m_head->PriceChk, &QCheckBox::clicked, this, &PosPage::PriceChkClick);
+    connect(m_buttons->InsBtn, &QPushButton::clicked, this, &PosPage::InsBtnClick);
+    connect(m_buttons->QutBtn, &QPushButton::clicked, this, &PosPage::QutBtnClick);
+    connect(m_buttons->InvDelItemBtn1, &QPushButton::clicked, this, &PosPage::InvDelItemBtn1Click);
+    connect(m_buttons->PrintBill, &QPushButton::clicked, this, &PosPage::PrintBillActionExecute);
+    connect(m_buttons->ClrScrBtn, &QPushButton::clicked, this, &PosPage::ClrScrBtnClick);
+    connect(m_buttons->LogOutBtn2, &QPushButton::clicked, this, &PosPage::LogOutBtn2Click);
+    connect(m_buttons->ChangePWBtn, &QPushButton::clicked, this, &PosPage::ChangePWBtnClick);
+    connect(m_buttons->kbBtn, &QPushButton::clicked, this, &PosPage::kbBtnClick);
+    connect(m_buttons->ArEn2, &QPushButton::clicked, this,
+            [] { LanguageManager::instance().toggle(); });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &PosPage::updateButtons);
 }
 
 bool PosPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == m_barCode || watched == m_chkPrice)) {
+    if (event->type() == QEvent::FocusIn
+        && (watched == m_head->BarCodeED || watched == m_head->ChkPriceED)) {
         // Item codes are typed in the layout the options say.
-        m_window.SetKeyBoardLanguage(!options().isOn(QString::fromLatin1(OptKey::EngCode)));
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_barCode) {
-        m_barCode->selectAll();
+        m_session.setKeyboardLanguage(!options().isOn(QString::fromLatin1(OptKey::EngCode)));
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_head->BarCodeED) {
+        m_head->BarCodeED->selectAll();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void PosPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
         retranslate();
+    }
     QWidget::changeEvent(event);
 }
 
 void PosPage::retranslate()
 {
-    m_codeLb->setText(tr("Code"));
-    m_priceChk->setText(tr("Check Price"));
-    m_noLb->setText(tr("No."));
-    m_dateLb->setText(tr("Date:"));
-    m_tAmountLb->setText(tr("Total Amount:"));
-    m_insBtn->setText(tr("+ &New Inv."));
-    m_qutBtn->setText(tr("Change &Quantity"));
-    m_delBtn->setText(tr("&Delete Item"));
-    m_printBtn->setText(tr("&Print"));
-    m_clrBtn->setText(tr("&Clear Screen"));
-    m_logoutBtn->setText(tr("&Logout"));
-    m_changePwBtn->setText(tr("Change Password"));
-    m_kbBtn->setText(QStringLiteral("KB"));
-    m_arEnBtn->setText(QStringLiteral("En"));
-    m_status->setText(m_statusText ? m_statusText() : QString());
+    // The static texts are the forms' own; these follow the state.
+    m_ui->POSStatusLB->setText(m_statusText ? m_statusText() : QString());
     m_model->retranslate();
 }
 
@@ -289,23 +181,24 @@ int PosPage::moneyDecimals() const
 
 void PosPage::showSelling(bool selling)
 {
-    m_grid->setVisible(selling);
-    m_qutBtn->setVisible(selling);
-    m_taeds->setVisible(selling);
+    m_lines->POSBillGrd->setVisible(selling);
+    m_buttons->QutBtn->setVisible(selling);
+    m_head->TAEDS->setVisible(selling);
     if (selling)
-        m_insBtn->show();
-    m_barCode->setVisible(!m_priceChk->isChecked() && (selling || !m_saleClosed));
+        m_buttons->InsBtn->show();
+    m_head->BarCodeED->setVisible(!m_head->PriceChk->isChecked() && (selling || !m_saleClosed));
     updateButtons();
 }
 
 void PosPage::updateButtons()
 {
-    m_delBtn->setEnabled(m_grid->isVisibleTo(this) && currentRow() >= 0);
+    m_buttons->InvDelItemBtn1->setEnabled(m_lines->POSBillGrd->isVisibleTo(this)
+                                          && currentRow() >= 0);
 }
 
 int PosPage::currentRow() const
 {
-    const QModelIndex current = m_grid->currentIndex();
+    const QModelIndex current = m_lines->POSBillGrd->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
@@ -315,35 +208,35 @@ void PosPage::setCurrentRow(int row)
         updateButtons();
         return;
     }
-    m_grid->setCurrentIndex(m_model->index(row, PosLinesModel::ItemCode));
-    m_grid->scrollTo(m_grid->currentIndex());
+    m_lines->POSBillGrd->setCurrentIndex(m_model->index(row, PosLinesModel::ItemCode));
+    m_lines->POSBillGrd->scrollTo(m_lines->POSBillGrd->currentIndex());
     updateButtons();
 }
 
 void PosPage::focusCode()
 {
-    if (!m_barCode->isVisibleTo(this))
+    if (!m_head->BarCodeED->isVisibleTo(this))
         return;
-    m_barCode->setFocus();
-    m_barCode->selectAll();
+    m_head->BarCodeED->setFocus();
+    m_head->BarCodeED->selectAll();
 }
 
 void PosPage::showStatus(std::function<QString()> message)
 {
     QApplication::beep();
     m_statusText = std::move(message);
-    m_status->setText(m_statusText());
+    m_ui->POSStatusLB->setText(m_statusText());
 }
 
 void PosPage::clearStatus()
 {
     m_statusText = nullptr;
-    m_status->clear();
+    m_ui->POSStatusLB->clear();
 }
 
 QString PosPage::statusText() const
 {
-    return m_status->text();
+    return m_ui->POSStatusLB->text();
 }
 
 void PosPage::loadSale(int invId)
@@ -351,7 +244,7 @@ void PosPage::loadSale(int invId)
     m_shownInvId = invId;
     m_model->setDecimals(moneyDecimals());
     if (invId > 0) {
-        Documents sales(m_window.data(), DocKind::Sale);
+        Documents sales(m_data, DocKind::Sale);
         m_model->setLines(sales.lines(invId));
     } else {
         m_model->clear();
@@ -365,20 +258,20 @@ void PosPage::NoEdChange()
     const int decimals = moneyDecimals();
     std::optional<DocumentHeader> header;
     if (m_shownInvId > 0)
-        header = Documents(m_window.data(), DocKind::Sale).header(m_shownInvId);
+        header = Documents(m_data, DocKind::Sale).header(m_shownInvId);
     if (!header) {
-        m_posNo->clear();
-        m_posDate->clear();
+        m_head->POSNoLB->clear();
+        m_head->POSDateLB->clear();
         m_shownTotal = 0;
-        m_posTotal->setText(Money::format(0, decimals));
-        m_taeds->setText(m_posTotal->text());
+        m_head->POSTAmountLB->setText(Money::format(0, decimals));
+        m_head->TAEDS->setText(m_head->POSTAmountLB->text());
         return;
     }
-    m_posNo->setText(QString::number(header->InvID));
-    m_posDate->setText(header->Date1.toString(kDateTimeFormat));
+    m_head->POSNoLB->setText(QString::number(header->InvID));
+    m_head->POSDateLB->setText(header->Date1.toString(kDateTimeFormat));
     m_shownTotal = header->TotalAmount;
-    m_posTotal->setText(Money::format(m_shownTotal, decimals));
-    m_taeds->setText(m_posTotal->text());
+    m_head->POSTAmountLB->setText(Money::format(m_shownTotal, decimals));
+    m_head->TAEDS->setText(m_head->POSTAmountLB->text());
     if (m_qkb) {
         m_qkb->refreshTotal();
         m_qkb->setLastInv(header->InvID);
@@ -387,16 +280,16 @@ void PosPage::NoEdChange()
 
 void PosPage::enterPage()
 {
-    m_barCode->setEnabled(appState().isCurrentYear());
-    m_printBtn->setEnabled(true);
+    m_head->BarCodeED->setEnabled(appState().isCurrentYear());
+    m_buttons->PrintBill->setEnabled(true);
     // This terminal's own sale while it has one, else the last sale of the
     // year.
     int invId = m_sale->currentSale();
-    if (invId && !Documents(m_window.data(), DocKind::Sale).header(invId))
+    if (invId && !Documents(m_data, DocKind::Sale).header(invId))
         invId = 0;
     if (!invId) {
         showSelling(false);
-        invId = Documents(m_window.data(), DocKind::Sale).lastInvId();
+        invId = Documents(m_data, DocKind::Sale).lastInvId();
     }
     loadSale(invId);
     focusCode();
@@ -416,24 +309,18 @@ void PosPage::DisplayText()
         line = m_model->line(m_model->rowCount() - 1);
     if (!line)
         return;
-    m_display.DisplayText(line->Description, line->Quantity, line->Rate1, m_posTotal->text(),
-                          moneyDecimals());
+    m_display.DisplayText(line->Description, line->Quantity, line->Rate1,
+                          m_head->POSTAmountLB->text(), moneyDecimals());
 }
 
 bool PosPage::itemDetails(int itemId, DocumentLine *line)
 {
-    auto it = m_itemExtras.constFind(itemId);
-    if (it == m_itemExtras.constEnd()) {
-        bool ok = false;
-        QSqlQuery q = m_window.data().exec(
-            QStringLiteral(
-                R"(SELECT C."ISize", K."ItemKind" FROM "CodeTb" C LEFT JOIN "ItemKind" K )"
-                R"(ON K."ItemKindID" = C."Kind" WHERE C."ItemID"=?)"),
-            {itemId}, &ok);
-        if (!ok || !q.next())
+    auto it = m_itemDetails.constFind(itemId);
+    if (it == m_itemDetails.constEnd()) {
+        const std::optional<PosItemDetails> details = m_items.details(itemId);
+        if (!details)
             return false;
-        it = m_itemExtras.insert(
-            itemId, {q.value(1).toString().trimmed(), q.value(0).toString().trimmed()});
+        it = m_itemDetails.insert(itemId, *details);
     }
     line->ItemKind = it->kind;
     line->ISize = it->size;
@@ -449,7 +336,7 @@ void PosPage::InsBtnClick()
 
 bool PosPage::openSale(bool fromScan)
 {
-    if (fromScan ? !appState().isCurrentYear() : ShowCurYearErrorIfPast(this))
+    if (fromScan ? !appState().isCurrentYear() : !m_session.yearAllowsChange(this))
         return false;
     clearStatus();
     // An empty sale of this terminal is reused, never a second one opened.
@@ -482,9 +369,10 @@ bool PosPage::openSale(bool fromScan)
 
 void PosPage::AddItemFromBarCode()
 {
-    if (!m_grid->isVisibleTo(this) && (!openSale(true) || !m_grid->isVisibleTo(this)))
+    if (!m_lines->POSBillGrd->isVisibleTo(this)
+        && (!openSale(true) || !m_lines->POSBillGrd->isVisibleTo(this)))
         return;
-    const QString text = m_barCode->text();
+    const QString text = m_head->BarCodeED->text();
     const PosSale::Scan scan = m_sale->AddItemFromBarCode(text, appState().CurUID);
     if (scan.status != PosSale::Scan::Added) {
         // Nothing modal here: the scanner's next code and Enter must reach
@@ -527,8 +415,8 @@ void PosPage::AddItemFromBarCode()
         m_model->append(line);
         setCurrentRow(m_model->rowCount() - 1);
         m_shownTotal = scan.total;
-        m_posTotal->setText(Money::format(scan.total, moneyDecimals()));
-        m_taeds->setText(m_posTotal->text());
+        m_head->POSTAmountLB->setText(Money::format(scan.total, moneyDecimals()));
+        m_head->TAEDS->setText(m_head->POSTAmountLB->text());
     }
     DisplayText();
     focusCode();
@@ -536,7 +424,7 @@ void PosPage::AddItemFromBarCode()
 
 void PosPage::QutBtnClick()
 {
-    if (ShowCurYearErrorIfPast(this))
+    if (!m_session.yearAllowsChange(this))
         return;
     bool ok = false;
     const QString answer = MsgBox::inputText(this, tr("Quantity"), tr("Input Quantity"),
@@ -569,7 +457,7 @@ void PosPage::QutBtnClick()
     const QString prompt = tr("Change the quantity of the item:") + kPromptBreak + u' '
         + line->ItemCode + u' ' + Money::format(line->Quantity, decimals) + QStringLiteral(" -> ")
         + Money::format(Money::round(quantity, decimals), decimals);
-    if (!ConfirmByPassword(this, prompt)) {
+    if (!m_session.confirmByPassword(this, prompt)) {
         focusCode();
         return;
     }
@@ -584,8 +472,8 @@ void PosPage::QutBtnClick()
     if (m_qkb)
         m_qkb->refreshTotal();
     m_shownTotal = m_sale->total();
-    m_posTotal->setText(Money::format(m_shownTotal, decimals));
-    m_taeds->setText(m_posTotal->text());
+    m_head->POSTAmountLB->setText(Money::format(m_shownTotal, decimals));
+    m_head->TAEDS->setText(m_head->POSTAmountLB->text());
     setCurrentRow(row);
     DisplayText();
     focusCode();
@@ -593,22 +481,22 @@ void PosPage::QutBtnClick()
 
 void PosPage::InvDelItemBtn1Click()
 {
-    if (ShowCurYearErrorIfPast(this))
+    if (!m_session.yearAllowsChange(this))
         return;
     const int row = currentRow();
     const DocumentLine *line = m_model->line(row);
-    if (!line || !m_grid->isVisibleTo(this)) {
+    if (!line || !m_lines->POSBillGrd->isVisibleTo(this)) {
         MsgBox::error(this, tr("Error"));
         return;
     }
     const QString text = tr("Are you sure to delete the Item :") + kPromptBreak + u' '
         + line->ItemCode + QStringLiteral(" ?");
-    if (!MsgBox::confirm(this, text, QMessageBox::No) || !ConfirmByPassword(this, text)) {
+    if (!MsgBox::confirm(this, text, QMessageBox::No) || !m_session.confirmByPassword(this, text)) {
         setCurrentRow(row);
         return;
     }
     QString error;
-    Documents sales(m_window.data(), DocKind::Sale);
+    Documents sales(m_data, DocKind::Sale);
     if (!sales.deleteLine(line->ID, false, &error)) {
         MsgBox::error(this, tr("Error") + u'\n' + error);
         return;
@@ -624,13 +512,13 @@ void PosPage::PrintBillActionExecute()
     // The bill goes straight to the document printer (or the preview when
     // the option asks for it); then the display greets the next customer.
     if (m_sale->currentSale() > 0)
-        SalePrinting::PrintSale(this, m_window.data(), DocKind::Sale, m_sale->currentSale(), true);
+        SalePrinting::PrintSale(this, m_data, DocKind::Sale, m_sale->currentSale(), true);
     m_display.SendLineToDisplay(QStringLiteral("Next Customer"));
     if (pointOfSaleUser()) {
         // The printed sale can no longer be extended from this page.
         m_sale->closeSale();
         m_saleClosed = true;
-        m_insBtn->show();
+        m_buttons->InsBtn->show();
         showSelling(false);
     }
     focusCode();
@@ -638,30 +526,27 @@ void PosPage::PrintBillActionExecute()
 
 void PosPage::PriceChkClick()
 {
-    const bool checking = m_priceChk->isChecked();
-    m_chkPrice->setVisible(checking);
-    m_priceLb->setVisible(checking);
+    const bool checking = m_head->PriceChk->isChecked();
+    m_head->ChkPriceED->setVisible(checking);
+    m_head->POSPriceLB->setVisible(checking);
     if (checking) {
-        m_priceLb->setText(QStringLiteral("0.00"));
-        m_barCode->hide();
-        m_chkPrice->setFocus();
-        m_chkPrice->selectAll();
+        m_head->POSPriceLB->setText(QStringLiteral("0.00"));
+        m_head->BarCodeED->hide();
+        m_head->ChkPriceED->setFocus();
+        m_head->ChkPriceED->selectAll();
     } else {
-        m_barCode->setVisible(m_grid->isVisibleTo(this) || !m_saleClosed);
+        m_head->BarCodeED->setVisible(m_lines->POSBillGrd->isVisibleTo(this) || !m_saleClosed);
         focusCode();
     }
 }
 
 void PosPage::ChkPriceEDKeyDown()
 {
-    m_priceLb->setText(QStringLiteral("0.00"));
-    bool ok = false;
-    const QVariant rate =
-        m_window.data().scalar(QStringLiteral(R"(SELECT "Rate" FROM "CodeTb" WHERE "ItemCode"=?)"),
-                               {m_chkPrice->text().trimmed()}, &ok);
-    if (ok && rate.isValid() && !rate.isNull())
-        m_priceLb->setText(Money::format(rate.toDouble(), moneyDecimals()));
-    m_chkPrice->selectAll();
+    m_head->POSPriceLB->setText(QStringLiteral("0.00"));
+    const std::optional<double> rate = m_items.rateOfCode(m_head->ChkPriceED->text().trimmed());
+    if (rate)
+        m_head->POSPriceLB->setText(Money::format(*rate, moneyDecimals()));
+    m_head->ChkPriceED->selectAll();
 }
 
 void PosPage::ClrScrBtnClick()
@@ -671,25 +556,20 @@ void PosPage::ClrScrBtnClick()
 
 void PosPage::LogOutBtn2Click()
 {
-    m_window.PassNotOK();
+    m_session.logOut();
 }
 
 void PosPage::ChangePWBtnClick()
 {
-    QWidget *form = m_window.changePassForm();
-    if (!form)
-        return;
-    form->show();
-    form->raise();
-    form->activateWindow();
+    m_session.showChangePassword();
 }
 
 void PosPage::POSOkBtnClick()
 {
-    m_window.GoTab(0);
+    m_session.goToPage(StorePages::POS);
     // A quick-key cashier works on the quick keyboard alone.
-    const bool quickKeys = pointOfSaleUser() && m_window.currentUser().Qkb && m_qkb;
-    m_btnPanel->setVisible(!quickKeys);
+    const bool quickKeys = pointOfSaleUser() && m_session.user().Qkb && m_qkb;
+    m_ui->BtnPanel->setVisible(!quickKeys);
     if (quickKeys)
         kbBtnClick();
     else
@@ -707,12 +587,12 @@ void PosPage::kbBtnClick()
 
 void PosPage::addCode(const QString &code)
 {
-    m_barCode->setText(code);
+    m_head->BarCodeED->setText(code);
     AddItemFromBarCode();
 }
 
 void PosPage::setQuickKeyboard(TQKBForm *form)
 {
     m_qkb = form;
-    m_kbBtn->setEnabled(form != nullptr);
+    m_buttons->kbBtn->setEnabled(form != nullptr);
 }

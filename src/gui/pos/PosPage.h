@@ -1,23 +1,27 @@
 #pragma once
 
+#include "core/pos/PosItems.h"
+
 #include <QHash>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTableView;
-class QToolButton;
 class CustomerDisplay;
 class PosLinesModel;
 class PosSale;
+class Session;
+class TDataFormSQL;
 class TQKBForm;
-class TStoreForm;
 struct DocumentLine;
+
+namespace Ui {
+class PosPage;
+class PosHeaderPanel;
+class PosLinesPanel;
+class PosButtonsPanel;
+} // namespace Ui
 
 // The cashier's sale screen (page 0): the code box fed by the scanner, the
 // lines of the current sale, its number, date and total in large type, and
@@ -27,7 +31,8 @@ class PosPage : public QWidget
 {
     Q_OBJECT
 public:
-    PosPage(TStoreForm &window, CustomerDisplay &display, QWidget *parent = nullptr);
+    PosPage(TDataFormSQL &data, Session &session, CustomerDisplay &display,
+            QWidget *parent = nullptr);
     ~PosPage() override;
 
     // -- operations
@@ -66,7 +71,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPage();
+    void setUpPage();
     void retranslate();
     void NoEdChange(); // the labels of the shown sale
     void loadSale(int invId);
@@ -83,46 +88,22 @@ private:
     void setCurrentRow(int row);
     bool itemDetails(int itemId, DocumentLine *line);
 
-    TStoreForm &m_window;
+    TDataFormSQL &m_data;
+    Session &m_session;
     CustomerDisplay &m_display;
+    std::unique_ptr<Ui::PosPage> m_ui;
+    // The sub-forms' widgets.
+    Ui::PosHeaderPanel *m_head = nullptr;
+    Ui::PosLinesPanel *m_lines = nullptr;
+    Ui::PosButtonsPanel *m_buttons = nullptr;
+    PosItems m_items;
     PosSale *m_sale;
     PosLinesModel *m_model;
     int m_shownInvId = 0;
     double m_shownTotal = 0;
     bool m_saleClosed = false; // printed by a point-of-sale user
-    struct ItemExtra
-    {
-        QString kind;
-        QString size;
-    };
-    QHash<int, ItemExtra> m_itemExtras;
-
-    QLabel *m_codeLb = nullptr;
-    QLabel *m_status = nullptr;
+    QHash<int, PosItemDetails> m_itemDetails;
     std::function<QString()> m_statusText;
-    QLineEdit *m_barCode = nullptr;
-    QLineEdit *m_chkPrice = nullptr;
-    QCheckBox *m_priceChk = nullptr;
-    QLabel *m_priceLb = nullptr;
-    QLabel *m_noLb = nullptr;
-    QLabel *m_posNo = nullptr;
-    QLabel *m_dateLb = nullptr;
-    QLabel *m_posDate = nullptr;
-    QLabel *m_tAmountLb = nullptr;
-    QLabel *m_posTotal = nullptr;
-    QLineEdit *m_taeds = nullptr;
-    QTableView *m_grid = nullptr;
-    QToolButton *m_nav[4] = {nullptr, nullptr, nullptr, nullptr};
-    QWidget *m_btnPanel = nullptr;
-    QPushButton *m_insBtn = nullptr;
-    QPushButton *m_qutBtn = nullptr;
-    QPushButton *m_delBtn = nullptr;
-    QPushButton *m_printBtn = nullptr;
-    QPushButton *m_clrBtn = nullptr;
-    QPushButton *m_logoutBtn = nullptr;
-    QPushButton *m_changePwBtn = nullptr;
-    QPushButton *m_kbBtn = nullptr;
-    QPushButton *m_arEnBtn = nullptr;
-    QPlainTextEdit *m_memo = nullptr;
+
     TQKBForm *m_qkb = nullptr;
 };

@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
-class QGroupBox;
+#include <memory>
+
 class QStandardItemModel;
-class QTableView;
 class TDataFormSQL;
+
+namespace Ui {
+class TCusomerLCDForm;
+}
 
 // The customer's window on a second monitor: the orders being prepared,
 // the lines of the current order and, when the options say so, the menu of
@@ -15,6 +19,7 @@ class TCusomerLCDForm : public QWidget
     Q_OBJECT
 public:
     explicit TCusomerLCDForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TCusomerLCDForm() override;
 
     // Shown on the second monitor when there are two or more, else hidden.
     void placeOnScreens();
@@ -32,11 +37,8 @@ private:
     void retranslate();
 
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::TCusomerLCDForm> m_ui;
     QStandardItemModel *m_orders;
     QStandardItemModel *m_orderLines;
     QStandardItemModel *m_menu;
-    QTableView *m_grd1;
-    QTableView *m_grd2;
-    QTableView *m_grd3;
-    QGroupBox *m_menuPanel;
 };

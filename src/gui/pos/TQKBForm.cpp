@@ -7,132 +7,62 @@
 #include "core/shell/AppState.h"
 #include "core/shell/Users.h"
 #include "gui/pos/PosPage.h"
-#include "gui/shell/TStoreForm.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/WindowPlace.h"
+
+#include "ui_TQKBForm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-namespace {
-// Buttons of keys 13 to 24 are named after their place on the pad.
-QString keyObjectName(int k)
-{
-    if (k <= 12)
-        return QStringLiteral("kb%1").arg(k);
-    return QStringLiteral("kb2%1").arg(k - 12);
-}
-} // namespace
-
-TQKBForm::TQKBForm(TStoreForm &window, PosPage &pos, QWidget *parent)
+TQKBForm::TQKBForm(TDataFormSQL &data, Session &session, PosPage &pos, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_window(window)
+    , m_data(data)
+    , m_session(session)
     , m_pos(pos)
-    , m_data(window.data())
+    , m_ui(std::make_unique<Ui::TQKBForm>())
 {
-    setObjectName(QStringLiteral("TQKBForm"));
+    m_ui->setupUi(this);
+    m_keys = {m_ui->kb1,  m_ui->kb2,  m_ui->kb3,  m_ui->kb4,   m_ui->kb5,   m_ui->kb6,
+              m_ui->kb7,  m_ui->kb8,  m_ui->kb9,  m_ui->kb10,  m_ui->kb11,  m_ui->kb12,
+              m_ui->kb21, m_ui->kb22, m_ui->kb23, m_ui->kb24,  m_ui->kb25,  m_ui->kb26,
+              m_ui->kb27, m_ui->kb28, m_ui->kb29, m_ui->kb210, m_ui->kb211, m_ui->kb212};
+    m_labels = {m_ui->lb1,  m_ui->lb2,  m_ui->lb3,  m_ui->lb4,  m_ui->lb5,  m_ui->lb6,
+                m_ui->lb7,  m_ui->lb8,  m_ui->lb9,  m_ui->lb10, m_ui->lb11, m_ui->lb12,
+                m_ui->lb13, m_ui->lb14, m_ui->lb15, m_ui->lb16, m_ui->lb17, m_ui->lb18,
+                m_ui->lb19, m_ui->lb20, m_ui->lb21, m_ui->lb22, m_ui->lb23, m_ui->lb24};
     WindowPlace::attach(this);
     setWindowModality(Qt::ApplicationModal);
-    auto *layout = new QVBoxLayout(this);
-
-    auto *keys = new QGridLayout;
-    for (int k = 1; k <= kKeys; ++k) {
-        auto *cell = new QVBoxLayout;
-        m_keys[k - 1] = new QPushButton(keyCaption(k), this);
-        m_keys[k - 1]->setObjectName(keyObjectName(k));
-        m_keys[k - 1]->setFocusPolicy(Qt::NoFocus);
-        m_keys[k - 1]->setMinimumHeight(40);
-        m_labels[k - 1] = new QLabel(this);
-        m_labels[k - 1]->setObjectName(QStringLiteral("lb%1").arg(k));
-        m_labels[k - 1]->setAlignment(Qt::AlignCenter);
-        // A long description wraps under its key instead of widening the window.
-        m_labels[k - 1]->setWordWrap(true);
-        m_labels[k - 1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        cell->addWidget(m_keys[k - 1]);
-        cell->addWidget(m_labels[k - 1]);
-        keys->addLayout(cell, (k - 1) / 12 * 2, (k - 1) % 12);
+    for (int k = 1; k <= kKeys; ++k)
         connect(m_keys[k - 1], &QPushButton::clicked, this, [this, k] { AddQuickKeyItem(k); });
-    }
-    m_prices = new QLabel(this);
-    m_prices->setObjectName(QStringLiteral("PricesLB"));
-    m_prices1 = new QLabel(this);
-    m_prices1->setObjectName(QStringLiteral("PricesLB1"));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);
-    m_prices->setFont(mono);
-    m_prices1->setFont(mono);
-    for (QLabel *prices : {m_prices, m_prices1})
-        prices->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    keys->addWidget(m_prices, 1, 0, 1, 12);
-    keys->addWidget(m_prices1, 3, 0, 1, 12);
-    layout->addLayout(keys);
+    m_ui->PricesLB->setFont(mono);
+    m_ui->PricesLB1->setFont(mono);
+    // The first row holds the captions of the columns, one row per key follows.
+    m_ui->sg->setRowCount(kKeys + 1);
+    m_ui->sg->setColumnCount(3);
+    m_ui->CalcPanel->hide();
 
-    auto *bottom = new QHBoxLayout;
-    m_sg = new QTableWidget(kKeys + 1, 3, this);
-    m_sg->setObjectName(QStringLiteral("sg"));
-    m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_sg->setFocusPolicy(Qt::NoFocus);
-    m_sg->horizontalHeader()->hide();
-    m_sg->verticalHeader()->hide();
-    m_sg->horizontalHeader()->setStretchLastSection(true);
-    bottom->addWidget(m_sg, 1);
-
-    auto *side = new QVBoxLayout;
-    m_lastInv = new QLabel(this);
-    m_lastInv->setObjectName(QStringLiteral("LastInvLB"));
-    side->addWidget(m_lastInv);
-    m_enter = new QPushButton(QStringLiteral("Enter"), this);
-    m_enter->setObjectName(QStringLiteral("EnterKB"));
-    m_enter->setFocusPolicy(Qt::NoFocus);
-    m_enter->setMinimumHeight(50);
-    m_enterLb = new QLabel(this);
-    m_enterLb->setObjectName(QStringLiteral("EnterLB"));
-    side->addWidget(m_enter);
-    side->addWidget(m_enterLb);
-    m_calcChk = new QCheckBox(this);
-    m_calcChk->setObjectName(QStringLiteral("CalcChk"));
-    m_calcChk->setFocusPolicy(Qt::NoFocus);
-    side->addWidget(m_calcChk);
-    m_calcPanel = new QWidget(this);
-    m_calcPanel->setObjectName(QStringLiteral("CalcPanel"));
-    auto *calc = new QHBoxLayout(m_calcPanel);
-    m_startLb = new QLabel(m_calcPanel);
-    m_startInv = new QLineEdit(m_calcPanel);
-    m_startInv->setObjectName(QStringLiteral("StartInvED"));
-    m_totalEd = new QLineEdit(QStringLiteral("0.00"), m_calcPanel);
-    m_totalEd->setObjectName(QStringLiteral("TotalEd"));
-    m_totalEd->setReadOnly(true);
-    m_totalEd->setFocusPolicy(Qt::NoFocus);
-    calc->addWidget(m_startLb);
-    calc->addWidget(m_startInv);
-    calc->addWidget(m_totalEd);
-    m_calcPanel->hide();
-    side->addWidget(m_calcPanel);
-    side->addStretch(1);
-    bottom->addLayout(side);
-    layout->addLayout(bottom, 1);
-
-    m_startInv->installEventFilter(this);
-    connect(m_enter, &QPushButton::clicked, this, &TQKBForm::EnterKBClick);
-    connect(m_startInv, &QLineEdit::textChanged, this, &TQKBForm::StartInvEDChange);
-    connect(m_calcChk, &QCheckBox::toggled, this, [this](bool on) {
-        m_calcPanel->setVisible(on);
+    m_ui->StartInvED->installEventFilter(this);
+    connect(m_ui->EnterKB, &QPushButton::clicked, this, &TQKBForm::EnterKBClick);
+    connect(m_ui->StartInvED, &QLineEdit::textChanged, this, &TQKBForm::StartInvEDChange);
+    connect(m_ui->CalcChk, &QCheckBox::toggled, this, [this](bool on) {
+        m_ui->CalcPanel->setVisible(on);
         StartInvEDChange();
     });
     showEnter(false);
     retranslate();
-    resize(900, 560);
 }
+
+TQKBForm::~TQKBForm() = default;
 
 QString TQKBForm::keyCaption(int k)
 {
@@ -169,26 +99,24 @@ int TQKBForm::keyNumber(int key, Qt::KeyboardModifiers modifiers)
 
 void TQKBForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
         retranslate();
+    }
     QWidget::changeEvent(event);
 }
 
 void TQKBForm::retranslate()
 {
-    setWindowTitle(tr("Quick Keys"));
-    m_enterLb->setText(tr("Print+New"));
-    m_calcChk->setText(tr("Calc. Total"));
-    m_startLb->setText(tr("Total From Inv.   No."));
-    m_sg->setItem(0, 0, new QTableWidgetItem(tr("Key")));
-    m_sg->setItem(0, 1, new QTableWidgetItem(tr("Description")));
-    m_sg->setItem(0, 2, new QTableWidgetItem(tr("Rate")));
+    m_ui->sg->setItem(0, 0, new QTableWidgetItem(tr("Key")));
+    m_ui->sg->setItem(0, 1, new QTableWidgetItem(tr("Description")));
+    m_ui->sg->setItem(0, 2, new QTableWidgetItem(tr("Rate")));
 }
 
 void TQKBForm::showEnter(bool shown)
 {
-    m_enter->setVisible(shown);
-    m_enterLb->setVisible(shown);
+    m_ui->EnterKB->setVisible(shown);
+    m_ui->EnterLB->setVisible(shown);
 }
 
 void TQKBForm::showEvent(QShowEvent *event)
@@ -204,7 +132,7 @@ void TQKBForm::FormShow()
     const int decimals = m_pos.moneyDecimals();
     for (int r = 1; r <= kKeys; ++r)
         for (int c = 0; c < 3; ++c)
-            m_sg->setItem(r, c, new QTableWidgetItem);
+            m_ui->sg->setItem(r, c, new QTableWidgetItem);
     // One reading gives the list (the first rows by key) and, for each key,
     // the item the key sells (its first by ItemID).
     const std::vector<QuickKeyItem> items = Catalogue(m_data).quickKeyItems();
@@ -212,9 +140,9 @@ void TQKBForm::FormShow()
     for (const QuickKeyItem &item : items) {
         if (row > kKeys)
             break;
-        m_sg->item(row, 0)->setText(keyCaption(item.key));
-        m_sg->item(row, 1)->setText(item.description);
-        m_sg->item(row, 2)->setText(Money::format(item.rate, decimals));
+        m_ui->sg->item(row, 0)->setText(keyCaption(item.key));
+        m_ui->sg->item(row, 1)->setText(item.description);
+        m_ui->sg->item(row, 2)->setText(Money::format(item.rate, decimals));
         ++row;
     }
     showEnter(false);
@@ -232,9 +160,9 @@ void TQKBForm::FormShow()
         m_labels[k - 1]->setText(description);
         (k <= 12 ? prices : prices1) += price.leftJustified(8, u' ');
     }
-    m_prices->setText(prices);
-    m_prices1->setText(prices1);
-    m_lastInv->setText(m_pos.shownSale() ? QString::number(m_pos.shownSale()) : QString());
+    m_ui->PricesLB->setText(prices);
+    m_ui->PricesLB1->setText(prices1);
+    m_ui->LastInvLB->setText(m_pos.shownSale() ? QString::number(m_pos.shownSale()) : QString());
     StartInvEDChange();
     setFocus();
 }
@@ -261,7 +189,7 @@ void TQKBForm::keyReleaseEvent(QKeyEvent *event)
 bool TQKBForm::eventFilter(QObject *watched, QEvent *event)
 {
     // Keys typed into the total's start number also sell.
-    if (watched == m_startInv && event->type() == QEvent::KeyRelease) {
+    if (watched == m_ui->StartInvED && event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat())
             handleKey(key->key(), key->modifiers());
@@ -277,8 +205,8 @@ void TQKBForm::AddQuickKeyItem(int k)
     if (code.isEmpty())
         return;
     m_pos.addCode(code);
-    m_lastInv->setText(QString::number(m_pos.shownSale()));
-    if (m_window.currentUser().Coupon) {
+    m_ui->LastInvLB->setText(QString::number(m_pos.shownSale()));
+    if (m_session.user().Coupon) {
         EnterKBClick();
         showEnter(false);
     } else {
@@ -292,27 +220,27 @@ void TQKBForm::EnterKBClick()
     showEnter(false);
     m_pos.PrintBillActionExecute();
     m_pos.InsBtnClick();
-    m_lastInv->setText(QString::number(m_pos.shownSale()));
+    m_ui->LastInvLB->setText(QString::number(m_pos.shownSale()));
     StartInvEDChange();
 }
 
 void TQKBForm::StartInvEDChange()
 {
-    if (!m_calcChk->isChecked() || !isVisible())
+    if (!m_ui->CalcChk->isChecked() || !isVisible())
         return;
-    m_totalEd->setText(QStringLiteral("0.00"));
+    m_ui->TotalEd->setText(QStringLiteral("0.00"));
     bool isNumber = false;
-    const int start = m_startInv->text().trimmed().toInt(&isNumber);
+    const int start = m_ui->StartInvED->text().trimmed().toInt(&isNumber);
     bool ok = false;
     const double sum = m_pos.sale().cashSalesTotal(isNumber ? start : 0, &ok);
     if (ok)
-        m_totalEd->setText(Money::format(sum, m_pos.moneyDecimals()));
+        m_ui->TotalEd->setText(Money::format(sum, m_pos.moneyDecimals()));
 }
 
 void TQKBForm::setLastInv(int invId)
 {
     if (isVisible())
-        m_lastInv->setText(invId ? QString::number(invId) : QString());
+        m_ui->LastInvLB->setText(invId ? QString::number(invId) : QString());
 }
 
 void TQKBForm::closeEvent(QCloseEvent *event)
@@ -324,7 +252,7 @@ void TQKBForm::closeEvent(QCloseEvent *event)
         m_pos.enterPage();
     }
     event->accept();
-    const Users::User &user = m_window.currentUser();
+    const Users::User &user = m_session.user();
     if (appState().CurUID != 0 && user.UKind == Users::PointOfSale && user.Qkb)
-        m_window.PassNotOK();
+        m_session.logOut();
 }

@@ -2,14 +2,18 @@
 
 #include <QWidget>
 
-class QCheckBox;
+#include <array>
+#include <memory>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class PosPage;
+class Session;
 class TDataFormSQL;
-class TStoreForm;
+
+namespace Ui {
+class TQKBForm;
+}
 
 // "Quick Keys": 24 keys, each bound to one item of the catalogue (the
 // item's QkbNo), so that a counter sells without scanning. While it is
@@ -20,7 +24,8 @@ class TQKBForm : public QWidget
 public:
     static constexpr int kKeys = 24;
 
-    TQKBForm(TStoreForm &window, PosPage &pos, QWidget *parent = nullptr);
+    TQKBForm(TDataFormSQL &data, Session &session, PosPage &pos, QWidget *parent = nullptr);
+    ~TQKBForm() override;
 
     // The caption of key k: "F1".."F12", "1".."9", "0", "-", "=".
     static QString keyCaption(int k);
@@ -46,20 +51,10 @@ private:
     void showEnter(bool shown);
     void retranslate();
 
-    TStoreForm &m_window;
-    PosPage &m_pos;
     TDataFormSQL &m_data;
-    QTableWidget *m_sg;
-    QPushButton *m_keys[kKeys];
-    QLabel *m_labels[kKeys];
-    QLabel *m_prices;
-    QLabel *m_prices1;
-    QPushButton *m_enter;
-    QLabel *m_enterLb;
-    QCheckBox *m_calcChk;
-    QWidget *m_calcPanel;
-    QLabel *m_startLb;
-    QLineEdit *m_startInv;
-    QLineEdit *m_totalEd;
-    QLabel *m_lastInv;
+    Session &m_session;
+    PosPage &m_pos;
+    std::unique_ptr<Ui::TQKBForm> m_ui;
+    std::array<QPushButton *, kKeys> m_keys{};
+    std::array<QLabel *, kKeys> m_labels{};
 };
