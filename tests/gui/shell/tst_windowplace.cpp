@@ -86,7 +86,9 @@ const std::map<QString, Maker> &makers()
         {QStringLiteral("currency"), [](PosFixture &p) { return new TMoneyForm(&p.f.window()); }},
         {QStringLiteral("print design"), [](PosFixture &p) { return new TDesForm(&p.f.window()); }},
         {QStringLiteral("quick keys"),
-         [](PosFixture &p) { return new TQKBForm(p.f.window(), *p.page, &p.f.window()); }},
+         [](PosFixture &p) {
+             return new TQKBForm(p.f.data(), p.f.window().session(), *p.page, &p.f.window());
+         }},
     };
     return list;
 }
