@@ -88,3 +88,13 @@ void StoreSessionDoors::setDocumentKind(int kind)
 {
     m_window.appearance().setDocumentKind(kind);
 }
+
+void StoreSessionDoors::registerPagePanel(int page, QWidget *panel)
+{
+    m_window.appearance().registerPanel(page, panel);
+}
+
+void StoreSessionDoors::registerPanelWidth(const QString &key, QWidget *panel)
+{
+    m_window.appearance().registerWidthPanel(key, panel);
+}

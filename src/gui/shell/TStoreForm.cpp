@@ -1,5 +1,7 @@
 #include "gui/shell/TStoreForm.h"
 
+#include "ui_TStoreForm.h"
+
 #include "core/data/TDataFormSQL.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
@@ -28,15 +30,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -74,11 +73,11 @@ Session &TStoreForm::session() const
 
 TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TStoreForm>())
     , m_data(data)
     , m_launcher(startDetached)
     , m_powerOff(systemPowerOff)
 {
-    setObjectName(QStringLiteral("TStoreForm"));
     HeaderFit::install();
     m_session = new StoreSessionDoors(*this);
     connect(this, &TStoreForm::optionsApplied, m_session, &Session::optionsApplied);
@@ -111,69 +110,34 @@ TStoreForm::~TStoreForm() = default;
 
 void TStoreForm::buildWindow()
 {
-    resize(1024, 700);
+    m_ui->setupUi(this);
     // Maximised the first time, so that every page tab shows; then as left.
     WindowPlace::attachMain(this, QStringLiteral("StoreForm"));
-    setMenuBar(new QMenuBar(this));
     m_actions = new StoreActions(this);
     m_menus = new StoreMenus(menuBar(), *m_actions);
 
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("MainPanel"));
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-
-    m_topBar = new StoreTopBar(central);
+    m_note = m_ui->TNote;
+    m_about = m_ui->TabAbout;
+    m_topBar = m_ui->Panel1;
+    // The wait panel sits under the top bar.
+    m_waitPanel = new WaitPanel(m_ui->MainPanel);
+    m_ui->MainLayout->insertWidget(1, m_waitPanel);
+    m_noModify = m_ui->NoModifyLb;
+    m_loginButton = m_ui->LogInBtn;
     m_topBar->hide();
-    layout->addWidget(m_topBar);
-
-    m_waitPanel = new WaitPanel(central);
-    layout->addWidget(m_waitPanel);
-
-    auto *pagesRow = new QHBoxLayout;
-    m_note = new QTabWidget(central);
-    m_note->setObjectName(QStringLiteral("TNote"));
-    for (int i = 0; i < StorePages::kCount; ++i) {
-        QWidget *page = nullptr;
-        if (i == StorePages::About) {
-            m_about = new AboutPage(m_note);
-            page = m_about;
-        } else {
-            page = new QWidget(m_note);
-        }
-        page->setObjectName(StorePages::objectName(i));
-        m_note->addTab(page, QString());
-    }
-    pagesRow->addWidget(m_note, 1);
-
-    m_noModify = new VerticalLabel(central);
-    m_noModify->setObjectName(QStringLiteral("NoModifyLb"));
-    m_noModify->setText(QStringLiteral("  You Can not Modify  لا يمكنك التعديل "));
+    m_noModify->hide();
+    m_loginButton->hide();
     QPalette red = m_noModify->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     m_noModify->setPalette(red);
-    QFont bold = m_noModify->font();
-    bold.setBold(true);
-    m_noModify->setFont(bold);
-    m_noModify->hide();
-    pagesRow->addWidget(m_noModify);
-    layout->addLayout(pagesRow, 1);
 
-    m_loginButton = new QPushButton(central);
-    m_loginButton->setObjectName(QStringLiteral("LogInBtn"));
-    m_loginButton->hide();
-    layout->addWidget(m_loginButton, 0, Qt::AlignCenter);
-    setCentralWidget(central);
-
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    // A status bar takes its panels by code, each with its share of the width.
+    const int stretch[3] = {3, 1, 2};
     for (int i = 0; i < 3; ++i) {
         m_status[i] = new QLabel(statusBar());
         m_status[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        statusBar()->addWidget(m_status[i], stretch[i]);
     }
-    statusBar()->addWidget(m_status[0], 3);
-    statusBar()->addWidget(m_status[1], 1);
-    statusBar()->addWidget(m_status[2], 2);
 
     m_login = new TLogInForm(this);
     m_dbOptions = new TDbOptionsForm(m_data, m_login);
@@ -439,13 +403,13 @@ void TStoreForm::changeEvent(QEvent *event)
 
 void TStoreForm::retranslate()
 {
+    m_ui->retranslateUi(this);
     for (int i = 0; i < m_note->count(); ++i)
         m_note->setTabText(i, StorePages::caption(i));
     m_actions->retranslate();
     m_menus->retranslate();
     m_topBar->retranslate();
     m_about->retranslate();
-    m_loginButton->setText(tr("&LogIn"));
     if (!appState().FirstShow)
         m_status[0]->setText(StorePages::hint(currentPage()));
     updateUserStatus();

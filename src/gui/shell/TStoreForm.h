@@ -9,6 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class TStoreForm;
+}
 
 class QAction;
 class QCheckBox;
@@ -223,6 +228,7 @@ private:
     void firstShowWork();
     void upgradeProbe();
 
+    std::unique_ptr<Ui::TStoreForm> m_ui;
     TDataFormSQL &m_data;
     StartupOpen m_startup;
     StoreSessionDoors *m_session = nullptr;
