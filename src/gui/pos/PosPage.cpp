@@ -17,6 +17,7 @@
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/NavigatorHints.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/TChangePassForm.h"
 #include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
@@ -671,24 +672,19 @@ void PosPage::ClrScrBtnClick()
 
 void PosPage::LogOutBtn2Click()
 {
-    m_window.PassNotOK();
+    m_window.session().logOut();
 }
 
 void PosPage::ChangePWBtnClick()
 {
-    QWidget *form = m_window.changePassForm();
-    if (!form)
-        return;
-    form->show();
-    form->raise();
-    form->activateWindow();
+    m_window.session().showChangePassword();
 }
 
 void PosPage::POSOkBtnClick()
 {
     m_window.GoTab(0);
     // A quick-key cashier works on the quick keyboard alone.
-    const bool quickKeys = pointOfSaleUser() && m_window.currentUser().Qkb && m_qkb;
+    const bool quickKeys = pointOfSaleUser() && m_window.session().user().Qkb && m_qkb;
     m_btnPanel->setVisible(!quickKeys);
     if (quickKeys)
         kbBtnClick();

@@ -7,6 +7,7 @@
 #include "core/shell/AppState.h"
 #include "core/shell/Users.h"
 #include "gui/pos/PosPage.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/TStoreForm.h"
 #include "gui/shell/WindowPlace.h"
 
@@ -278,7 +279,7 @@ void TQKBForm::AddQuickKeyItem(int k)
         return;
     m_pos.addCode(code);
     m_lastInv->setText(QString::number(m_pos.shownSale()));
-    if (m_window.currentUser().Coupon) {
+    if (m_window.session().user().Coupon) {
         EnterKBClick();
         showEnter(false);
     } else {
@@ -324,7 +325,7 @@ void TQKBForm::closeEvent(QCloseEvent *event)
         m_pos.enterPage();
     }
     event->accept();
-    const Users::User &user = m_window.currentUser();
+    const Users::User &user = m_window.session().user();
     if (appState().CurUID != 0 && user.UKind == Users::PointOfSale && user.Qkb)
-        m_window.PassNotOK();
+        m_window.session().logOut();
 }

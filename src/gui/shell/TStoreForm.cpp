@@ -17,6 +17,8 @@
 #include "gui/shell/HeaderFit.h"
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/OptionsControl.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreMenus.h"
 #include "gui/shell/StoreSessionDoors.h"
@@ -25,6 +27,7 @@
 #include "gui/shell/VerticalLabel.h"
 #include "gui/shell/WaitPanel.h"
 #include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearControl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,6 +74,11 @@ Session &TStoreForm::session() const
     return *m_session;
 }
 
+PageAppearance &TStoreForm::appearance() const
+{
+    return m_optionsControl->appearance();
+}
+
 TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TStoreForm>())
@@ -82,11 +90,12 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     m_session = new StoreSessionDoors(*this);
     connect(this, &TStoreForm::optionsApplied, m_session, &Session::optionsApplied);
     buildWindow();
+    m_sessionControl = new SessionControl(*this, m_data);
+    m_yearControl = new YearControl(*this, m_data);
+    m_optionsControl = new OptionsControl(*this, m_data);
+    connect(m_optionsControl, &OptionsControl::applied, this, &TStoreForm::optionsApplied);
     wireActions();
     wireDialogs();
-    wireSession();
-    wireYears();
-    wireOptions();
     wireLanguage();
     connect(m_actions->action(QStringLiteral("PrintBillAction")), &QAction::triggered, this,
             &TStoreForm::PrintBillNor);
@@ -178,11 +187,13 @@ void TStoreForm::wireActions()
     toPage("CashAction", StorePages::Cash);
     toPage("DebitAction", StorePages::Dept);
     toPage("PrepAction", StorePages::Rep);
-    connect(a[QStringLiteral("ExitUserAction")], &QAction::triggered, this, &TStoreForm::PassNotOK);
+    SessionControl *sessions = m_sessionControl;
+    connect(a[QStringLiteral("ExitUserAction")], &QAction::triggered, sessions,
+            &SessionControl::PassNotOK);
 
     connect(m_menus->exitItem(), &QAction::triggered, this, &QWidget::close);
     connect(m_menus->shutdownItem(), &QAction::triggered, this, &TStoreForm::exitAndShutDown);
-    connect(m_menus->lockItem(), &QAction::triggered, this, &TStoreForm::PassNotOK);
+    connect(m_menus->lockItem(), &QAction::triggered, sessions, &SessionControl::PassNotOK);
     connect(m_menus->arabicItem(), &QAction::triggered, this,
             [] { LanguageManager::instance().setLanguage(true); });
     connect(m_menus->englishItem(), &QAction::triggered, this,
@@ -192,8 +203,8 @@ void TStoreForm::wireActions()
             [] { LanguageManager::instance().toggle(); });
     connect(m_about, &AboutPage::languageClicked, this,
             [] { LanguageManager::instance().toggle(); });
-    connect(m_topBar, &StoreTopBar::logoutClicked, this, &TStoreForm::PassNotOK);
-    connect(m_loginButton, &QPushButton::clicked, this, &TStoreForm::showLoginAgain);
+    connect(m_topBar, &StoreTopBar::logoutClicked, sessions, &SessionControl::PassNotOK);
+    connect(m_loginButton, &QPushButton::clicked, sessions, &SessionControl::showLoginAgain);
 
     connect(m_note, &QTabWidget::currentChanged, this, &TStoreForm::onPageChanged);
     connect(&m_data, &TDataFormSQL::gaugeStep, m_waitPanel, &WaitPanel::step);
@@ -210,7 +221,8 @@ void TStoreForm::wireDialogs()
     });
     // A database opened (a year, a company, the settings window) decides
     // the panel of the login window.
-    connect(m_dbOptions, &TDbOptionsForm::connected, this, &TStoreForm::refreshLoginPanel);
+    connect(m_dbOptions, &TDbOptionsForm::connected, m_sessionControl,
+            &SessionControl::refreshLoginPanel);
     connect(m_dbOptions, &TDbOptionsForm::connectFailed, this, [this] {
         m_login->showFirstTimePanel();
         m_login->present();
@@ -295,7 +307,7 @@ void TStoreForm::runPageWork(int index)
     }
     // The action list is live on every page but the point of sale, and
     // only while somebody is logged in.
-    m_actions->setSuspended(!m_loggedIn || index == StorePages::POS);
+    m_actions->setSuspended(!m_sessionControl->isLoggedIn() || index == StorePages::POS);
     m_status[0]->setText(StorePages::hint(index));
     m_dispatch.run(index);
 }
@@ -316,8 +328,9 @@ void TStoreForm::updateReadOnlyMarker()
 void TStoreForm::updateUserStatus()
 {
     QString text = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
-    if (m_loggedIn && !m_userName.isEmpty())
-        text += tr("       User: ") + m_userName;
+    const QString name = m_sessionControl->userName();
+    if (m_sessionControl->isLoggedIn() && !name.isEmpty())
+        text += tr("       User: ") + name;
     m_status[2]->setText(text);
 }
 
