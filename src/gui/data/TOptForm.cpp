@@ -40,47 +40,6 @@ QString key(const char *k)
 const char kYesKey[] = "OptForm.YesED.text";
 const char kNoKey[] = "OptForm.NoED.text";
 
-// The settings of the window that "OK" writes (the first sale number and
-// the companies' header texts only when they changed).
-const char *const kWindowKeys[] = {
-    OptKey::Zakah,
-    OptKey::BTUs,
-    OptKey::BFUs,
-    OptKey::Ind,
-    OptKey::EngCode,
-    OptKey::EngSale,
-    OptKey::AutoSave,
-    OptKey::AutoSaveExit,
-    OptKey::FoodMenu,
-    OptKey::CashInCaption,
-    OptKey::TopBar,
-    OptKey::BottomBar,
-    OptKey::NewCalc,
-    OptKey::MoreDebitDetail,
-    OptKey::Preview,
-    OptKey::ConfPass,
-    OptKey::FrameW,
-    OptKey::RowH,
-    OptKey::AutoSaveTime,
-    OptKey::AutoSavePath,
-    OptKey::Ftp,
-    OptKey::FtpUser,
-    OptKey::FtpPassword,
-    OptKey::PrinterInv,
-    OptKey::PrinterDisplay,
-    OptKey::PrinterBarcode,
-    DisplayKeys::Lines,
-    DisplayKeys::Chars,
-    DisplayKeys::SerialPort,
-    DisplayKeys::SerialBaud,
-    OptKey::ScaleGs1,
-    OptKey::ScaleGs1Prefix,
-    OptKey::ScaleGs1CodeDigits,
-    OptKey::ScaleGs1Kind,
-    kYesKey,
-    kNoKey,
-};
-
 const char *const kHeaderFields[] = {"NameAr", "NameEn", "PostBoxAr", "PostBoxEn",
                                      "TelAr",  "TelEn",  "FaxAr",     "FaxEn"};
 
@@ -153,81 +112,162 @@ void TOptForm::setLoggedIn(bool loggedIn)
     m_ui->AdvancedPanel->setVisible(loggedIn);
 }
 
-void TOptForm::fromOptions()
+QList<TOptForm::Field> TOptForm::fields() const
+{
+    const auto defaultNumber = [](const char *k) { return Options::defaultText(key(k)).toInt(); };
+    const QStringList yesNo = GridLayoutStore::boolTexts().split(QLatin1Char(';'));
+    const Ui::TOptForm &u = *m_ui;
+    return {
+        {u.FirstBillNo, OptKey::FirstBillNo, Field::Text, false},
+        {u.FirstPriceListNo, OptKey::FirstPriceListNo, Field::Text, false},
+        {u.FirstToUsNo, OptKey::FirstToUsNo, Field::Text, false},
+        {u.FirstFromUsNo, OptKey::FirstFromUsNo, Field::Text, false},
+        {u.FirstPayNo, OptKey::FirstPayNo, Field::Text, false},
+        {u.FirstCreditNo, OptKey::FirstCreditNo, Field::Text, false},
+        {u.FirstIndNo, OptKey::FirstIndNo, Field::Text, false},
+
+        {u.ZakahChk, OptKey::Zakah, Field::Check},
+        {u.BTUsChk, OptKey::BTUs, Field::Check},
+        {u.BFUsChk, OptKey::BFUs, Field::Check},
+        {u.IndChk, OptKey::Ind, Field::Check},
+        {u.EngCodeChk, OptKey::EngCode, Field::Check},
+        {u.EngSaleChk, OptKey::EngSale, Field::Check},
+        {u.AutoSaveChk, OptKey::AutoSave, Field::Check},
+        {u.AutoSaveExitChk, OptKey::AutoSaveExit, Field::Check},
+        {u.FoodMenuChk, OptKey::FoodMenu, Field::Check},
+        {u.CashInCaptionChk, OptKey::CashInCaption, Field::Check},
+        {u.TopBarChk, OptKey::TopBar, Field::Check},
+        {u.BottomBarChk, OptKey::BottomBar, Field::Check},
+        {u.NewCalcChk, OptKey::NewCalc, Field::Check},
+        {u.MoreDebitDetailChk, OptKey::MoreDebitDetail, Field::Check},
+        {u.previewChk, OptKey::Preview, Field::Check},
+        {u.ConfPassSE, OptKey::ConfPass, Field::Spin, true, defaultNumber(OptKey::ConfPass)},
+        {u.FrameWSE, OptKey::FrameW, Field::Spin, true, defaultNumber(OptKey::FrameW)},
+        {u.RowHSE, OptKey::RowH, Field::Spin, true, defaultNumber(OptKey::RowH)},
+
+        {u.AutoSaveTimeEd, OptKey::AutoSaveTime, Field::Time},
+        {u.AutoSavePathEd, OptKey::AutoSavePath, Field::Text},
+        {u.ftpEd, OptKey::Ftp, Field::TrimmedText},
+        {u.ftpUEd, OptKey::FtpUser, Field::Secret},
+        {u.ftpPEd, OptKey::FtpPassword, Field::Secret},
+
+        {u.PrinterInvIDED, OptKey::PrinterInv, Field::Text},
+        {u.PrinterDisplayNoED, OptKey::PrinterDisplay, Field::Text},
+        {u.PrinterBarcodeNoED, OptKey::PrinterBarcode, Field::Text},
+
+        // The customer display; the spin boxes' ranges bound what is stored.
+        {u.DisplayLinesSE, DisplayKeys::Lines, Field::Spin, true, 2},
+        {u.DisplayCharsSE, DisplayKeys::Chars, Field::Spin, true, 20},
+        {u.PoleDisplayPortCB, DisplayKeys::SerialPort, Field::ComboText},
+        {u.PoleDisplayBaudCB, DisplayKeys::SerialBaud, Field::ComboData, true, 9600},
+
+        // The codes of shop scales.
+        {u.ScaleGs1Chk, OptKey::ScaleGs1, Field::Check},
+        {u.ScaleGs1PrefixED, OptKey::ScaleGs1Prefix, Field::TrimmedText},
+        {u.ScaleGs1CodeDigitsSE, OptKey::ScaleGs1CodeDigits, Field::Spin, true,
+         defaultNumber(OptKey::ScaleGs1CodeDigits)},
+        {u.ScaleGs1KindCB, OptKey::ScaleGs1Kind, Field::ComboIndex},
+
+        // The texts grids show for yes/no values.
+        {u.YesED, kYesKey, Field::Text, true, 0, yesNo.value(0)},
+        {u.NoED, kNoKey, Field::Text, true, 0, yesNo.value(1)},
+    };
+}
+
+void TOptForm::loadField(const Field &f)
 {
     const Options &o = options();
-    const auto edit = [&o](QLineEdit *e, const char *k) { e->setText(o.text(key(k))); };
-    const auto check = [&o](QCheckBox *c, const char *k) { c->setChecked(o.isOn(key(k))); };
-    const auto spin = [&o](QSpinBox *s, const char *k) {
-        s->setValue(o.number(key(k), Options::defaultText(key(k)).toInt()));
-    };
+    const QString k = key(f.key);
+    switch (f.kind) {
+    case Field::Text:
+    case Field::TrimmedText:
+        static_cast<QLineEdit *>(f.widget)->setText(
+            !f.fallbackText.isNull() && !o.contains(k) ? f.fallbackText : o.text(k));
+        break;
+    case Field::Secret:
+        static_cast<QLineEdit *>(f.widget)->setText(o.secret(k));
+        break;
+    case Field::Check:
+        static_cast<QCheckBox *>(f.widget)->setChecked(o.isOn(k));
+        break;
+    case Field::Spin:
+        static_cast<QSpinBox *>(f.widget)->setValue(o.number(k, f.fallbackNumber));
+        break;
+    case Field::Time: {
+        QTime time = parseTime(o.text(k));
+        if (!time.isValid())
+            time = parseTime(Options::defaultText(k));
+        static_cast<QTimeEdit *>(f.widget)->setTime(time);
+        break;
+    }
+    case Field::ComboIndex: {
+        auto *combo = static_cast<QComboBox *>(f.widget);
+        combo->setCurrentIndex(std::clamp(o.number(k, 0), 0, combo->count() - 1));
+        break;
+    }
+    case Field::ComboText:
+        static_cast<QComboBox *>(f.widget)->setCurrentText(o.text(k).trimmed());
+        break;
+    case Field::ComboData: {
+        auto *combo = static_cast<QComboBox *>(f.widget);
+        const int value = o.number(k, f.fallbackNumber);
+        int index = combo->findData(value);
+        if (index < 0) {
+            combo->addItem(QString::number(value), value);
+            index = combo->count() - 1;
+        }
+        combo->setCurrentIndex(index);
+        break;
+    }
+    }
+}
 
-    edit(m_ui->FirstBillNo, OptKey::FirstBillNo);
-    edit(m_ui->FirstPriceListNo, OptKey::FirstPriceListNo);
-    edit(m_ui->FirstToUsNo, OptKey::FirstToUsNo);
-    edit(m_ui->FirstFromUsNo, OptKey::FirstFromUsNo);
-    edit(m_ui->FirstPayNo, OptKey::FirstPayNo);
-    edit(m_ui->FirstCreditNo, OptKey::FirstCreditNo);
-    edit(m_ui->FirstIndNo, OptKey::FirstIndNo);
+void TOptForm::saveField(const Field &f) const
+{
+    Options &o = options();
+    const QString k = key(f.key);
+    switch (f.kind) {
+    case Field::Text:
+        o.setText(k, static_cast<QLineEdit *>(f.widget)->text());
+        break;
+    case Field::TrimmedText:
+        o.setText(k, static_cast<QLineEdit *>(f.widget)->text().trimmed());
+        break;
+    case Field::Secret:
+        o.setSecret(k, static_cast<QLineEdit *>(f.widget)->text());
+        break;
+    case Field::Check:
+        o.setOn(k, static_cast<QCheckBox *>(f.widget)->isChecked());
+        break;
+    case Field::Spin:
+        o.setNumber(k, static_cast<QSpinBox *>(f.widget)->value());
+        break;
+    case Field::Time:
+        o.setText(k,
+                  static_cast<QTimeEdit *>(f.widget)->time().toString(QStringLiteral("HH:mm:ss")));
+        break;
+    case Field::ComboIndex:
+        o.setNumber(k, static_cast<QComboBox *>(f.widget)->currentIndex());
+        break;
+    case Field::ComboText:
+        o.setText(k, static_cast<QComboBox *>(f.widget)->currentText().trimmed());
+        break;
+    case Field::ComboData:
+        o.setNumber(k, static_cast<QComboBox *>(f.widget)->currentData().toInt());
+        break;
+    }
+}
 
-    check(m_ui->ZakahChk, OptKey::Zakah);
-    check(m_ui->BTUsChk, OptKey::BTUs);
-    check(m_ui->BFUsChk, OptKey::BFUs);
-    check(m_ui->IndChk, OptKey::Ind);
-    check(m_ui->EngCodeChk, OptKey::EngCode);
-    check(m_ui->EngSaleChk, OptKey::EngSale);
-    check(m_ui->AutoSaveChk, OptKey::AutoSave);
-    check(m_ui->AutoSaveExitChk, OptKey::AutoSaveExit);
-    check(m_ui->FoodMenuChk, OptKey::FoodMenu);
-    check(m_ui->CashInCaptionChk, OptKey::CashInCaption);
-    check(m_ui->TopBarChk, OptKey::TopBar);
-    check(m_ui->BottomBarChk, OptKey::BottomBar);
-    check(m_ui->NewCalcChk, OptKey::NewCalc);
-    check(m_ui->MoreDebitDetailChk, OptKey::MoreDebitDetail);
-    check(m_ui->previewChk, OptKey::Preview);
-    spin(m_ui->ConfPassSE, OptKey::ConfPass);
-    spin(m_ui->FrameWSE, OptKey::FrameW);
-    spin(m_ui->RowHSE, OptKey::RowH);
-
-    QTime time = parseTime(o.text(key(OptKey::AutoSaveTime)));
-    if (!time.isValid())
-        time = parseTime(Options::defaultText(key(OptKey::AutoSaveTime)));
-    m_ui->AutoSaveTimeEd->setTime(time);
-    edit(m_ui->AutoSavePathEd, OptKey::AutoSavePath);
-    edit(m_ui->ftpEd, OptKey::Ftp);
-    m_ui->ftpUEd->setText(o.secret(key(OptKey::FtpUser)));
-    m_ui->ftpPEd->setText(o.secret(key(OptKey::FtpPassword)));
-
-    edit(m_ui->PrinterInvIDED, OptKey::PrinterInv);
-    edit(m_ui->PrinterDisplayNoED, OptKey::PrinterDisplay);
-    edit(m_ui->PrinterBarcodeNoED, OptKey::PrinterBarcode);
-
-    // The customer display.
-    const CustomerDisplay::Config display = CustomerDisplay::configFromOptions();
-    m_ui->DisplayLinesSE->setValue(display.lines);
-    m_ui->DisplayCharsSE->setValue(display.chars);
+void TOptForm::fromOptions()
+{
+    // The serial ports present now are the choices of the display's port.
     m_ui->PoleDisplayPortCB->clear();
     m_ui->PoleDisplayPortCB->addItem(QString()); // no serial display
     for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
         m_ui->PoleDisplayPortCB->addItem(port.portName());
-    m_ui->PoleDisplayPortCB->setCurrentText(display.serialPort);
-    int baud = m_ui->PoleDisplayBaudCB->findData(display.baud);
-    if (baud < 0) {
-        m_ui->PoleDisplayBaudCB->addItem(QString::number(display.baud), display.baud);
-        baud = m_ui->PoleDisplayBaudCB->count() - 1;
-    }
-    m_ui->PoleDisplayBaudCB->setCurrentIndex(baud);
+    for (const Field &f : fields())
+        loadField(f);
     m_ui->DisplayeEd->setText(QString::number(QGuiApplication::screens().size()));
-
-    // The codes of shop scales.
-    check(m_ui->ScaleGs1Chk, OptKey::ScaleGs1);
-    edit(m_ui->ScaleGs1PrefixED, OptKey::ScaleGs1Prefix);
-    spin(m_ui->ScaleGs1CodeDigitsSE, OptKey::ScaleGs1CodeDigits);
-    m_ui->ScaleGs1KindCB->setCurrentIndex(std::clamp(o.number(key(OptKey::ScaleGs1Kind), 0), 0, 1));
-
-    const QStringList yesNo = GridLayoutStore::boolTexts().split(QLatin1Char(';'));
-    m_ui->YesED->setText(o.contains(key(kYesKey)) ? o.text(key(kYesKey)) : yesNo.value(0));
-    m_ui->NoED->setText(o.contains(key(kNoKey)) ? o.text(key(kNoKey)) : yesNo.value(1));
 
     // The header texts of every company, the open company's shown first.
     m_headers.clear();
@@ -289,49 +329,9 @@ bool TOptForm::toOptions()
         }
     }
 
-    const auto check = [&o](QCheckBox *c, const char *k) { o.setOn(key(k), c->isChecked()); };
-    check(m_ui->ZakahChk, OptKey::Zakah);
-    check(m_ui->BTUsChk, OptKey::BTUs);
-    check(m_ui->BFUsChk, OptKey::BFUs);
-    check(m_ui->IndChk, OptKey::Ind);
-    check(m_ui->EngCodeChk, OptKey::EngCode);
-    check(m_ui->EngSaleChk, OptKey::EngSale);
-    check(m_ui->AutoSaveChk, OptKey::AutoSave);
-    check(m_ui->AutoSaveExitChk, OptKey::AutoSaveExit);
-    check(m_ui->FoodMenuChk, OptKey::FoodMenu);
-    check(m_ui->CashInCaptionChk, OptKey::CashInCaption);
-    check(m_ui->TopBarChk, OptKey::TopBar);
-    check(m_ui->BottomBarChk, OptKey::BottomBar);
-    check(m_ui->NewCalcChk, OptKey::NewCalc);
-    check(m_ui->MoreDebitDetailChk, OptKey::MoreDebitDetail);
-    check(m_ui->previewChk, OptKey::Preview);
-    o.setNumber(key(OptKey::ConfPass), m_ui->ConfPassSE->value());
-    o.setNumber(key(OptKey::FrameW), m_ui->FrameWSE->value());
-    o.setNumber(key(OptKey::RowH), m_ui->RowHSE->value());
-
-    o.setText(key(OptKey::AutoSaveTime),
-              m_ui->AutoSaveTimeEd->time().toString(QStringLiteral("HH:mm:ss")));
-    o.setText(key(OptKey::AutoSavePath), m_ui->AutoSavePathEd->text());
-    o.setText(key(OptKey::Ftp), m_ui->ftpEd->text().trimmed());
-    o.setSecret(key(OptKey::FtpUser), m_ui->ftpUEd->text());
-    o.setSecret(key(OptKey::FtpPassword), m_ui->ftpPEd->text());
-
-    o.setText(key(OptKey::PrinterInv), m_ui->PrinterInvIDED->text());
-    o.setText(key(OptKey::PrinterDisplay), m_ui->PrinterDisplayNoED->text());
-    o.setText(key(OptKey::PrinterBarcode), m_ui->PrinterBarcodeNoED->text());
-
-    o.setNumber(key(DisplayKeys::Lines), m_ui->DisplayLinesSE->value());
-    o.setNumber(key(DisplayKeys::Chars), m_ui->DisplayCharsSE->value());
-    o.setText(key(DisplayKeys::SerialPort), m_ui->PoleDisplayPortCB->currentText().trimmed());
-    o.setNumber(key(DisplayKeys::SerialBaud), m_ui->PoleDisplayBaudCB->currentData().toInt());
-
-    check(m_ui->ScaleGs1Chk, OptKey::ScaleGs1);
-    o.setText(key(OptKey::ScaleGs1Prefix), m_ui->ScaleGs1PrefixED->text().trimmed());
-    o.setNumber(key(OptKey::ScaleGs1CodeDigits), m_ui->ScaleGs1CodeDigitsSE->value());
-    o.setNumber(key(OptKey::ScaleGs1Kind), m_ui->ScaleGs1KindCB->currentIndex());
-
-    o.setText(key(kYesKey), m_ui->YesED->text());
-    o.setText(key(kNoKey), m_ui->NoED->text());
+    for (const Field &f : fields())
+        if (f.saved)
+            saveField(f);
 
     keepCompanyHeader();
     for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it)
@@ -345,8 +345,9 @@ QStringList TOptForm::optionKeys() const
     QStringList keys;
     if (m_firstBillChanged)
         keys << key(OptKey::FirstBillNo);
-    for (const char *k : kWindowKeys)
-        keys << key(k);
+    for (const Field &f : fields())
+        if (f.saved)
+            keys << key(f.key);
     for (const Company &company : Companies::all())
         for (const char *field : kHeaderFields) {
             const QString k = Companies::headerKey(company.number, key(field));

@@ -3,9 +3,13 @@
 #include "core/shell/Companies.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMap>
+#include <QString>
 
 #include <memory>
+
+class QWidget;
 
 namespace Ui {
 class TOptForm;
@@ -58,6 +62,34 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // One control and the option it shows: the kind says how the value
+    // travels; a field not saved is only shown (the first numbers but the
+    // sale number, which OK checks against the year first).
+    struct Field
+    {
+        enum Kind {
+            Text,
+            TrimmedText,
+            Secret,
+            Check,
+            Spin,
+            Time,
+            ComboIndex,
+            ComboText,
+            ComboData
+        };
+        QWidget *widget;
+        const char *key;
+        Kind kind;
+        bool saved = true;
+        int fallbackNumber = 0; // Spin, ComboData: when no number is stored
+        QString fallbackText{}; // Text: when the option is absent (if not null)
+    };
+    // The controls of the window and their options, for load and save.
+    QList<Field> fields() const;
+    void loadField(const Field &field);
+    void saveField(const Field &field) const;
+
     void showCompanyHeader(int number);
     void keepCompanyHeader();
 

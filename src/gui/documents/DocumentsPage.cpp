@@ -15,6 +15,7 @@
 #include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/PageAppearance.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/TStoreForm.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ DocumentsPage::DocumentsPage(TStoreForm &window, QWidget *parent)
     m_editor->setWindowFlag(Qt::Window);
     m_chooser = new TGetItemForm(window.data(), this);
     m_chooser->setObjectName(QStringLiteral("LookItem"));
+    window.session().registerPanelWidth(QStringLiteral("LookItem.width"), m_chooser);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +83,7 @@ DocumentsPage::DocumentsPage(TStoreForm &window, QWidget *parent)
     outer->addWidget(m_tabs);
 
     m_panel = named<QWidget>(this, "InvPanel");
+    window.session().registerPagePanel(StorePages::Purchase, m_panel);
     m_panel->setAutoFillBackground(true);
     outer->addWidget(m_panel, 1);
     auto *layout = new QVBoxLayout(m_panel);

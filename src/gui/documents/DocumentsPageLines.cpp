@@ -13,6 +13,7 @@
 #include "gui/shell/Guard.h"
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
 
@@ -51,7 +52,7 @@ void DocumentsPage::gridEnter()
     if (currentInvId() <= 0)
         return;
     // A user who sells with the scanner adds lines by scanning.
-    if (m_window.currentUser().KbBarcode == 1) {
+    if (m_window.session().user().KbBarcode == 1) {
         m_scan->clear();
         m_scan->setFocus();
         return;

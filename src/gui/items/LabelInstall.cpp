@@ -7,6 +7,7 @@
 #include "gui/items/CataloguePage.h"
 #include "gui/items/TBarForm.h"
 #include "gui/shell/LayoutPlace.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/TStoreForm.h"
 #include "gui/shell/TUsersForm.h"
@@ -86,7 +87,7 @@ TBarForm *installBarcodeLabels(TStoreForm &window)
     auto *form = new TBarForm(&window);
     form->setWindowFlag(Qt::Window);
 
-    if (TUsersForm *users = window.usersForm())
+    if (TUsersForm *users = window.sessionControl().usersForm())
         QObject::connect(users, &TUsersForm::printPasswordRequested, form,
                          [form](const QString &password) { form->showForPassword(password); });
 

@@ -6,6 +6,8 @@
 #include "gui/pos/PosPage.h"
 #include "gui/pos/TCusomerLCDForm.h"
 #include "gui/pos/TQKBForm.h"
+#include "gui/shell/Session.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/TStoreForm.h"
@@ -48,8 +50,9 @@ void installPosPage(TStoreForm &window)
             pos->PrintBillActionExecute();
     });
     window.actions().keepLiveWhile(
-        window.actions().action(QStringLiteral("PrintBillAction")),
-        [&window] { return window.isLoggedIn() && window.currentPage() == StorePages::POS; });
+        window.actions().action(QStringLiteral("PrintBillAction")), [&window] {
+            return window.session().isLoggedIn() && window.currentPage() == StorePages::POS;
+        });
 
     QObject::connect(&window, &TStoreForm::optionsApplied, display, [display, lcd] {
         display->configure(CustomerDisplay::configFromOptions());
@@ -76,7 +79,7 @@ void installPosPage(TStoreForm &window)
         ok->setDefault(false);
         pos->POSOkBtnClick();
     });
-    window.addAdvancedControl([ok, pos, qkb, &window](bool loggedIn) {
+    window.sessionControl().addAdvancedControl([ok, pos, qkb, &window](bool loggedIn) {
         if (!loggedIn) {
             qkb->hide();
             pos->sessionEnded();
@@ -86,7 +89,7 @@ void installPosPage(TStoreForm &window)
         ok->setVisible(posUser);
         ok->setDefault(posUser);
         // A quick-key cashier starts on the quick keyboard.
-        if (posUser && window.currentUser().Qkb)
+        if (posUser && window.session().user().Qkb)
             pos->kbBtnClick();
     });
 }

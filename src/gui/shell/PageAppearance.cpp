@@ -88,13 +88,31 @@ QWidget *PageAppearance::panel(int page) const
     QWidget *pageWidget = m_note->widget(page);
     if (!pageWidget)
         return nullptr;
-    const QString name =
-        page == StorePages::Purchase ? QStringLiteral("InvPanel") : panelName(page);
-    if (name.isEmpty())
+    if (page != StorePages::Purchase && panelName(page).isEmpty())
         return nullptr;
-    if (auto *child = pageWidget->findChild<QWidget *>(name))
-        return child;
+    if (QWidget *registered = m_panels.value(page))
+        return registered;
     return pageWidget;
+}
+
+void PageAppearance::registerPanel(int page, QWidget *panel)
+{
+    m_panels.insert(page, panel);
+}
+
+void PageAppearance::registerColorFollower(int page, QWidget *widget)
+{
+    m_colorFollowers.append({page, widget});
+}
+
+void PageAppearance::registerMainFontFollower(QWidget *widget)
+{
+    m_fontFollowers.append(widget);
+}
+
+void PageAppearance::registerWidthPanel(const QString &key, QWidget *panel)
+{
+    m_widthPanels.insert(key, panel);
 }
 
 void PageAppearance::setDocumentKind(int kind)
@@ -250,10 +268,9 @@ void PageAppearance::changeColor(int page)
         return;
     options().setNumber(key, colorNumber(*color));
     applyColor(widget, key);
-    if (page == StorePages::Sum)
-        if (QWidget *months =
-                m_note->widget(page)->findChild<QWidget *>(QStringLiteral("MonthsPanel1")))
-            applyColor(months, key);
+    for (const auto &[followed, follower] : std::as_const(m_colorFollowers))
+        if (followed == page && follower)
+            applyColor(follower, key);
 }
 
 void PageAppearance::resetColor(int page)
@@ -288,10 +305,10 @@ void PageAppearance::changeMainFont()
         return;
     storeFont(QStringLiteral("TNote.font"), *font, m_note->palette().color(QPalette::WindowText));
     m_note->setFont(*font);
-    // The two side panels of the statistics page follow the main font.
-    for (const char *name : {"SLPanel", "SRPanel"})
-        if (QWidget *side = m_note->findChild<QWidget *>(QString::fromLatin1(name)))
-            side->setFont(*font);
+    // The side panels of the statistics page follow the main font.
+    for (QWidget *follower : std::as_const(m_fontFollowers))
+        if (follower)
+            follower->setFont(*font);
 }
 
 // -- panel widths -----------------------------------------------------------
@@ -323,24 +340,12 @@ QStringList PageAppearance::panelWidthKeys()
             QStringLiteral("CusomerLCDForm.CusLcdPanel.width")};
 }
 
-QWidget *PageAppearance::findPanel(const QString &path) const
-{
-    const QStringList parts = path.split(QLatin1Char('.'));
-    if (parts.size() == 1)
-        return m_window->findChild<QWidget *>(parts.first());
-    // Another window: "Window.Panel".
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == parts.first())
-            return top->findChild<QWidget *>(parts.at(1));
-    return nullptr;
-}
-
 void PageAppearance::loadPanelWidths()
 {
     for (const QString &key : panelWidthKeys()) {
         if (!options().contains(key))
             continue;
-        QWidget *widget = findPanel(key.section(QLatin1Char('.'), 0, -2));
+        QWidget *widget = m_widthPanels.value(key);
         bool ok = false;
         const int width = options().text(key).trimmed().toInt(&ok);
         if (!widget || !ok || width < 0)
@@ -363,7 +368,7 @@ void PageAppearance::loadPanelWidths()
 void PageAppearance::savePanelWidths()
 {
     for (const QString &key : panelWidthKeys()) {
-        QWidget *widget = findPanel(key.section(QLatin1Char('.'), 0, -2));
+        QWidget *widget = m_widthPanels.value(key);
         // A panel that was never shown has no width of its own yet.
         if (widget && widget->isVisible())
             options().setNumber(key, widget->width());

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -35,9 +38,19 @@ public:
     // current document kind); empty when the page has none.
     QString colorKey(int page) const;
     QString fontKey(int page) const;
-    // The widget that shows a page's colour and font: the page's child
-    // named after the panel if there is one, else the page itself.
+    // The widget that shows a page's colour and font: the panel registered
+    // for the page if there is one, else the page itself.
     QWidget *panel(int page) const;
+
+    // -- the parts styled here, registered by whoever creates them
+    // The panel that shows page `page`'s colour and font.
+    void registerPanel(int page, QWidget *panel);
+    // A widget that takes the colour of page `page` along with its panel.
+    void registerColorFollower(int page, QWidget *widget);
+    // A widget that follows the main font of the pages.
+    void registerMainFontFollower(QWidget *widget);
+    // A panel whose width is kept under option `key` (one of panelWidthKeys).
+    void registerWidthPanel(const QString &key, QWidget *panel);
 
     void setDocumentKind(int kind);
     int documentKind() const { return m_kind; }
@@ -67,9 +80,11 @@ public:
 private:
     void applyColor(QWidget *widget, const QString &key);
     void applyFont(QWidget *widget, const QString &key);
-    QWidget *findPanel(const QString &path) const;
-
     QTabWidget *m_note;
+    QHash<int, QPointer<QWidget>> m_panels;
+    QList<QPair<int, QPointer<QWidget>>> m_colorFollowers;
+    QList<QPointer<QWidget>> m_fontFollowers;
+    QHash<QString, QPointer<QWidget>> m_widthPanels;
     QWidget *m_window;
     int m_kind = 1; // sales
 };

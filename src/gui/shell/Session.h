@@ -44,6 +44,10 @@ public:
     virtual void setKeyboardLanguage(bool arabic) = 0;
     // The invoices page shows document kind `kind` (colours, captions).
     virtual void setDocumentKind(int kind) = 0;
+    // The panel that shows `page`'s colour and font from the options.
+    virtual void registerPagePanel(int page, QWidget *panel) = 0;
+    // A panel whose width the options keep under `key` ("LookItem.width").
+    virtual void registerPanelWidth(const QString &key, QWidget *panel) = 0;
 
 signals:
     void loggedIn();

@@ -11,6 +11,7 @@
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/PageAppearance.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/SettingsSave.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreMenus.h"
@@ -36,11 +37,10 @@ void TStoreForm::wireLanguage()
         connect(action, &QAction::triggered, this, std::move(work));
         return action;
     };
-    QAction *color =
-        wire("ChangeColorAction", [this] { m_appearance->changeColor(currentPage()); });
-    QAction *font = wire("ChangeFontAction", [this] { m_appearance->changeFont(currentPage()); });
-    QAction *mainFont = wire("ChangeMFontAction", [this] { m_appearance->changeMainFont(); });
-    QAction *reset = wire("DelFontAction", [this] { m_appearance->resetColor(currentPage()); });
+    QAction *color = wire("ChangeColorAction", [this] { appearance().changeColor(currentPage()); });
+    QAction *font = wire("ChangeFontAction", [this] { appearance().changeFont(currentPage()); });
+    QAction *mainFont = wire("ChangeMFontAction", [this] { appearance().changeMainFont(); });
+    QAction *reset = wire("DelFontAction", [this] { appearance().resetColor(currentPage()); });
 
     // The reset sits beside the other appearance actions of the options
     // menu; all four are also on the pop-up menu of the pages.
@@ -64,7 +64,7 @@ void TStoreForm::onLanguageChanged(bool arabic)
     const bool changed = options().text(arEn) != chosen;
     options().setText(arEn, chosen);
     // The language a user chose survives a crash like every other setting.
-    if (changed && m_loggedIn && m_data.isOpen())
+    if (changed && m_sessionControl->isLoggedIn() && m_data.isOpen())
         SettingsSave::save(this, {arEn}, false);
     // The system accounts carry names in the interface language.
     if (m_data.isOpen()) {

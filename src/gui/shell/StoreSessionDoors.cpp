@@ -3,8 +3,10 @@
 #include "core/shell/AppState.h"
 #include "gui/shell/Guard.h"
 #include "gui/shell/PageAppearance.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/TChangePassForm.h"
 #include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearControl.h"
 #include "gui/shell/YearGuard.h"
 
 StoreSessionDoors::StoreSessionDoors(TStoreForm &window)
@@ -16,12 +18,12 @@ StoreSessionDoors::StoreSessionDoors(TStoreForm &window)
 
 const Users::User &StoreSessionDoors::user() const
 {
-    return m_window.currentUser();
+    return m_window.sessionControl().currentUser();
 }
 
 bool StoreSessionDoors::isLoggedIn() const
 {
-    return m_window.isLoggedIn();
+    return m_window.sessionControl().isLoggedIn();
 }
 
 int StoreSessionDoors::year() const
@@ -31,7 +33,7 @@ int StoreSessionDoors::year() const
 
 int StoreSessionDoors::company() const
 {
-    return m_window.currentCompany();
+    return m_window.yearControl().currentCompany();
 }
 
 bool StoreSessionDoors::isArabic() const
@@ -66,12 +68,12 @@ void StoreSessionDoors::goToPage(int page)
 
 void StoreSessionDoors::logOut()
 {
-    m_window.PassNotOK();
+    m_window.sessionControl().PassNotOK();
 }
 
 void StoreSessionDoors::showChangePassword()
 {
-    QWidget *form = m_window.changePassForm();
+    QWidget *form = m_window.sessionControl().changePassForm();
     if (!form)
         return;
     form->show();
@@ -87,4 +89,14 @@ void StoreSessionDoors::setKeyboardLanguage(bool arabic)
 void StoreSessionDoors::setDocumentKind(int kind)
 {
     m_window.appearance().setDocumentKind(kind);
+}
+
+void StoreSessionDoors::registerPagePanel(int page, QWidget *panel)
+{
+    m_window.appearance().registerPanel(page, panel);
+}
+
+void StoreSessionDoors::registerPanelWidth(const QString &key, QWidget *panel)
+{
+    m_window.appearance().registerWidthPanel(key, panel);
 }

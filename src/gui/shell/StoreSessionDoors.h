@@ -26,6 +26,8 @@ public:
     void showChangePassword() override;
     void setKeyboardLanguage(bool arabic) override;
     void setDocumentKind(int kind) override;
+    void registerPagePanel(int page, QWidget *panel) override;
+    void registerPanelWidth(const QString &key, QWidget *panel) override;
 
 private:
     TStoreForm &m_window;

@@ -10,9 +10,12 @@
 #include "core/shell/Years.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/OptionsControl.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
 #include "gui/shell/WaitPanel.h"
+#include "gui/shell/YearControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,8 +42,8 @@ void TStoreForm::FormShow()
         return;
     }
     firstShowWork();
-    selectLatestYear();
-    YearSpChange();
+    m_yearControl->selectLatestYear();
+    m_yearControl->YearSpChange();
     upgradeProbe();
     if (!appState().Restarting)
         appState().FirstShow = false;
@@ -65,7 +68,7 @@ bool TStoreForm::openYearDatabase()
         // Not connected: only the first-time panel of the login window is
         // of use until the settings are fixed.
         m_login->showFirstTimePanel();
-        PassNotOK();
+        m_sessionControl->PassNotOK();
         return false;
     }
     if (result.createdFirstYear && !result.message.isEmpty())
@@ -83,8 +86,8 @@ void TStoreForm::firstShowWork()
     state.CurYear =
         YearDatabases::parseName(database, &prefix, &year) && year > 0 ? year : state.ThisYear;
     state.recomputeWorkDate();
-    FindYears();
-    LoadOptions();
+    m_yearControl->FindYears();
+    m_optionsControl->LoadOptions();
 
     m_topBar->companyPanel()->show();
     const Company *company = Companies::byPrefix(state.DataPrefix);
@@ -94,10 +97,10 @@ void TStoreForm::firstShowWork()
     // that the first administrator can be added.
     if (Users::hasAdministrator(m_data)) {
         m_login->showUserPanel();
-        PassNotOK();
+        m_sessionControl->PassNotOK();
     } else {
         m_login->showFirstTimePanel();
-        PassOk(true, QStringLiteral("adm"));
+        m_sessionControl->PassOk(true, QStringLiteral("adm"));
         m_login->present();
     }
     // The main menu comes with a login.

@@ -1,5 +1,7 @@
 #include "gui/shell/TStoreForm.h"
 
+#include "ui_TStoreForm.h"
+
 #include "core/data/TDataFormSQL.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
@@ -15,6 +17,8 @@
 #include "gui/shell/HeaderFit.h"
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/OptionsControl.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreMenus.h"
 #include "gui/shell/StoreSessionDoors.h"
@@ -23,20 +27,18 @@
 #include "gui/shell/VerticalLabel.h"
 #include "gui/shell/WaitPanel.h"
 #include "gui/shell/WindowPlace.h"
+#include "gui/shell/YearControl.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -72,22 +74,28 @@ Session &TStoreForm::session() const
     return *m_session;
 }
 
+PageAppearance &TStoreForm::appearance() const
+{
+    return m_optionsControl->appearance();
+}
+
 TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TStoreForm>())
     , m_data(data)
     , m_launcher(startDetached)
     , m_powerOff(systemPowerOff)
 {
-    setObjectName(QStringLiteral("TStoreForm"));
     HeaderFit::install();
     m_session = new StoreSessionDoors(*this);
     connect(this, &TStoreForm::optionsApplied, m_session, &Session::optionsApplied);
     buildWindow();
+    m_sessionControl = new SessionControl(*this, m_data);
+    m_yearControl = new YearControl(*this, m_data);
+    m_optionsControl = new OptionsControl(*this, m_data);
+    connect(m_optionsControl, &OptionsControl::applied, this, &TStoreForm::optionsApplied);
     wireActions();
     wireDialogs();
-    wireSession();
-    wireYears();
-    wireOptions();
     wireLanguage();
     connect(m_actions->action(QStringLiteral("PrintBillAction")), &QAction::triggered, this,
             &TStoreForm::PrintBillNor);
@@ -111,69 +119,34 @@ TStoreForm::~TStoreForm() = default;
 
 void TStoreForm::buildWindow()
 {
-    resize(1024, 700);
+    m_ui->setupUi(this);
     // Maximised the first time, so that every page tab shows; then as left.
     WindowPlace::attachMain(this, QStringLiteral("StoreForm"));
-    setMenuBar(new QMenuBar(this));
     m_actions = new StoreActions(this);
     m_menus = new StoreMenus(menuBar(), *m_actions);
 
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("MainPanel"));
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-
-    m_topBar = new StoreTopBar(central);
+    m_note = m_ui->TNote;
+    m_about = m_ui->TabAbout;
+    m_topBar = m_ui->Panel1;
+    // The wait panel sits under the top bar.
+    m_waitPanel = new WaitPanel(m_ui->MainPanel);
+    m_ui->MainLayout->insertWidget(1, m_waitPanel);
+    m_noModify = m_ui->NoModifyLb;
+    m_loginButton = m_ui->LogInBtn;
     m_topBar->hide();
-    layout->addWidget(m_topBar);
-
-    m_waitPanel = new WaitPanel(central);
-    layout->addWidget(m_waitPanel);
-
-    auto *pagesRow = new QHBoxLayout;
-    m_note = new QTabWidget(central);
-    m_note->setObjectName(QStringLiteral("TNote"));
-    for (int i = 0; i < StorePages::kCount; ++i) {
-        QWidget *page = nullptr;
-        if (i == StorePages::About) {
-            m_about = new AboutPage(m_note);
-            page = m_about;
-        } else {
-            page = new QWidget(m_note);
-        }
-        page->setObjectName(StorePages::objectName(i));
-        m_note->addTab(page, QString());
-    }
-    pagesRow->addWidget(m_note, 1);
-
-    m_noModify = new VerticalLabel(central);
-    m_noModify->setObjectName(QStringLiteral("NoModifyLb"));
-    m_noModify->setText(QStringLiteral("  You Can not Modify  لا يمكنك التعديل "));
+    m_noModify->hide();
+    m_loginButton->hide();
     QPalette red = m_noModify->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     m_noModify->setPalette(red);
-    QFont bold = m_noModify->font();
-    bold.setBold(true);
-    m_noModify->setFont(bold);
-    m_noModify->hide();
-    pagesRow->addWidget(m_noModify);
-    layout->addLayout(pagesRow, 1);
 
-    m_loginButton = new QPushButton(central);
-    m_loginButton->setObjectName(QStringLiteral("LogInBtn"));
-    m_loginButton->hide();
-    layout->addWidget(m_loginButton, 0, Qt::AlignCenter);
-    setCentralWidget(central);
-
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    // A status bar takes its panels by code, each with its share of the width.
+    const int stretch[3] = {3, 1, 2};
     for (int i = 0; i < 3; ++i) {
         m_status[i] = new QLabel(statusBar());
         m_status[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        statusBar()->addWidget(m_status[i], stretch[i]);
     }
-    statusBar()->addWidget(m_status[0], 3);
-    statusBar()->addWidget(m_status[1], 1);
-    statusBar()->addWidget(m_status[2], 2);
 
     m_login = new TLogInForm(this);
     m_dbOptions = new TDbOptionsForm(m_data, m_login);
@@ -214,11 +187,13 @@ void TStoreForm::wireActions()
     toPage("CashAction", StorePages::Cash);
     toPage("DebitAction", StorePages::Dept);
     toPage("PrepAction", StorePages::Rep);
-    connect(a[QStringLiteral("ExitUserAction")], &QAction::triggered, this, &TStoreForm::PassNotOK);
+    SessionControl *sessions = m_sessionControl;
+    connect(a[QStringLiteral("ExitUserAction")], &QAction::triggered, sessions,
+            &SessionControl::PassNotOK);
 
     connect(m_menus->exitItem(), &QAction::triggered, this, &QWidget::close);
     connect(m_menus->shutdownItem(), &QAction::triggered, this, &TStoreForm::exitAndShutDown);
-    connect(m_menus->lockItem(), &QAction::triggered, this, &TStoreForm::PassNotOK);
+    connect(m_menus->lockItem(), &QAction::triggered, sessions, &SessionControl::PassNotOK);
     connect(m_menus->arabicItem(), &QAction::triggered, this,
             [] { LanguageManager::instance().setLanguage(true); });
     connect(m_menus->englishItem(), &QAction::triggered, this,
@@ -228,8 +203,8 @@ void TStoreForm::wireActions()
             [] { LanguageManager::instance().toggle(); });
     connect(m_about, &AboutPage::languageClicked, this,
             [] { LanguageManager::instance().toggle(); });
-    connect(m_topBar, &StoreTopBar::logoutClicked, this, &TStoreForm::PassNotOK);
-    connect(m_loginButton, &QPushButton::clicked, this, &TStoreForm::showLoginAgain);
+    connect(m_topBar, &StoreTopBar::logoutClicked, sessions, &SessionControl::PassNotOK);
+    connect(m_loginButton, &QPushButton::clicked, sessions, &SessionControl::showLoginAgain);
 
     connect(m_note, &QTabWidget::currentChanged, this, &TStoreForm::onPageChanged);
     connect(&m_data, &TDataFormSQL::gaugeStep, m_waitPanel, &WaitPanel::step);
@@ -246,7 +221,8 @@ void TStoreForm::wireDialogs()
     });
     // A database opened (a year, a company, the settings window) decides
     // the panel of the login window.
-    connect(m_dbOptions, &TDbOptionsForm::connected, this, &TStoreForm::refreshLoginPanel);
+    connect(m_dbOptions, &TDbOptionsForm::connected, m_sessionControl,
+            &SessionControl::refreshLoginPanel);
     connect(m_dbOptions, &TDbOptionsForm::connectFailed, this, [this] {
         m_login->showFirstTimePanel();
         m_login->present();
@@ -331,7 +307,7 @@ void TStoreForm::runPageWork(int index)
     }
     // The action list is live on every page but the point of sale, and
     // only while somebody is logged in.
-    m_actions->setSuspended(!m_loggedIn || index == StorePages::POS);
+    m_actions->setSuspended(!m_sessionControl->isLoggedIn() || index == StorePages::POS);
     m_status[0]->setText(StorePages::hint(index));
     m_dispatch.run(index);
 }
@@ -352,8 +328,9 @@ void TStoreForm::updateReadOnlyMarker()
 void TStoreForm::updateUserStatus()
 {
     QString text = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
-    if (m_loggedIn && !m_userName.isEmpty())
-        text += tr("       User: ") + m_userName;
+    const QString name = m_sessionControl->userName();
+    if (m_sessionControl->isLoggedIn() && !name.isEmpty())
+        text += tr("       User: ") + name;
     m_status[2]->setText(text);
 }
 
@@ -439,13 +416,13 @@ void TStoreForm::changeEvent(QEvent *event)
 
 void TStoreForm::retranslate()
 {
+    m_ui->retranslateUi(this);
     for (int i = 0; i < m_note->count(); ++i)
         m_note->setTabText(i, StorePages::caption(i));
     m_actions->retranslate();
     m_menus->retranslate();
     m_topBar->retranslate();
     m_about->retranslate();
-    m_loginButton->setText(tr("&LogIn"));
     if (!appState().FirstShow)
         m_status[0]->setText(StorePages::hint(currentPage()));
     updateUserStatus();

@@ -9,6 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class TStoreForm;
+}
 
 class QAction;
 class QCheckBox;
@@ -16,7 +21,9 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class AboutPage;
+class OptionsControl;
 class PageAppearance;
+class SessionControl;
 class StoreActions;
 class StoreMenus;
 class Session;
@@ -25,12 +32,9 @@ class StoreTopBar;
 class TDataFormSQL;
 class TDbOptionsForm;
 class TLogInForm;
-class TOptForm;
-class TAddUserForm;
-class TChangePassForm;
-class TUsersForm;
 class VerticalLabel;
 class WaitPanel;
+class YearControl;
 
 // The main window: the page control TNote with the fifteen work pages, the
 // action list with its shortcuts, the main menu, top bar, status bar, wait
@@ -65,39 +69,14 @@ public:
     // Runs before the page-specific work on every page change.
     void setCommonPageWork(std::function<void()> work) { m_commonPageWork = std::move(work); }
 
-    // -- sessions (logged-in / logged-out states; StoreSession.cpp)
-    // The login of the login window: finds the user by login name, checks
-    // the password and enters the logged-in state with the user's rights.
-    bool logIn(const QString &loginName, const QString &password);
-    void PassOk(bool isAdmin, const QString &name);
-    void PassNotOK();
-    bool isLoggedIn() const { return m_loggedIn; }
-    // The login window's panel follows the open database: the user panel
-    // when it has an administrator, the first-time panel when it has none
-    // or when no database is open. A session whose database is open again
-    // hides the login window that a failed opening brought up.
-    void refreshLoginPanel();
-    // The logged-in user (UID 0 when nobody, or the automatic session).
-    const Users::User &currentUser() const { return m_user; }
-    // Shows (true) or hides the controls kept for an unlocked session.
-    void OldPass(bool flag);
-    // Controls that OldPass shows and hides; a function receives the flag.
-    void addAdvancedControl(QWidget *widget);
-    void addAdvancedControl(QAction *action);
-    void addAdvancedControl(std::function<void(bool)> apply);
-    // Applies the options and the user's rights to menus and bars.
-    void CheckMenu();
-    // More work for CheckMenu (sub-pages that follow options, ...).
-    void addMenuCheck(std::function<void()> check) { m_menuChecks.append(std::move(check)); }
-    // Page selector style: 0 buttons, 1 flat buttons, 2 tabs, 3 tabs on the
-    // left, 4 on the right, 5 none (pages change by actions only).
-    void TabShow(int style);
-    int tabShowStyle() const { return m_tabShow; }
-    // -- users' windows (StoreUsers.cpp)
-    TUsersForm *usersForm() const { return m_usersForm; }
-    TAddUserForm *addUserForm() const { return m_addUserForm; }
-    TChangePassForm *changePassForm() const { return m_changePassForm; }
-
+    // -- parts the window owns
+    // The logged-in / logged-out states, rights and the users' windows.
+    SessionControl &sessionControl() const { return *m_sessionControl; }
+    // The year list, the change of year and of company.
+    YearControl &yearControl() const { return *m_yearControl; }
+    // Loading, applying and saving the options; the options window.
+    OptionsControl &optionsControl() const { return *m_optionsControl; }
+    PageAppearance &appearance() const;
     // -- ending
     void restart();
     bool WindowsExit(int flags);
@@ -109,12 +88,6 @@ public:
     // Work to run on a confirmed exit before the connection closes.
     void addExitWork(std::function<void()> work) { m_exitWork.append(std::move(work)); }
 
-    // -- read-only marker and status bar
-    void updateReadOnlyMarker();
-    void updateUserStatus();
-    void setTopBarOption(bool show) { m_showTopBarOption = show; }
-
-    // -- parts
     StartupOpen &startupOpen() { return m_startup; }
     StoreActions &actions() const { return *m_actions; }
     StoreMenus &menus() const { return *m_menus; }
@@ -129,36 +102,6 @@ public:
     Session &session() const;
 
     void retranslate();
-
-    // -- years and companies (StoreYears.cpp)
-    // Rebuilds the year list of the current company from the server. When
-    // CurYear is not among its years: the message, the first-time panel of
-    // the login window, and false.
-    bool FindYears();
-    // Opens the year selected in YearSP.
-    void YearSpChange();
-    void selectLatestYear();
-    // Selects company 1..5 and opens its latest year. A company without a
-    // database for this calendar year is offered one (Yes creates it); one
-    // without any year database is not entered.
-    void switchCompany(int company);
-    // The company of DataPrefix (1..5), 0 when it is none of them.
-    int currentCompany() const;
-    // The eight header texts of company 1..5 into the print design (a
-    // company switch).
-    void writeCompanyHeader(int company);
-
-    // -- options (StoreOptions.cpp)
-    // Loads the options of the open year database and applies them.
-    bool LoadOptions();
-    // The invoice print design from the options in memory.
-    void loadPrintDesign();
-    // Writes dbOptions.txt and saves the options into the open database.
-    bool SaveOptions();
-    // Applies the options in memory to the window (bars, grids, pages).
-    void applyOptions();
-    TOptForm *optForm() const { return m_optForm; }
-    PageAppearance &appearance() const { return *m_appearance; }
 
     // -- language and appearance (StoreLanguage.cpp)
     void SetMyLanguage(bool arabic);
@@ -190,32 +133,14 @@ private:
     void runPageWork(int index);
     void setMainMenuShown(bool shown);
     void exitAndShutDown();
-    void showLoginAgain();
+    // The read-only marker and the status bar.
+    void updateReadOnlyMarker();
+    void updateUserStatus();
+    void setTopBarOption(bool show) { m_showTopBarOption = show; }
 
-    // years and companies (StoreYears.cpp)
-    void wireYears();
-    void openSelectedYear(bool saveLeaving);
-    void fillYearList(const Years::YearList &list, int selected);
-    // The server of the open database, else that of the settings file.
-    ConnectionParams serverParams() const;
-    // options (StoreOptions.cpp)
-    void wireOptions();
-    void showOptForm();
-    void dataMaintain();
     // language and appearance (StoreLanguage.cpp)
     void wireLanguage();
     void onLanguageChanged(bool arabic);
-
-    // sessions and users (StoreSession.cpp, StoreUsers.cpp)
-    void wireSession();
-    void applyRights(const Users::User &user);
-    void applyOptionsAfterLogin();
-    void openUsersForm();
-    void openAddUserForm(const QVector<bool> &rights, bool firstAdministrator);
-    // "Add ADMIN" of the first-time panel: only into an open database of
-    // the current year that has no administrator yet.
-    void addFirstAdministrator();
-    void addUserFormClosed();
 
     // start-up (StoreStartup.cpp)
     void FormShow();
@@ -223,6 +148,7 @@ private:
     void firstShowWork();
     void upgradeProbe();
 
+    std::unique_ptr<Ui::TStoreForm> m_ui;
     TDataFormSQL &m_data;
     StartupOpen m_startup;
     StoreSessionDoors *m_session = nullptr;
@@ -237,16 +163,9 @@ private:
     QLabel *m_status[3] = {nullptr, nullptr, nullptr};
     TLogInForm *m_login = nullptr;
     TDbOptionsForm *m_dbOptions = nullptr;
-    TOptForm *m_optForm = nullptr;
-    PageAppearance *m_appearance = nullptr;
-
-    TUsersForm *m_usersForm = nullptr;
-    TAddUserForm *m_addUserForm = nullptr;
-    TChangePassForm *m_changePassForm = nullptr;
-    Users::User m_user;
-    int m_tabShow = 0;
-    QList<std::function<void(bool)>> m_advanced;
-    QList<std::function<void()>> m_menuChecks;
+    SessionControl *m_sessionControl = nullptr;
+    YearControl *m_yearControl = nullptr;
+    OptionsControl *m_optionsControl = nullptr;
 
     PageDispatch m_dispatch;
     std::array<std::function<void()>, StorePages::kCount> m_pagePrint;
@@ -255,9 +174,12 @@ private:
     Launcher m_launcher;
     PowerOff m_powerOff;
 
-    bool m_loggedIn = false;
     bool m_shownOnce = false;
     bool m_closingSilently = false;
     bool m_showTopBarOption = true;
-    QString m_userName;
+
+    // The parts work on the window's widgets.
+    friend class SessionControl;
+    friend class YearControl;
+    friend class OptionsControl;
 };

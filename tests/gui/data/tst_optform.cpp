@@ -15,9 +15,12 @@
 #include "gui/data/TOptForm.h"
 #include "gui/pos/CustomerDisplay.h"
 #include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/OptionsControl.h"
 #include "gui/shell/PickDialogs.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
+#include "gui/shell/YearControl.h"
 #include "print/InvoicePrinting.h"
 
 #include <QAction>
@@ -71,7 +74,7 @@ private slots:
 
 private:
     void startAsAdministrator(bool pastYearToo = false);
-    TOptForm &form() { return *m_f->window().optForm(); }
+    TOptForm &form() { return *m_f->window().optionsControl().optForm(); }
     template<class T>
     T *field(const char *name)
     {
@@ -199,7 +202,7 @@ void TestOptForm::onlyAdministratorsOpenIt()
     TStoreForm &w = m_f->window();
     QAction *opt = w.actions()["OptAction"];
     QVERIFY(opt->isVisible());
-    w.PassOk(false, QStringLiteral("clerk"));
+    w.sessionControl().PassOk(false, QStringLiteral("clerk"));
     QVERIFY(!opt->isVisible());
     opt->trigger();
     QVERIFY(!form().isVisible());
@@ -227,10 +230,10 @@ void TestOptForm::okAppliesSavesAndTheOptionsComeBack()
     QCOMPARE(get(*m_f, OptKey::Zakah), QStringLiteral("False"));
     QCOMPARE(get(*m_f, OptKey::FirstBillNo), QStringLiteral("1200"));
 
-    QVERIFY(m_f->window().SaveOptions());
+    QVERIFY(m_f->window().optionsControl().SaveOptions());
     QCOMPARE(get(*m_f, OptKey::Zakah), QStringLiteral("False"));
     options().resetToDefaults();
-    QVERIFY(m_f->window().LoadOptions());
+    QVERIFY(m_f->window().optionsControl().LoadOptions());
     openWindow();
     QVERIFY(!field<QCheckBox>("ZakahChk")->isChecked());
     QVERIFY(field<QCheckBox>("EngSaleChk")->isChecked());
@@ -395,7 +398,7 @@ void TestOptForm::companyHeaderTextsGoIntoTheDesignOnASwitch()
 
     // Ctrl+2 writes them into the design and the invoice layout.
     w.actions()["BranchAction"]->trigger();
-    QCOMPARE(w.currentCompany(), 2);
+    QCOMPARE(w.yearControl().currentCompany(), 2);
     QCOMPARE(design.text(QStringLiteral("ed5.text")), QStringLiteral("City Branch"));
     QCOMPARE(design.text(QStringLiteral("ed51.text")), QString::fromUtf8("فرع المدينة"));
     QCOMPARE(design.text(QStringLiteral("ed1.text")), QStringLiteral("Tel 555"));
@@ -410,7 +413,7 @@ void TestOptForm::companyHeaderTextsGoIntoTheDesignOnASwitch()
     // Back to the main company: its own texts again, edited in the window
     // for the open company go into the design at once.
     w.actions()["MainAction"]->trigger();
-    QCOMPARE(w.currentCompany(), 1);
+    QCOMPARE(w.yearControl().currentCompany(), 1);
     QCOMPARE(design.text(QStringLiteral("ed5.text")), QStringLiteral("Main Company"));
     openWindow();
     QCOMPARE(company->currentData().toInt(), 1);
@@ -484,14 +487,14 @@ void TestOptForm::aLongFtpPasswordRoundTrip()
     field<QLineEdit>("ftpPEd")->setText(password);
     field<QLineEdit>("ftpUEd")->setText(QStringLiteral("backup"));
     QTest::mouseClick(field<QPushButton>("OkBtn"), Qt::LeftButton);
-    QVERIFY(m_f->window().SaveOptions());
+    QVERIFY(m_f->window().optionsControl().SaveOptions());
 
     QCOMPARE(get(*m_f, "OptForm.ftpPEd.text").size(), 808);
     QCOMPARE(get(*m_f, "OptForm.ftpPEd.text0"), QStringLiteral("1234"));
     QCOMPARE(get(*m_f, "OptForm.ftpUEd.text0"), QString());
 
     options().resetToDefaults();
-    QVERIFY(m_f->window().LoadOptions());
+    QVERIFY(m_f->window().optionsControl().LoadOptions());
     openWindow();
     QCOMPARE(field<QLineEdit>("ftpPEd")->text(), password);
     QCOMPARE(field<QLineEdit>("ftpUEd")->text(), QStringLiteral("backup"));
@@ -544,9 +547,9 @@ void TestOptForm::customerDisplaySettings()
     QVERIFY(display->memoActive());
 
     // Saved with the options and back after loading them.
-    QVERIFY(m_f->window().SaveOptions());
+    QVERIFY(m_f->window().optionsControl().SaveOptions());
     options().resetToDefaults();
-    QVERIFY(m_f->window().LoadOptions());
+    QVERIFY(m_f->window().optionsControl().LoadOptions());
     openWindow();
     QCOMPARE(field<QSpinBox>("DisplayLinesSE")->value(), 3);
     QCOMPARE(field<QSpinBox>("DisplayCharsSE")->value(), 16);

@@ -16,6 +16,7 @@
 #include "gui/documents/TNewInvForm.h"
 #include "gui/items/CatalogueModel.h"
 #include "gui/items/TGetItemForm.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StorePages.h"
 
 #include <QCheckBox>
@@ -57,7 +58,8 @@ struct DocsFixture
         supplier = account(QStringLiteral("Supplier One"), false);
         supplier2 = account(QStringLiteral("Supplier Two"), false);
         walkIn = account(QStringLiteral("Walk In"), true);
-        if (!f.start() || !f.window().logIn(QStringLiteral("clerk"), QStringLiteral("1"))) {
+        if (!f.start()
+            || !f.window().sessionControl().logIn(QStringLiteral("clerk"), QStringLiteral("1"))) {
             qWarning() << "start-up or login failed:" << MsgBox::shownTexts();
             return false;
         }

@@ -12,6 +12,7 @@
 #include "gui/items/TBarForm.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/TUsersForm.h"
@@ -326,11 +327,11 @@ void TestBarForm::passwordAsBarcode()
     QVERIFY(addUser(f, {"clerk", "C7pass", Users::Normal}));
     QVERIFY(f.start());
     loginThroughWindow(f.window(), "boss", "b1");
-    QVERIFY(f.window().isLoggedIn());
+    QVERIFY(f.window().sessionControl().isLoggedIn());
     TBarForm *form = installBarcodeLabels(f.window());
     form->setSettingsPath(settingsFile());
     f.window().actions()["UsersAction"]->trigger();
-    TUsersForm *users = f.window().usersForm();
+    TUsersForm *users = f.window().sessionControl().usersForm();
     QVERIFY(users->isVisible());
     auto *grid = child<QTableWidget>(users, "UsersGrd");
     for (int r = 0; r < grid->rowCount(); ++r)

@@ -14,6 +14,7 @@
 #include "gui/items/StockInstall.h"
 #include "gui/items/StockModel.h"
 #include "gui/items/StockPage.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StorePages.h"
 
 #include <QItemSelectionModel>
@@ -98,7 +99,7 @@ void TstOpeningStockPage::installedWithTheCodesPageButton()
         R"(INSERT INTO "FGood"("ItemId","Quantity","Rate") SELECT "ItemID", 5, 1 FROM "CodeTb" WHERE "ItemCode"='B')")));
     QVERIFY(fx.start());
     TStoreForm &w = fx.window();
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     options().setNumber(QString::fromLatin1(OptKey::ConfPass), 0);
 
     const StockPages pages = installStockPage(w);

@@ -9,6 +9,7 @@
 #include "core/pos/PosSale.h"
 #include "gui/pos/CustomerDisplay.h"
 #include "gui/pos/PosPage.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StorePages.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ struct PosFixture
             qWarning() << "start-up failed:" << MsgBox::shownTexts();
             return false;
         }
-        if (!f.window().logIn(QStringLiteral("till"), QStringLiteral("1"))) {
+        if (!f.window().sessionControl().logIn(QStringLiteral("till"), QStringLiteral("1"))) {
             qWarning() << "login failed:" << MsgBox::shownTexts();
             return false;
         }

@@ -8,6 +8,7 @@
 #include "core/shell/Options.h"
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/LanguageManager.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 
@@ -262,7 +263,7 @@ void TestPosPage::printShortcutPrintsTheBill()
     QVERIFY(!p.grid()->isVisible());
     QCOMPARE(w.currentPage(), int(StorePages::POS));
     // logged out, the action is off
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     QVERIFY(!print->isEnabled());
 }
 
@@ -625,8 +626,8 @@ void TestPosPage::logoutLeavesTheSaleBehind()
     TStoreForm &w = p.f.window();
     p.scan("A");
     p.click("LogOutBtn2");
-    QVERIFY(!w.isLoggedIn());
-    QVERIFY(w.logIn(QStringLiteral("till"), QStringLiteral("1")));
+    QVERIFY(!w.sessionControl().isLoggedIn());
+    QVERIFY(w.sessionControl().logIn(QStringLiteral("till"), QStringLiteral("1")));
     w.GoTab(StorePages::POS);
     // The labels show the last sale; the next scan starts a sale of its own.
     QVERIFY(!p.grid()->isVisible());

@@ -5,6 +5,7 @@
 
 #include "core/shell/Options.h"
 #include "gui/pos/TQKBForm.h"
+#include "gui/shell/SessionControl.h"
 
 #include <QKeyEvent>
 
@@ -107,7 +108,7 @@ void TestQuickKeys::keySellsItsItem()
     form->close();
     QCOMPARE(p.count(R"(SELECT count(*) FROM "Sales")"), 1);
     QCOMPARE(p.count(R"(SELECT count(*) FROM "SaleOne")"), 2);
-    QVERIFY(p.f.window().isLoggedIn());
+    QVERIFY(p.f.window().sessionControl().isLoggedIn());
 }
 
 void TestQuickKeys::couponPrintsEachItem()
@@ -162,7 +163,7 @@ void TestQuickKeys::quickKeyCashierStartsOnTheKeyboard()
     QCOMPARE(p.grid()->model()->rowCount(), 1);
     // Closing the keyboard ends the cashier's session.
     form->close();
-    QVERIFY(!p.f.window().isLoggedIn());
+    QVERIFY(!p.f.window().sessionControl().isLoggedIn());
 }
 
 QTEST_MAIN(TestQuickKeys)

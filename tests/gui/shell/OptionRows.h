@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 
 #include "core/data/OptionsStore.h"
+#include "gui/shell/SessionControl.h"
 
 namespace OptionRows {
 
@@ -46,7 +47,7 @@ inline void logIn(TStoreForm &w)
     appState().CurUID = 1;
     appState().CurUKind = 0;
     appState().CurUserName = QStringLiteral("boss");
-    w.PassOk(true, QStringLiteral("boss"));
+    w.sessionControl().PassOk(true, QStringLiteral("boss"));
 }
 
 } // namespace OptionRows

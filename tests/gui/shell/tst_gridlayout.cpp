@@ -5,6 +5,7 @@
 
 #include "core/shell/Options.h"
 #include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/OptionsControl.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -133,13 +134,13 @@ void TestGridLayout::widthsAreSavedWithTheOptions()
     GridLayoutStore::attach(grid.get(), QStringLiteral("AddressGrd"));
     grid->setColumnWidth(0, 91);
     grid->setColumnWidth(1, 92);
-    QVERIFY(f.window().SaveOptions());
+    QVERIFY(f.window().optionsControl().SaveOptions());
     QCOMPARE(get(f, "AddressGrd.columns[0].width"), QStringLiteral("91"));
     QCOMPARE(get(f, "AddressGrd.columns[1].width"), QStringLiteral("92"));
 
     // Loading puts them back.
     grid->setColumnWidth(0, 40);
-    QVERIFY(f.window().LoadOptions());
+    QVERIFY(f.window().optionsControl().LoadOptions());
     QCOMPARE(grid->columnWidth(0), 91);
 
     // A destroyed grid is forgotten.

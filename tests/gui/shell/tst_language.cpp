@@ -4,6 +4,7 @@
 
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/shell/LanguageManager.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreMenus.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/TLogInForm.h"
@@ -130,7 +131,7 @@ void TestLanguage::menuItemsSetTheLanguage()
 void TestLanguage::chosenLanguageIsKeptAtOnce()
 {
     TStoreForm &w = m_f->window();
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     const auto stored = [this] {
         return m_f
             ->scalar(

@@ -9,6 +9,7 @@
 #include "gui/data/TOptForm.h"
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/LanguageManager.h"
+#include "gui/shell/OptionsControl.h"
 #include "gui/shell/StoreMenus.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/StoreTopBar.h"
@@ -107,7 +108,7 @@ void TestLanguageAccounts::theLanguageIsKeptWithTheOptions()
 
     m_f->window().SetMyLanguage(false);
     QCOMPARE(options().text(OptKey::ArEn), QStringLiteral("En"));
-    QVERIFY(m_f->window().SaveOptions());
+    QVERIFY(m_f->window().optionsControl().SaveOptions());
     QCOMPARE(get(*m_f, OptKey::ArEn), QStringLiteral("En"));
 }
 
@@ -156,7 +157,7 @@ void TestLanguageAccounts::arabicEverywhere()
     QCOMPARE(w.menus().arabicItem()->text(), QStringLiteral("عربي"));
     QCOMPARE(w.menus().englishItem()->text(), QStringLiteral("انجليزي"));
 
-    TOptForm *opt = w.optForm();
+    TOptForm *opt = w.optionsControl().optForm();
     QCOMPARE(opt->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(opt->windowTitle(), QStringLiteral("خيارات البرنامج"));
     QCOMPARE(opt->findChild<QPushButton *>("OkBtn")->text(), QStringLiteral("موافق"));

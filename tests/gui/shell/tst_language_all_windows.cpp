@@ -13,6 +13,7 @@
 
 #include "gui/shell/ArabicMarkers.h"
 #include "gui/shell/LanguageManager.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StorePages.h"
 
 #include <QAbstractButton>
@@ -410,7 +411,7 @@ void TestLanguageAllWindows::everyPageAndWindow()
 {
     QFETCH(bool, arabic);
     TStoreForm &w = m_f->window();
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     w.resize(1366, 740);
     switchTo(arabic);
     CaptionCheck check(arabic);

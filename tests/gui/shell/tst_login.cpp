@@ -7,11 +7,13 @@
 #include "core/data/OptionsStore.h"
 #include "core/shell/Options.h"
 #include "gui/shell/AboutPage.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreMenus.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TAddUserForm.h"
+#include "gui/shell/YearControl.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -115,7 +117,7 @@ void TestLogin::login()
     QVERIFY(boss && ahmad);
     QVERIFY(f.start());
     TStoreForm &w = f.window();
-    QVERIFY(!w.isLoggedIn());
+    QVERIFY(!w.sessionControl().isLoggedIn());
     MsgBox::clearShown();
 
     loginThroughWindow(w, name, password);
@@ -123,7 +125,7 @@ void TestLogin::login()
         return;
 
     auto *pass = w.loginForm()->findChild<QLineEdit *>("PEdit");
-    QCOMPARE(w.isLoggedIn(), ok);
+    QCOMPARE(w.sessionControl().isLoggedIn(), ok);
     if (ok) {
         QCOMPARE(appState().CurUID, name == "boss" ? boss : ahmad);
         QCOMPARE(appState().CurUKind, name == "boss" ? 0 : 1);
@@ -179,9 +181,9 @@ void TestLogin::typedLoginReplacesThePasswordField()
     };
 
     typeLogin(QStringLiteral("wrong"));
-    QVERIFY(!w.isLoggedIn());
+    QVERIFY(!w.sessionControl().isLoggedIn());
     typeLogin(QStringLiteral("s3cret"));
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
 }
 
 void TestLogin::pointOfSaleUserSeesTheSalePageOnly_data()
@@ -204,7 +206,7 @@ void TestLogin::pointOfSaleUserSeesTheSalePageOnly()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "cashier", "2");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
 
     QCOMPARE(visiblePages(w), QStringLiteral("100001000000000"));
     QCOMPARE(w.currentPage(), int(StorePages::POS));
@@ -212,7 +214,7 @@ void TestLogin::pointOfSaleUserSeesTheSalePageOnly()
     // sale page.
     QVERIFY(!w.menuBar()->isVisible());
     QVERIFY(!w.topBar()->isVisible());
-    QCOMPARE(w.tabShowStyle(), 5);
+    QCOMPARE(w.sessionControl().tabShowStyle(), 5);
     QVERIFY(!w.note()->tabBar()->isVisible());
     QVERIFY(w.actions().isSuspended());
     QVERIFY(!appState().IsAdminSession);
@@ -228,7 +230,7 @@ void TestLogin::normalUserSeesThePagesOfHisRights()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "clerk", "2");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
 
     QCOMPARE(visiblePages(w), QStringLiteral("010101010000000"));
     QCOMPARE(w.currentPage(), int(StorePages::About));
@@ -269,7 +271,7 @@ void TestLogin::administratorSeesEverything()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QCOMPARE(visiblePages(w), QStringLiteral("111111111111111"));
     QVERIFY(w.actions()["UsersAction"]->isEnabled());
     QVERIFY(w.actions()["OptAction"]->isVisible());
@@ -299,12 +301,12 @@ void TestLogin::logoutReturnsToTheLoginWindow()
 
     // A control of an unlocked session comes and goes with the login.
     auto *costButton = new QPushButton(w.page(StorePages::ItemCode));
-    w.addAdvancedControl(costButton);
+    w.sessionControl().addAdvancedControl(costButton);
     bool advanced = false;
-    w.addAdvancedControl([&advanced](bool on) { advanced = on; });
+    w.sessionControl().addAdvancedControl([&advanced](bool on) { advanced = on; });
 
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(!costButton->isHidden());
     QVERIFY(advanced);
 
@@ -317,7 +319,7 @@ void TestLogin::logoutReturnsToTheLoginWindow()
         w.menus().lockItem()->trigger();
     }
 
-    QVERIFY(!w.isLoggedIn());
+    QVERIFY(!w.sessionControl().isLoggedIn());
     QCOMPARE(appState().CurUID, 0);
     QVERIFY(!appState().IsAdminSession);
     QVERIFY(!w.note()->isVisible());
@@ -334,7 +336,7 @@ void TestLogin::logoutReturnsToTheLoginWindow()
 
     // The next user gets his own rights, not those of the last one.
     loginThroughWindow(w, "clerk", "2");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QCOMPARE(visiblePages(w), QStringLiteral("001001000000000"));
     QCOMPARE(appState().CurUserName, QStringLiteral("clerk person"));
     QVERIFY(!w.actions()["UsersAction"]->isEnabled());
@@ -365,8 +367,8 @@ void TestLogin::pageSelectorStyleFollowsTheUser()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
-    QCOMPARE(w.tabShowStyle(), style);
+    QVERIFY(w.sessionControl().isLoggedIn());
+    QCOMPARE(w.sessionControl().tabShowStyle(), style);
     QCOMPARE(int(w.note()->tabPosition()), position);
     QCOMPARE(w.note()->tabBar()->isVisible(), selector);
     // Without a selector the pages still change by shortcut.
@@ -410,14 +412,14 @@ void TestLogin::barsFollowTheOptions()
     }
     TStoreForm &w = f.window();
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QCOMPARE(w.topBar()->isVisible(), topBar == "True");
     QCOMPARE(w.statusBar()->isVisible(), bottomBar == "True");
 
     // Never a top bar for the cashier.
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     loginThroughWindow(w, "cashier", "2");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(!w.topBar()->isVisible());
     QCOMPARE(w.statusBar()->isVisible(), bottomBar == "True");
 }
@@ -434,14 +436,14 @@ void TestLogin::languageSwitchOnlyForBothLanguages()
     QMenu *language = w.menus().menu("LanguageMenu");
 
     loginThroughWindow(w, "arab", "2");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(w.topBar()->isVisible());
     QVERIFY(!w.topBar()->languageButton()->isVisible());
     QVERIFY(!language->menuAction()->isVisible());
 
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(w.topBar()->languageButton()->isVisible());
     QVERIFY(language->menuAction()->isVisible());
 }
@@ -459,10 +461,10 @@ void TestLogin::supervisorPasswordIsTheEditPermissionHolders()
 
     // Loaded again at every login.
     QVERIFY(addUser(f, {"keeper", "guard1", Users::EditPermission, "1;"}));
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     QVERIFY(appState().SupervisorPassword == QStringLiteral("bosspw"));
     loginThroughWindow(w, "boss", "bosspw");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QCOMPARE(appState().SupervisorPassword, QStringLiteral("guard1"));
 }
 
@@ -485,7 +487,7 @@ void TestLogin::companySwitchKeepsTheLoginOfTheMainCompany()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(!w.loginForm()->isVisible());
 
     // Ctrl+2: the branch has no year database.
@@ -493,10 +495,10 @@ void TestLogin::companySwitchKeepsTheLoginOfTheMainCompany()
     QVERIFY(f.activate());
     QTest::keyClick(&w, Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(MsgBox::queuedAnswers(), 0);
-    QCOMPARE(w.currentCompany(), create ? 2 : 1);
+    QCOMPARE(w.yearControl().currentCompany(), create ? 2 : 1);
     QVERIFY(f.data().isOpen());
     // The session goes on; nothing pops up over it.
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(!w.loginForm()->isVisible());
     // The new branch database has no administrator yet.
     QCOMPARE(w.loginForm()->firstTimePanelShowing(), create);
@@ -505,13 +507,13 @@ void TestLogin::companySwitchKeepsTheLoginOfTheMainCompany()
     QVERIFY(f.activate());
     QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(f.data().params().database, f.yearParams().database);
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     QVERIFY(w.loginForm()->isVisible());
     QVERIFY(!w.loginForm()->firstTimePanelShowing());
     QVERIFY(w.loginForm()->userEdit()->isVisible());
     MsgBox::clearShown();
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(MsgBox::shownTexts().isEmpty());
 }
 
@@ -528,7 +530,7 @@ void TestLogin::addAdminNeverWritesIntoAPastYear()
     TStoreForm &w = f.window();
     QVERIFY(!w.loginForm()->firstTimePanelShowing());
     loginThroughWindow(w, "boss", "1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
 
     // The past year has no administrator: its login window shows the
     // first-time panel.
@@ -538,7 +540,7 @@ void TestLogin::addAdminNeverWritesIntoAPastYear()
     years->setCurrentIndex(past);
     emit years->activated(past);
     QCOMPARE(appState().CurYear, StoreFixture::kYear - 1);
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     QVERIFY(w.loginForm()->isVisible());
     QVERIFY(w.loginForm()->firstTimePanelShowing());
 
@@ -553,13 +555,13 @@ void TestLogin::addAdminNeverWritesIntoAPastYear()
     click(w.loginForm(), "AddAdminBtn");
     QCOMPARE(MsgBox::shownTexts(),
              QStringList{QStringLiteral("You can change only the current year data!!!")});
-    QVERIFY(!w.addUserForm()->isVisible());
+    QVERIFY(!w.sessionControl().addUserForm()->isVisible());
     // The past-year refusal is shown over the login window, not behind it.
     QCOMPARE(MsgBox::lastOwner(), static_cast<QWidget *>(w.loginForm()));
 
     // Nor does the add-user window itself write into a past year.
-    w.addUserForm()->openNew(QVector<bool>(Users::kPageCount, true), true);
-    auto *form = w.addUserForm();
+    w.sessionControl().addUserForm()->openNew(QVector<bool>(Users::kPageCount, true), true);
+    auto *form = w.sessionControl().addUserForm();
     MsgBox::clearShown();
     MsgBox::queueInput(QStringLiteral("new person"));
     click(form, "AddNameBtn");

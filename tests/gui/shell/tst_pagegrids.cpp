@@ -6,6 +6,8 @@
 #include "gui/data/TOptForm.h"
 #include "gui/items/CatalogueModel.h"
 #include "gui/shell/GridLayoutStore.h"
+#include "gui/shell/OptionsControl.h"
+#include "gui/shell/SessionControl.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -54,7 +56,7 @@ void TestPageGrids::optionsReachTheGrids()
     QVERIFY(p.start());
     QVERIFY(p.f.exec(R"(UPDATE "CodeTb" SET "IsService"=TRUE WHERE "ItemCode"='A')"));
     TStoreForm &window = p.f.window();
-    TOptForm *form = window.optForm();
+    TOptForm *form = window.optionsControl().optForm();
     QVERIFY(form);
     form->show();
     form->findChild<QSpinBox *>(QStringLiteral("RowHSE"))->setValue(31);
@@ -96,7 +98,7 @@ void TestPageGrids::widthsComeBackAtTheNextStart()
 
     // The options come with the next login.
     QVERIFY(p.f.start());
-    QVERIFY(p.f.window().logIn(QStringLiteral("till"), QStringLiteral("1")));
+    QVERIFY(p.f.window().sessionControl().logIn(QStringLiteral("till"), QStringLiteral("1")));
     QCOMPARE(grid(p.f.window(), "CodeGRD1")->horizontalHeader()->sectionSize(1), 333);
     QCOMPARE(grid(p.f.window(), "AddressGrd")->horizontalHeader()->sectionSize(0), 251);
     QCOMPARE(grid(p.f.window(), "BillGrd")->horizontalHeader()->sectionSize(2), 177);

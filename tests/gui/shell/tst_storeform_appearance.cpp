@@ -4,6 +4,7 @@
 #include "OptionRows.h"
 
 #include "core/shell/Options.h"
+#include "gui/shell/OptionsControl.h"
 #include "gui/shell/PageAppearance.h"
 #include "gui/shell/PickDialogs.h"
 #include "gui/shell/StoreActions.h"
@@ -29,6 +30,7 @@ private slots:
     void fontOfAPageComesBackAtTheNextStart();
     void mainFontOfThePages();
     void invoicesPageTakesTheColourOfTheDocumentKind();
+    void registeredPartsFollowTheirPage();
     void cancelledChooserChangesNothing();
     void pageWithoutPanelAsksNothing();
     void actionsAreInTheMenus();
@@ -73,7 +75,7 @@ void TestStoreFormAppearance::colourOfAPageIsKeptWithTheOptions()
              QColor(10, 20, 30));
     const QString number = QString::number(10 + 20 * 256 + 30 * 65536);
     QCOMPARE(options().text("CodePanel.color"), number);
-    QVERIFY(w.SaveOptions());
+    QVERIFY(w.optionsControl().SaveOptions());
     QCOMPARE(get(*m_f, "CodePanel.color"), number);
     QCOMPARE(get(*m_f, "CODEPANEL.COLOR "), number);
 
@@ -111,7 +113,7 @@ void TestStoreFormAppearance::fontOfAPageComesBackAtTheNextStart()
     QCOMPARE(options().text("StorePanel.font.Size"), QStringLiteral("14"));
     QCOMPARE(options().text("StorePanel.font.Style"), QStringLiteral("FS:BU"));
     QVERIFY(options().contains("StorePanel.font.Color"));
-    QVERIFY(w.SaveOptions());
+    QVERIFY(w.optionsControl().SaveOptions());
 
     options().resetToDefaults();
     QVERIFY(m_f->start());
@@ -134,6 +136,35 @@ void TestStoreFormAppearance::mainFontOfThePages()
     QVERIFY(w.note()->font().italic());
     QCOMPARE(options().text("TNote.font.Size"), QStringLiteral("16"));
     QCOMPARE(options().text("TNote.font.Style"), QStringLiteral("FS:I"));
+}
+
+void TestStoreFormAppearance::registeredPartsFollowTheirPage()
+{
+    TStoreForm &w = m_f->window();
+    QWidget *page = w.page(StorePages::Sum);
+    auto *panel = new QWidget(page);
+    auto *months = new QWidget(page);
+    auto *side = new QWidget(page);
+    auto *gone = new QWidget(page);
+    w.appearance().registerPanel(StorePages::Sum, panel);
+    w.appearance().registerColorFollower(StorePages::Sum, months);
+    w.appearance().registerColorFollower(StorePages::Sum, gone);
+    w.appearance().registerMainFontFollower(side);
+    w.appearance().registerMainFontFollower(gone);
+    delete gone; // a part that went away is left alone
+    QCOMPARE(w.appearance().panel(StorePages::Sum), panel);
+
+    w.GoTab(StorePages::Sum);
+    PickDialogs::queueColor(QColor(40, 50, 60));
+    action("ChangeColorAction")->trigger();
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(40, 50, 60));
+    QCOMPARE(months->palette().color(QPalette::Window), QColor(40, 50, 60));
+    QCOMPARE(options().text("CalcPanel.color"), QString::number(40 + 50 * 256 + 60 * 65536));
+
+    QFont chosen(QStringLiteral("DejaVu Sans"), 15);
+    PickDialogs::queueFont(chosen);
+    action("ChangeMFontAction")->trigger();
+    QCOMPARE(side->font().pointSize(), 15);
 }
 
 void TestStoreFormAppearance::invoicesPageTakesTheColourOfTheDocumentKind()

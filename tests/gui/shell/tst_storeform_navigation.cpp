@@ -3,6 +3,7 @@
 
 #include "StoreFixture.h"
 
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StorePages.h"
 
@@ -52,7 +53,7 @@ void TestStoreFormNavigation::init()
     m_f = std::make_unique<StoreFixture>();
     QVERIFY(m_f->createYear());
     QVERIFY(m_f->start());
-    QVERIFY(m_f->window().isLoggedIn());
+    QVERIFY(m_f->window().sessionControl().isLoggedIn());
 }
 
 void TestStoreFormNavigation::cleanup()
@@ -139,7 +140,7 @@ void TestStoreFormNavigation::goTabToAHiddenPageDoesNothing()
 void TestStoreFormNavigation::goTabWhileLoggedOutDoesNothing()
 {
     TStoreForm &w = m_f->window();
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     w.GoTab(StorePages::Store);
     QCOMPARE(w.currentPage(), int(StorePages::About));
 }
@@ -185,14 +186,14 @@ void TestStoreFormNavigation::shortcuts()
 void TestStoreFormNavigation::shortcutsAreInactiveWhileLoggedOut()
 {
     TStoreForm &w = m_f->window();
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     QVERIFY(w.actions().isSuspended());
     QVERIFY(m_f->activate());
     QTest::keyClick(&w, Qt::Key_F2);
     QCOMPARE(w.currentPage(), int(StorePages::About));
 
     // Logging in again brings them back.
-    w.PassOk(true, QStringLiteral("adm"));
+    w.sessionControl().PassOk(true, QStringLiteral("adm"));
     QVERIFY(!w.actions().isSuspended());
     QVERIFY(m_f->activate());
     QTest::keyClick(&w, Qt::Key_F2);

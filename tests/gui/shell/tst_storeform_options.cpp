@@ -10,6 +10,7 @@
 
 #include "core/shell/Options.h"
 #include "gui/data/TOptForm.h"
+#include "gui/shell/OptionsControl.h"
 #include "gui/shell/PageAppearance.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/StoreTopBar.h"
@@ -80,7 +81,8 @@ void TestStoreFormOptions::optionsAreLoadedAndAppliedAtStart()
     QVERIFY(w.statusBar()->isHidden());
     QCOMPARE(options().number(OptKey::ConfPass), 2);
     QCOMPARE(options().firstNumber(OptKey::FirstBillNo), 40);
-    QCOMPARE(w.optForm()->findChild<QLineEdit *>("FirstBillNo")->text(), QStringLiteral("40"));
+    QCOMPARE(w.optionsControl().optForm()->findChild<QLineEdit *>("FirstBillNo")->text(),
+             QStringLiteral("40"));
     logIn(w);
     QVERIFY(w.topBar()->isHidden());
 }
@@ -166,7 +168,7 @@ void TestStoreFormOptions::nothingIsSavedWhileTheDatabaseIsBeingOpened()
     QVERIFY(f.start());
     // The start loads the options but writes none back.
     QCOMPARE(get(f, OptKey::Zakah), kMissing);
-    QVERIFY(f.window().SaveOptions());
+    QVERIFY(f.window().optionsControl().SaveOptions());
     QCOMPARE(get(f, OptKey::Zakah), QStringLiteral("True"));
 }
 

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 
 #include "core/data/SchemaUpgrade.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/TLogInForm.h"
 
@@ -50,7 +51,7 @@ void TestStoreFormStartup::firstStartWithoutAdministratorLogsInAsAdministrator()
     QCOMPARE(appState().ThisYear, StoreFixture::kYear);
     QCOMPARE(appState().WorkDate, QDate(2026, 12, 10));
     QCOMPARE(w.windowTitle(), QStringLiteral(" Main الرئيسي"));
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(appState().IsAdminSession);
     QVERIFY(!w.actions().isSuspended());
     QVERIFY(w.note()->isVisible());
@@ -75,7 +76,7 @@ void TestStoreFormStartup::administratorPresentShowsTheLogin()
     QVERIFY(f.start());
 
     TStoreForm &w = f.window();
-    QVERIFY(!w.isLoggedIn());
+    QVERIFY(!w.sessionControl().isLoggedIn());
     QVERIFY(!appState().IsAdminSession);
     QVERIFY(w.actions().isSuspended());
     QVERIFY(!w.note()->isVisible());
@@ -119,7 +120,7 @@ void TestStoreFormStartup::emptyDataFolderCreatesTheFirstYear()
     const QStringList shown = MsgBox::shownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains("QarvelDATA2026"), qPrintable(shown.first()));
-    QVERIFY(f.window().isLoggedIn());
+    QVERIFY(f.window().sessionControl().isLoggedIn());
 }
 
 void TestStoreFormStartup::outdatedDatabaseAnsweredNoIsAskedAgain()

@@ -7,6 +7,7 @@
 #include "gui/shell/StorePages.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
+#include "gui/shell/YearControl.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -160,7 +161,7 @@ void TestStoreFormYears::anotherCompanysDatabasesAreNotListed()
 
     w.actions()["BranchAction"]->trigger();
     QCOMPARE(appState().DataPrefix, QStringLiteral("DATABR"));
-    QCOMPARE(w.currentCompany(), 2);
+    QCOMPARE(w.yearControl().currentCompany(), 2);
     QCOMPARE(w.windowTitle(), QStringLiteral(" Branch الفرع"));
     QCOMPARE(shownYears(w), (QStringList{"2023", "2024", "2025", "2026"}));
     QCOMPARE(f.data().params().database, QStringLiteral("QarvelDATABR2026"));
@@ -181,7 +182,7 @@ void TestStoreFormYears::choosingTheCurrentCompanyAgain()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     w.actions()["BranchAction"]->trigger();
-    QCOMPARE(w.currentCompany(), 2);
+    QCOMPARE(w.yearControl().currentCompany(), 2);
 
     // A year that appears now would be listed by a refresh.
     QVERIFY(createCompanyYear(f, "DATABR", 2027));
@@ -201,7 +202,7 @@ void TestStoreFormYears::choosingTheMainCompanyAgainRefreshesIt()
     QVERIFY(f.createYear(2026));
     QVERIFY(f.start());
     TStoreForm &w = f.window();
-    QCOMPARE(w.currentCompany(), 1);
+    QCOMPARE(w.yearControl().currentCompany(), 1);
 
     QVERIFY(f.createYear(2027));
     w.GoTab(StorePages::ItemCode);
@@ -294,7 +295,7 @@ void TestStoreFormYears::companyButtons()
     QCOMPARE(w.actions()["Trans2Action"]->shortcuts(), keys);
 
     w.topBar()->companyButton(5)->click();
-    QCOMPARE(w.currentCompany(), 5);
+    QCOMPARE(w.yearControl().currentCompany(), 5);
     QCOMPARE(w.windowTitle(), QStringLiteral(" كراج"));
     QCOMPARE(f.data().params().database, QStringLiteral("QarvelDATATR22026"));
 }

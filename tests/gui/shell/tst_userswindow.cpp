@@ -6,6 +6,7 @@
 
 #include "core/shell/Options.h"
 #include "core/shell/Password.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/TAddUserForm.h"
 #include "gui/shell/TChangePassForm.h"
@@ -34,7 +35,7 @@ T *child(QWidget *parent, const char *name)
 
 QListWidget *rightsList(TStoreForm &w)
 {
-    return child<QListWidget>(w.usersForm(), "RightsList");
+    return child<QListWidget>(w.sessionControl().usersForm(), "RightsList");
 }
 
 QString checks(QListWidget *list)
@@ -55,7 +56,7 @@ QString lockedPages(QListWidget *list)
 
 void selectRow(TStoreForm &w, const QString &loginName)
 {
-    auto *grid = child<QTableWidget>(w.usersForm(), "UsersGrd");
+    auto *grid = child<QTableWidget>(w.sessionControl().usersForm(), "UsersGrd");
     for (int row = 0; row < grid->rowCount(); ++row)
         if (grid->item(row, 0)->text() == loginName) {
             grid->selectRow(row);
@@ -139,10 +140,10 @@ bool TestUsersWindow::startWithUsersWindow(StoreFixture &f)
     if (!m_boss || !m_clerk || !f.start())
         return false;
     loginThroughWindow(f.window(), "boss", "b1");
-    if (!f.window().isLoggedIn())
+    if (!f.window().sessionControl().isLoggedIn())
         return false;
     f.window().actions()["UsersAction"]->trigger();
-    return f.window().usersForm()->isVisible();
+    return f.window().sessionControl().usersForm()->isVisible();
 }
 
 void TestUsersWindow::firstAdministratorFromTheLoginWindowRestarts()
@@ -155,7 +156,7 @@ void TestUsersWindow::firstAdministratorFromTheLoginWindowRestarts()
     QVERIFY(w.loginForm()->firstTimePanelShowing());
 
     click(w.loginForm(), "AddAdminBtn");
-    TAddUserForm *form = w.addUserForm();
+    TAddUserForm *form = w.sessionControl().addUserForm();
     QVERIFY(form->isVisible());
     QVERIFY(form->isNewUser());
     // The kind is fixed at administrator.
@@ -187,7 +188,7 @@ void TestUsersWindow::firstAdministratorFromTheLoginWindowRestarts()
     QVERIFY(f.start());
     QVERIFY(!f.window().loginForm()->firstTimePanelShowing());
     loginThroughWindow(f.window(), "chief", "pw123");
-    QVERIFY(f.window().isLoggedIn());
+    QVERIFY(f.window().sessionControl().isLoggedIn());
     QVERIFY(appState().IsAdminSession);
 }
 
@@ -198,8 +199,8 @@ void TestUsersWindow::cancellingTheFirstAdministratorRestartsToo()
     QVERIFY(f.createYear());
     QVERIFY(f.start());
     click(f.window().loginForm(), "AddAdminBtn");
-    QVERIFY(f.window().addUserForm()->isVisible());
-    click(f.window().addUserForm(), "CancelBtn");
+    QVERIFY(f.window().sessionControl().addUserForm()->isVisible());
+    click(f.window().sessionControl().addUserForm(), "CancelBtn");
     QCOMPARE(f.scalar(R"(SELECT count(*) FROM "Users")").toInt(), 0);
     QCOMPARE(f.launches.size(), 1);
 }
@@ -214,20 +215,20 @@ void TestUsersWindow::usersWindowIsForAdministratorsOnly()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "clerk", "c1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QAction *users = w.actions()["UsersAction"];
     QVERIFY(!users->isEnabled());
     users->trigger();
-    QVERIFY(!w.usersForm()->isVisible());
+    QVERIFY(!w.sessionControl().usersForm()->isVisible());
 
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     loginThroughWindow(w, "boss", "b1");
     QVERIFY(users->isEnabled());
     users->trigger();
-    QVERIFY(w.usersForm()->isVisible());
+    QVERIFY(w.sessionControl().usersForm()->isVisible());
     // Logging out closes it.
-    w.PassNotOK();
-    QVERIFY(!w.usersForm()->isVisible());
+    w.sessionControl().PassNotOK();
+    QVERIFY(!w.sessionControl().usersForm()->isVisible());
 }
 
 void TestUsersWindow::usersListAndRights()
@@ -239,7 +240,7 @@ void TestUsersWindow::usersListAndRights()
         addUser(f, {"cashier", "p1", Users::PointOfSale, "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;", {}, 2}));
     QVERIFY(startWithUsersWindow(f));
     TStoreForm &w = f.window();
-    TUsersForm *users = w.usersForm();
+    TUsersForm *users = w.sessionControl().usersForm();
     QCOMPARE(users->windowTitle(), QStringLiteral("System Users"));
 
     auto *grid = child<QTableWidget>(users, "UsersGrd");
@@ -297,7 +298,7 @@ void TestUsersWindow::tickingAPageWritesTheRightsString()
     QCOMPARE(rightsOf(m_clerk), QStringLiteral("0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;"));
     // The list shows what was written, on the same user.
     QCOMPARE(checks(list), QStringLiteral("000101000000000"));
-    QCOMPARE(child<QTableWidget>(w.usersForm(), "UsersGrd")->currentRow(), 1);
+    QCOMPARE(child<QTableWidget>(w.sessionControl().usersForm(), "UsersGrd")->currentRow(), 1);
 
     // The about page and an administrator's pages cannot be taken away.
     toggle(list, 5);
@@ -308,9 +309,9 @@ void TestUsersWindow::tickingAPageWritesTheRightsString()
     QCOMPARE(rightsOf(m_boss), bossRights);
 
     // The clerk's next login follows the new rights.
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     loginThroughWindow(w, "clerk", "c1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     QVERIFY(w.isPageVisible(3));
     QVERIFY(!w.isPageVisible(1));
 }
@@ -324,7 +325,7 @@ void TestUsersWindow::deletingTheNewestUserReusesItsNumber()
     const int newest = addUser(f, {"temp", "t1", Users::Normal});
     QVERIFY(newest > m_clerk);
     TStoreForm &w = f.window();
-    TUsersForm *users = w.usersForm();
+    TUsersForm *users = w.sessionControl().usersForm();
     users->reload();
 
     // Answering No keeps the user.
@@ -343,7 +344,7 @@ void TestUsersWindow::deletingTheNewestUserReusesItsNumber()
     QCOMPARE(child<QTableWidget>(users, "UsersGrd")->rowCount(), 2);
 
     click(users, "AddBtn");
-    TAddUserForm *form = w.addUserForm();
+    TAddUserForm *form = w.sessionControl().addUserForm();
     QVERIFY(form->isVisible());
     QVERIFY(!users->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Add New User"));
@@ -371,8 +372,8 @@ void TestUsersWindow::duplicateLoginNameIsRefused()
     QVERIFY(f.createYear());
     QVERIFY(startWithUsersWindow(f));
     TStoreForm &w = f.window();
-    click(w.usersForm(), "AddBtn");
-    TAddUserForm *form = w.addUserForm();
+    click(w.sessionControl().usersForm(), "AddBtn");
+    TAddUserForm *form = w.sessionControl().addUserForm();
     fillNewUser(form, "Other Clerk", "clerk", "x1", "x1");
     if (QTest::currentTestFailed())
         return;
@@ -414,8 +415,8 @@ void TestUsersWindow::incompletePasswordsAreRefused()
     StoreFixture f(engine);
     QVERIFY(f.createYear());
     QVERIFY(startWithUsersWindow(f));
-    click(f.window().usersForm(), "AddBtn");
-    TAddUserForm *form = f.window().addUserForm();
+    click(f.window().sessionControl().usersForm(), "AddBtn");
+    TAddUserForm *form = f.window().sessionControl().addUserForm();
     fillNewUser(form, "Someone", loginName, password, repeat);
     if (QTest::currentTestFailed())
         return;
@@ -434,8 +435,8 @@ void TestUsersWindow::editKeepsAccountAndLoginName()
     QVERIFY(startWithUsersWindow(f));
     TStoreForm &w = f.window();
     selectRow(w, "clerk");
-    click(w.usersForm(), "EditBtn");
-    TAddUserForm *form = w.addUserForm();
+    click(w.sessionControl().usersForm(), "EditBtn");
+    TAddUserForm *form = w.sessionControl().addUserForm();
     QVERIFY(form->isVisible());
     QVERIFY(!form->isNewUser());
     QCOMPARE(form->windowTitle(), QStringLiteral("Edit User"));
@@ -475,9 +476,9 @@ void TestUsersWindow::changeOwnPassword()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "clerk", "c1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
     w.actions()["ChangePassAction"]->trigger();
-    TChangePassForm *form = w.changePassForm();
+    TChangePassForm *form = w.sessionControl().changePassForm();
     QVERIFY(form->isVisible());
 
     struct Try
@@ -504,11 +505,11 @@ void TestUsersWindow::changeOwnPassword()
     QVERIFY(!form->isVisible());
     QCOMPARE(readUser(f, clerk)->password, QStringLiteral("n1"));
 
-    w.PassNotOK();
+    w.sessionControl().PassNotOK();
     loginThroughWindow(w, "clerk", "c1");
-    QVERIFY(!w.isLoggedIn());
+    QVERIFY(!w.sessionControl().isLoggedIn());
     loginThroughWindow(w, "clerk", "n1");
-    QVERIFY(w.isLoggedIn());
+    QVERIFY(w.sessionControl().isLoggedIn());
 }
 
 QTEST_MAIN(TestUsersWindow)

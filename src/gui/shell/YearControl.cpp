@@ -1,6 +1,6 @@
 // The year list of the top bar, the change of year and of company.
 
-#include "gui/shell/TStoreForm.h"
+#include "gui/shell/YearControl.h"
 
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
@@ -10,9 +10,11 @@
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/print/CompanyHeaderDesign.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/OptionsControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
+#include "gui/shell/TStoreForm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,19 +22,23 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-void TStoreForm::wireYears()
+YearControl::YearControl(TStoreForm &window, TDataFormSQL &data)
+    : QObject(&window)
+    , m_window(window)
+    , m_data(data)
 {
+    setObjectName(QStringLiteral("YearControl"));
     // Only a choice of the user opens a year; filling and selecting from
     // the program does not.
-    connect(m_topBar->yearList(), &QComboBox::activated, this, [this] { YearSpChange(); });
+    connect(m_window.m_topBar->yearList(), &QComboBox::activated, this, [this] { YearSpChange(); });
 
     for (const Company &company : Companies::all()) {
-        QAction *action = m_actions->action(company.actionName);
-        m_actions->markReady(action);
+        QAction *action = m_window.m_actions->action(company.actionName);
+        m_window.m_actions->markReady(action);
         connect(action, &QAction::triggered, this,
                 [this, n = company.number] { switchCompany(n); });
         // A company without a caption keeps its inactive "---" button.
-        if (QPushButton *button = m_topBar->companyButton(company.number);
+        if (QPushButton *button = m_window.m_topBar->companyButton(company.number);
             !company.buttonCaption.isEmpty()) {
             button->setEnabled(true);
             connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -40,13 +46,13 @@ void TStoreForm::wireYears()
     }
 }
 
-ConnectionParams TStoreForm::serverParams() const
+ConnectionParams YearControl::serverParams() const
 {
     return m_data.isOpen() ? m_data.params()
-                           : m_dbOptions->settings().params(appState().AppDir, QString());
+                           : m_window.m_dbOptions->settings().params(appState().AppDir, QString());
 }
 
-bool TStoreForm::FindYears()
+bool YearControl::FindYears()
 {
     AppState &state = appState();
     bool listed = false;
@@ -54,20 +60,21 @@ bool TStoreForm::FindYears()
     const Years::YearList list =
         Years::FindYears(serverParams(), state.DataPrefix, &listed, &error);
     if (!listed || !list.contains(state.CurYear)) {
-        MsgBox::error(this,
-                      listed ? Years::notFoundMessage(state.CurYear)
-                             : tr("The year databases could not be listed:\n%1").arg(error));
-        m_login->showFirstTimePanel();
-        m_login->present();
+        MsgBox::error(
+            &m_window,
+            listed ? Years::notFoundMessage(state.CurYear)
+                   : TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
+        m_window.m_login->showFirstTimePanel();
+        m_window.m_login->present();
         return false;
     }
     fillYearList(list, state.CurYear);
     return true;
 }
 
-void TStoreForm::fillYearList(const Years::YearList &list, int selected)
+void YearControl::fillYearList(const Years::YearList &list, int selected)
 {
-    QComboBox *years = m_topBar->yearList();
+    QComboBox *years = m_window.m_topBar->yearList();
     const QSignalBlocker detached(years);
     years->clear();
     for (int year : list.years)
@@ -75,21 +82,21 @@ void TStoreForm::fillYearList(const Years::YearList &list, int selected)
     years->setCurrentText(QString::number(selected));
 }
 
-void TStoreForm::selectLatestYear()
+void YearControl::selectLatestYear()
 {
-    QComboBox *years = m_topBar->yearList();
+    QComboBox *years = m_window.m_topBar->yearList();
     const QSignalBlocker detached(years);
     years->setCurrentIndex(years->count() - 1);
 }
 
-void TStoreForm::YearSpChange()
+void YearControl::YearSpChange()
 {
     openSelectedYear(true);
 }
 
-void TStoreForm::openSelectedYear(bool saveLeaving)
+void YearControl::openSelectedYear(bool saveLeaving)
 {
-    QComboBox *years = m_topBar->yearList();
+    QComboBox *years = m_window.m_topBar->yearList();
     if (years->count() == 0 || years->currentIndex() < 0)
         return;
     AppState &state = appState();
@@ -97,14 +104,14 @@ void TStoreForm::openSelectedYear(bool saveLeaving)
 
     // The options belong to the year being left.
     if (saveLeaving)
-        SaveOptions();
-    m_note->setCurrentIndex(StorePages::About);
+        m_window.optionsControl().SaveOptions();
+    m_window.m_note->setCurrentIndex(StorePages::About);
 
     bool isYear = false;
     const QString yearText = years->currentText();
     const int year = yearText.toInt(&isYear);
     if (!isYear) {
-        MsgBox::error(this, yearText + QStringLiteral(" Error"));
+        MsgBox::error(&m_window, yearText + QStringLiteral(" Error"));
         return;
     }
     state.CurYear = year;
@@ -112,18 +119,19 @@ void TStoreForm::openSelectedYear(bool saveLeaving)
 
     // The settings window writes dbOptions.txt and reconnects; on failure
     // it has shown the message and the first-time panel.
-    m_dbOptions->setDatabaseName(state.yearDatabaseName());
-    const bool opened = m_dbOptions->saveChanges();
+    m_window.m_dbOptions->setDatabaseName(state.yearDatabaseName());
+    const bool opened = m_window.m_dbOptions->saveChanges();
     if (!opened)
         m_data.CloseDB(); // nothing may go on in the year left behind
     else if (!firstShow)
-        LoadOptions();
-    updateReadOnlyMarker();
+        m_window.optionsControl().LoadOptions();
+    m_window.updateReadOnlyMarker();
 
     if (years->currentText().isEmpty()) {
-        if (MsgBox::confirm(
-                this, tr("You do not have Database in %1You must create it").arg(state.AppDir))) {
-            QAction *restore = m_actions->action(QStringLiteral("RestoreAction"));
+        if (MsgBox::confirm(&m_window,
+                            TStoreForm::tr("You do not have Database in %1You must create it")
+                                .arg(state.AppDir))) {
+            QAction *restore = m_window.m_actions->action(QStringLiteral("RestoreAction"));
             if (restore && restore->isEnabled())
                 restore->trigger();
         }
@@ -132,13 +140,13 @@ void TStoreForm::openSelectedYear(bool saveLeaving)
     }
 }
 
-int TStoreForm::currentCompany() const
+int YearControl::currentCompany() const
 {
     const Company *company = Companies::byPrefix(appState().DataPrefix);
     return company ? company->number : 0;
 }
 
-void TStoreForm::switchCompany(int number)
+void YearControl::switchCompany(int number)
 {
     const Company *company = Companies::byNumber(number);
     if (!company)
@@ -158,21 +166,23 @@ void TStoreForm::switchCompany(int number)
     QString error;
     QStringList names = YearDatabases::listDatabases(server, &listed, &error);
     if (!listed) {
-        MsgBox::error(this, tr("The year databases could not be listed:\n%1").arg(error));
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
         return;
     }
     const QString thisYearName = YearDatabases::databaseName(company->prefix, state.ThisYear);
     if (!YearDatabases::years(names, company->prefix).contains(state.ThisYear)) {
-        const QString question =
-            tr("The company \"%1\" has no database for the year %2.\nDo you want to create it now?")
-                .arg(company->windowCaption.trimmed())
-                .arg(state.ThisYear);
-        if (MsgBox::confirm(this, question)) {
+        const QString question = TStoreForm::tr("The company \"%1\" has no database for the year "
+                                                "%2.\nDo you want to create it now?")
+                                     .arg(company->windowCaption.trimmed())
+                                     .arg(state.ThisYear);
+        if (MsgBox::confirm(&m_window, question)) {
             ConnectionParams params = server;
             params.database = thisYearName;
             if (!YearDatabases::create(params, &error)) {
-                MsgBox::error(
-                    this, tr("The database %1 could not be created:\n%2").arg(thisYearName, error));
+                MsgBox::error(&m_window,
+                              TStoreForm::tr("The database %1 could not be created:\n%2")
+                                  .arg(thisYearName, error));
                 return;
             }
             names << thisYearName;
@@ -183,9 +193,9 @@ void TStoreForm::switchCompany(int number)
         return; // declined: the current company stays open
 
     // Saved while the prefix still names the company they belong to.
-    SaveOptions();
+    m_window.optionsControl().SaveOptions();
     appState().DataPrefix = company->prefix;
-    setWindowTitle(company->windowCaption);
+    m_window.setWindowTitle(company->windowCaption);
 
     fillYearList(list, list.highest);
     selectLatestYear();
@@ -195,9 +205,9 @@ void TStoreForm::switchCompany(int number)
     writeCompanyHeader(number);
 }
 
-void TStoreForm::writeCompanyHeader(int number)
+void YearControl::writeCompanyHeader(int number)
 {
     const PrintDesignApply::Outcome out = CompanyHeaderDesign::write(number);
     if (!out.ok)
-        MsgBox::error(this, out.error);
+        MsgBox::error(&m_window, out.error);
 }

@@ -1,7 +1,7 @@
 // The options in the main window: loading, applying and saving them, and
 // the options window.
 
-#include "gui/shell/TStoreForm.h"
+#include "gui/shell/OptionsControl.h"
 
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/TDataFormSQL.h"
@@ -13,55 +13,62 @@
 #include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/PageAppearance.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
+#include "gui/shell/TStoreForm.h"
 #include "print/InvoicePrinting.h"
 
 #include <QAction>
 #include <QStatusBar>
 
-void TStoreForm::wireOptions()
+OptionsControl::OptionsControl(TStoreForm &window, TDataFormSQL &data)
+    : QObject(&window)
+    , m_window(window)
+    , m_data(data)
 {
-    m_appearance = new PageAppearance(m_note, this);
-    connect(this, &TStoreForm::documentKindRequested, m_appearance,
+    setObjectName(QStringLiteral("OptionsControl"));
+    m_appearance = new PageAppearance(window.note(), &window);
+    connect(&window, &TStoreForm::documentKindRequested, m_appearance,
             &PageAppearance::setDocumentKind);
 
-    m_optForm = new TOptForm(this);
-    QAction *opt = m_actions->action(QStringLiteral("OptAction"));
-    m_actions->markReady(opt);
-    connect(opt, &QAction::triggered, this, &TStoreForm::showOptForm);
+    m_optForm = new TOptForm(&window);
+    QAction *opt = m_window.m_actions->action(QStringLiteral("OptAction"));
+    m_window.m_actions->markReady(opt);
+    connect(opt, &QAction::triggered, this, &OptionsControl::showOptForm);
     connect(m_optForm, &TOptForm::applied, this, [this] {
         applyOptions();
-        CheckMenu(); // menus and rights follow the options
+        m_window.sessionControl().CheckMenu(); // menus and rights follow the options
     });
     connect(m_optForm, &TOptForm::dbOptionsRequested, this, [this] {
-        m_dbOptions->show();
-        m_dbOptions->raise();
-        m_dbOptions->activateWindow();
+        m_window.m_dbOptions->show();
+        m_window.m_dbOptions->raise();
+        m_window.m_dbOptions->activateWindow();
     });
-    connect(m_optForm, &TOptForm::maintainRequested, this, &TStoreForm::dataMaintain);
+    connect(m_optForm, &TOptForm::maintainRequested, this, &OptionsControl::dataMaintain);
     // The advanced buttons and the first sale number come with a login.
-    addAdvancedControl([this](bool loggedIn) { m_optForm->setLoggedIn(loggedIn); });
+    m_window.sessionControl().addAdvancedControl(
+        [this](bool loggedIn) { m_optForm->setLoggedIn(loggedIn); });
 
-    addExitWork([this] {
+    m_window.addExitWork([this] {
         m_optForm->hide();
         SaveOptions();
     });
 }
 
-void TStoreForm::showOptForm()
+void OptionsControl::showOptForm()
 {
     // The options are the administrators' business.
-    if (!m_loggedIn || !appState().IsAdminSession)
+    if (!m_window.sessionControl().isLoggedIn() || !appState().IsAdminSession)
         return;
-    m_optForm->setLoggedIn(m_loggedIn);
+    m_optForm->setLoggedIn(m_window.sessionControl().isLoggedIn());
     m_optForm->show();
     m_optForm->raise();
     m_optForm->activateWindow();
 }
 
-bool TStoreForm::LoadOptions()
+bool OptionsControl::LoadOptions()
 {
     // Nothing to load without an open year database (one without an
     // administrator, where the login window offers to add one, has its
@@ -70,13 +77,13 @@ bool TStoreForm::LoadOptions()
         return false;
     const Options::Result result = options().LoadOptions(m_data);
     if (!result.ok) {
-        MsgBox::error(this, result.message);
+        MsgBox::error(&m_window, result.message);
         return false;
     }
-    SetMyLanguage(options()
-                      .text(QString::fromLatin1(OptKey::ArEn))
-                      .compare(QStringLiteral("Ar"), Qt::CaseInsensitive)
-                  == 0);
+    m_window.SetMyLanguage(options()
+                               .text(QString::fromLatin1(OptKey::ArEn))
+                               .compare(QStringLiteral("Ar"), Qt::CaseInsensitive)
+                           == 0);
     GridLayoutStore::loadAll();
     m_appearance->load();
     m_optForm->fromOptions();
@@ -86,7 +93,7 @@ bool TStoreForm::LoadOptions()
     return true;
 }
 
-void TStoreForm::loadPrintDesign()
+void OptionsControl::loadPrintDesign()
 {
     // The print design follows the options and the open company's names.
     const Company *company = Companies::byPrefix(appState().DataPrefix);
@@ -94,36 +101,36 @@ void TStoreForm::loadPrintDesign()
     const PrintDesignApply::Outcome out =
         InvoicePrinting::instance().loadAndApply(options(), header.nameEn, header.nameAr);
     if (!out.ok)
-        MsgBox::error(this, out.error);
+        MsgBox::error(&m_window, out.error);
 }
 
-void TStoreForm::applyOptions()
+void OptionsControl::applyOptions()
 {
     const AppState &state = appState();
-    setTopBarOption(options().isOn(QString::fromLatin1(OptKey::TopBar)));
-    if (m_loggedIn) {
+    m_window.setTopBarOption(options().isOn(QString::fromLatin1(OptKey::TopBar)));
+    if (m_window.sessionControl().isLoggedIn()) {
         const bool posUser = state.CurUID != 0 && state.CurUKind == 2;
-        m_topBar->setVisible(m_showTopBarOption && state.CurUID != 0 && !posUser);
+        m_window.m_topBar->setVisible(m_window.m_showTopBarOption && state.CurUID != 0 && !posUser);
     }
-    statusBar()->setVisible(options().isOn(QString::fromLatin1(OptKey::BottomBar)));
+    m_window.statusBar()->setVisible(options().isOn(QString::fromLatin1(OptKey::BottomBar)));
     GridLayoutStore::applyLookToAll();
-    emit optionsApplied();
+    emit applied();
 }
 
-bool TStoreForm::SaveOptions()
+bool OptionsControl::SaveOptions()
 {
     // Nothing is saved while the start-up is still opening the database.
     if (appState().FirstShow)
         return true;
     bool ok = true;
 
-    DbSettings settings = m_dbOptions->settings();
+    DbSettings settings = m_window.m_dbOptions->settings();
     if (m_data.isOpen())
         settings.database = m_data.params().database;
     QString error;
     if (!settings.save(TDbOptionsForm::settingsPath(), &error)) {
-        MsgBox::error(this,
-                      tr("The database settings could not be saved to %1:\n%2")
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The database settings could not be saved to %1:\n%2")
                           .arg(TDbOptionsForm::settingsPath(), error));
         ok = false;
     }
@@ -135,21 +142,22 @@ bool TStoreForm::SaveOptions()
     InvoicePrinting::instance().save(options());
     const Options::Result result = options().SaveOptions(m_data);
     if (!result.ok) {
-        MsgBox::error(this, result.message);
+        MsgBox::error(&m_window, result.message);
         ok = false;
     }
     return ok;
 }
 
-void TStoreForm::dataMaintain()
+void OptionsControl::dataMaintain()
 {
     const SchemaUpgrade::Result result = SchemaUpgrade::DataMaintain(m_data);
     m_data.hideGauge();
     if (!result.ok) {
-        MsgBox::error(this, tr("The database maintenance failed:\n%1").arg(result.error));
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The database maintenance failed:\n%1").arg(result.error));
         return;
     }
     SaveOptions();
     m_optForm->hide();
-    restart();
+    m_window.restart();
 }

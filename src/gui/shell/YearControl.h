@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/data/DbEngine.h"
+#include "core/shell/Years.h"
+
+#include <QObject>
+
+class TDataFormSQL;
+class TStoreForm;
+
+// The year list of the top bar, the change of year and of company. The main
+// window owns it.
+class YearControl : public QObject
+{
+    Q_OBJECT
+public:
+    YearControl(TStoreForm &window, TDataFormSQL &data);
+
+    // Rebuilds the year list of the current company from the server. When
+    // CurYear is not among its years: the message, the first-time panel of
+    // the login window, and false.
+    bool FindYears();
+    // Opens the year selected in YearSP.
+    void YearSpChange();
+    void selectLatestYear();
+    // Selects company 1..5 and opens its latest year. A company without a
+    // database for this calendar year is offered one (Yes creates it); one
+    // without any year database is not entered.
+    void switchCompany(int company);
+    // The company of DataPrefix (1..5), 0 when it is none of them.
+    int currentCompany() const;
+    // The eight header texts of company 1..5 into the print design (a
+    // company switch).
+    void writeCompanyHeader(int company);
+
+private:
+    void openSelectedYear(bool saveLeaving);
+    void fillYearList(const Years::YearList &list, int selected);
+    // The server of the open database, else that of the settings file.
+    ConnectionParams serverParams() const;
+
+    TStoreForm &m_window;
+    TDataFormSQL &m_data;
+};
