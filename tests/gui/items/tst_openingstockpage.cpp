@@ -101,7 +101,9 @@ void TstOpeningStockPage::installedWithTheCodesPageButton()
     QVERIFY(w.isLoggedIn());
     options().setNumber(QString::fromLatin1(OptKey::ConfPass), 0);
 
-    const StockPages pages = installStockPage(w);
+    auto *codes = w.page(StorePages::ItemCode)->findChild<CataloguePage *>();
+    QVERIFY(codes);
+    const StockPages pages = installStockPage(w, *codes);
     QVERIFY(pages.stock && pages.opening);
     QVERIFY(w.page(StorePages::Store)->isAncestorOf(pages.stock));
     QTabWidget *tabs = openingEntriesTabs(w);
@@ -123,8 +125,6 @@ void TstOpeningStockPage::installedWithTheCodesPageButton()
     QCOMPARE(pages.stock->model()->rowCount(), 1);
 
     w.GoTab(StorePages::ItemCode);
-    auto *codes = w.page(StorePages::ItemCode)->findChild<CataloguePage *>();
-    QVERIFY(codes);
     codes->model()->finishLoading();
     auto *grid = codes->findChild<QTableView *>(QStringLiteral("CodeGRD1"));
     QPushButton *add = buttonOf(codes, "AddToFGoodBtn");
