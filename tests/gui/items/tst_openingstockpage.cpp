@@ -329,6 +329,22 @@ void TstOpeningStockPage::importDeleteEmptyAndTotal()
     QCOMPARE(total->text(), QStringLiteral("9.00")); // 4 x 1.5 + 2 x 1.5, the service left out
     QCOMPARE(options().text(QString::fromLatin1(OptKey::OFGood)), QStringLiteral("9.00"));
 
+    // a quantity still being typed counts in the total
+    auto *grid = page.findChild<QTableView *>(QStringLiteral("GoodGRD"));
+    const QModelIndex quantity = m->index(m->rowOfItem(a), OpeningStockModel::Quantity);
+    grid->setCurrentIndex(quantity);
+    grid->edit(quantity);
+    QLineEdit *typing = nullptr;
+    for (QLineEdit *e : grid->findChildren<QLineEdit *>(QStringLiteral("GoodGRDEditor")))
+        if (e->isVisible())
+            typing = e;
+    QVERIFY(typing);
+    typing->selectAll();
+    typing->insert(QStringLiteral("6"));
+    buttonOf(&page, "SumFGoodBtn")->click();
+    QCOMPARE(total->text(), QStringLiteral("12.00")); // 6 x 1.5 + 2 x 1.5
+    QVERIFY(!typing->isVisible());
+
     // search by code or description
     auto *find = page.findChild<QLineEdit *>(QStringLiteral("FGoodEd"));
     QTest::keyClicks(find, QStringLiteral("item b"));
