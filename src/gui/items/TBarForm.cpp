@@ -38,11 +38,11 @@ TBarForm::TBarForm(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TBarForm>())
 {
-    WindowPlace::attach(this);
+    m_ui->setupUi(this);
+    WindowPlace::attach(this); // keyed by the object name the form gives
     // The labels need the real symbols, not the stand-in frame.
     if (!dynamic_cast<const ZintBarcode *>(&BarcodePainter::current()))
         installZintBarcodes();
-    m_ui->setupUi(this);
     m_fields = &m_ui->SettingsPanel->ui();
     m_design = &m_ui->DesignPanel->ui();
     m_ui->DesignPanel->hide();
