@@ -749,6 +749,49 @@
     </message>
 </context>
 <context>
+    <name>LabelDesignPanel</name>
+    <message>
+        <source>Design</source>
+        <translation>تصميم</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>الهامش العلوي</translation>
+    </message>
+    <message>
+        <source>Left Margin</source>
+        <translation>الهامش الأيسر</translation>
+    </message>
+    <message>
+        <source>Rigt Margin</source>
+        <translation>الهامش الأيمن</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>الهامش السفلي</translation>
+    </message>
+    <message>
+        <source>Column Space</source>
+        <translation>المسافة بين الأعمدة</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>LabelInstall</name>
     <message>
         <location filename="../src/gui/items/LabelInstall.cpp" line="55"/>
@@ -764,6 +807,61 @@
         <location filename="../src/gui/items/LabelInstall.cpp" line="57"/>
         <source>Desc. In Bar</source>
         <translation>تضمين الوصف في الباركود</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSettingsPanel</name>
+    <message>
+        <source>Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>الصفوف</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Bar Width</source>
+        <translation>عرض العمود</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>White on Rigt</source>
+        <translation>فراغ على اليمين</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Up Label</source>
+        <translation>تعليق علوي</translation>
+    </message>
+    <message>
+        <source>Down Label</source>
+        <translation>تعليق سفلي</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Print &amp;Stretch </source>
+        <translation>تمدد الطباعة</translation>
     </message>
 </context>
 <context>
@@ -1686,71 +1784,6 @@
         <translation>باركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="231"/>
-        <source>Code</source>
-        <translation>الترميز</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="232"/>
-        <source>Kind</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="233"/>
-        <source>Columns</source>
-        <translation>الأعمدة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="234"/>
-        <source>Rows</source>
-        <translation>الصفوف</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="235"/>
-        <source>Zoom</source>
-        <translation>تكبير</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="236"/>
-        <source>Bar Width</source>
-        <translation>عرض العمود</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="237"/>
-        <source>Color</source>
-        <translation>اللون</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="238"/>
-        <source>White on Rigt</source>
-        <translation>فراغ على اليمين</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="239"/>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="240"/>
-        <source>Up Label</source>
-        <translation>تعليق علوي</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="241"/>
-        <source>Down Label</source>
-        <translation>تعليق سفلي</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="242"/>
-        <source>Quantity</source>
-        <translation>الكمية</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="243"/>
-        <source>Print &amp;Stretch </source>
-        <translation>تمدد الطباعة</translation>
-    </message>
-    <message>
         <location filename="../src/gui/items/TBarForm.cpp" line="244"/>
         <source>Print</source>
         <translation>طباعة</translation>
@@ -1775,51 +1808,6 @@
         <location filename="../src/gui/items/TBarForm.cpp" line="249"/>
         <source>Design</source>
         <translation>تصميم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="250"/>
-        <source>Top Margin</source>
-        <translation>الهامش العلوي</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="250"/>
-        <source>Left Margin</source>
-        <translation>الهامش الأيسر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="250"/>
-        <source>Rigt Margin</source>
-        <translation>الهامش الأيمن</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="251"/>
-        <source>Bottom Margin</source>
-        <translation>الهامش السفلي</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="251"/>
-        <source>Column Space</source>
-        <translation>المسافة بين الأعمدة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="251"/>
-        <source>Width</source>
-        <translation>العرض</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="252"/>
-        <source>Height</source>
-        <translation>الارتفاع</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="255"/>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="256"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
     </message>
     <message>
         <location filename="../src/gui/items/TBarForm.cpp" line="258"/>

@@ -16,8 +16,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -62,7 +64,7 @@ private:
 };
 
 // The lower text of the current item's label, as the options of the page say.
-bool currentLabel(TDataFormSQL &data, CataloguePage *codes, QCheckBox *rate, QCheckBox *desc,
+bool currentLabel(TDataFormSQL &data, const CataloguePage *codes, QCheckBox *rate, QCheckBox *desc,
                   QString *code, QString *lower)
 {
     const int id = codes->currentItemId();
@@ -78,23 +80,33 @@ bool currentLabel(TDataFormSQL &data, CataloguePage *codes, QCheckBox *rate, QCh
     return true;
 }
 
+// The label window of each main window, so that a second call gives it.
+QPointer<TBarForm> &installed(TStoreForm &window)
+{
+    static QHash<const TStoreForm *, QPointer<TBarForm>> all;
+    if (!all.contains(&window))
+        QObject::connect(&window, &QObject::destroyed, [key = &window] { all.remove(key); });
+    return all[&window];
+}
+
 } // namespace
 
-TBarForm *installBarcodeLabels(TStoreForm &window)
+TBarForm *installBarcodeLabels(TStoreForm &window, CataloguePage &page)
 {
-    if (auto *present = window.findChild<TBarForm *>())
+    QPointer<TBarForm> &present = installed(window);
+    if (present)
         return present;
     auto *form = new TBarForm(&window);
+    present = form;
     form->setWindowFlag(Qt::Window);
 
     if (TUsersForm *users = window.sessionControl().usersForm())
         QObject::connect(users, &TUsersForm::printPasswordRequested, form,
                          [form](const QString &password) { form->showForPassword(password); });
 
-    QWidget *codesPage = window.page(StorePages::ItemCode);
-    auto *codes = codesPage ? codesPage->findChild<CataloguePage *>() : nullptr;
-    QTableView *grid = codes ? codes->itemsGrid() : nullptr;
-    QPushButton *after = codes ? codes->spreadsheetButton() : nullptr;
+    CataloguePage *codes = &page;
+    QTableView *grid = codes->itemsGrid();
+    QPushButton *after = codes->spreadsheetButton();
     if (!grid || !after)
         return form;
     int at = -1;

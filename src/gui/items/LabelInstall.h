@@ -1,5 +1,6 @@
 #pragma once
 
+class CataloguePage;
 class TBarForm;
 class TStoreForm;
 
@@ -7,4 +8,4 @@ class TStoreForm;
 // "Desc. In Bar" on the codes page (opens the label of the current item,
 // which then follows the current item), and the users window's "print the
 // password as a barcode". Installed once; a second call gives the window.
-TBarForm *installBarcodeLabels(TStoreForm &window);
+TBarForm *installBarcodeLabels(TStoreForm &window, CataloguePage &codes);

@@ -12,131 +12,89 @@
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/YearGuard.h"
+#include "ui_OpeningStockPage.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
-namespace {
-QPushButton *button(QWidget *parent, const char *name)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-} // namespace
-
 OpeningStockPage::OpeningStockPage(TDataFormSQL &data, QWidget *parent)
     : QWidget(parent)
     , m_data(data)
+    , m_ui(std::make_unique<Ui::OpeningStockPage>())
 {
-    setObjectName(QStringLiteral("FGoodPC"));
+    m_ui->setupUi(this);
     m_model = new OpeningStockModel(data, this);
     m_model->setChangeCheck([this] { return allowEdit(); });
 
-    auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    m_findLabel = new QLabel(this);
-    m_find = new QLineEdit(this);
-    m_find->setObjectName(QStringLiteral("FGoodEd"));
-    m_find->setClearButtonEnabled(true);
-    m_find->installEventFilter(this);
-    m_findLabel->setBuddy(m_find);
-    m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("FGoodCount"));
-    m_count->setMinimumWidth(70);
-    top->addWidget(m_findLabel);
-    top->addWidget(m_find, 1);
-    top->addWidget(m_count);
-    layout->addLayout(top);
+    m_ui->FGoodEd->installEventFilter(this);
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("GoodGRD"));
-    m_grid->setModel(m_model);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    QTableView *grid = m_ui->GoodGRD;
+    grid->setModel(m_model);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OpeningStockPage::currentRowChanged);
-    m_delegate = new OpeningStockDelegate(m_grid);
-    m_grid->setItemDelegate(m_delegate);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->verticalHeader()->hide();
+    m_delegate = new OpeningStockDelegate(grid);
+    grid->setItemDelegate(m_delegate);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     const int widths[] = {60, 130, 260, 90, 90, 100, 160};
     for (int c = 0; c < OpeningStockModel::ColumnCount; ++c)
-        m_grid->setColumnWidth(c, widths[c]);
-    GridLayoutStore::attach(m_grid, QStringLiteral("GoodGRD"));
-    layout->addWidget(m_grid, 1);
+        grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(grid, QStringLiteral("GoodGRD"));
 
-    auto *bottom = new QHBoxLayout;
-    m_import = button(this, "ImportFGoodBtn");
-    m_empty = button(this, "EmptyFGoodBtn");
-    m_delete = button(this, "DelFGoodBtn");
-    m_sum = button(this, "SumFGoodBtn");
-    m_print = button(this, "PrintFGoodBtn");
-    m_excel = button(this, "ToExcelFGoodBtn");
     // Rows still being read in chunks print and copy too.
     const GridPrinting::GridOf wholeGrid = [this] {
         m_model->finishLoading();
-        return m_grid;
+        return m_ui->GoodGRD;
     };
     GridPrinting::connectPrint(
-        m_print, wholeGrid, true, false, GridPrinting::Texts::beginningInventory,
-        [this] { return GridPrinting::Texts::totalAmount() + m_total->text(); });
-    GridPrinting::connectCopy(m_excel, wholeGrid);
-    for (QPushButton *b : {m_import, m_empty, m_delete, m_sum, m_print, m_excel})
-        bottom->addWidget(b);
-    bottom->addStretch();
-    m_totalLabel = new QLabel(this);
-    m_totalLabel->setObjectName(QStringLiteral("OFGoodLB"));
-    m_total = new QLineEdit(this);
-    m_total->setObjectName(QStringLiteral("OFGoodED"));
-    m_total->setReadOnly(true);
-    m_total->setLayoutDirection(Qt::LeftToRight);
-    m_total->setAlignment(Qt::AlignRight);
-    m_total->setMaximumWidth(180);
-    bottom->addWidget(m_totalLabel);
-    bottom->addWidget(m_total);
-    layout->addLayout(bottom);
+        m_ui->PrintFGoodBtn, wholeGrid, true, false, GridPrinting::Texts::beginningInventory,
+        [this] { return GridPrinting::Texts::totalAmount() + m_ui->OFGoodED->text(); });
+    GridPrinting::connectCopy(m_ui->ToExcelFGoodBtn, wholeGrid);
 
-    connect(m_find, &QLineEdit::textChanged, m_model, &OpeningStockModel::setFilterText);
-    connect(m_import, &QPushButton::clicked, this, &OpeningStockPage::ImportFGoodBtnClick);
-    connect(m_empty, &QPushButton::clicked, this, &OpeningStockPage::EmptyFGoodBtnClick);
-    connect(m_delete, &QPushButton::clicked, this, &OpeningStockPage::DelFGoodBtnClick);
-    connect(m_sum, &QPushButton::clicked, this, &OpeningStockPage::SumFGoodBtnClick);
+    connect(m_ui->FGoodEd, &QLineEdit::textChanged, m_model, &OpeningStockModel::setFilterText);
+    connect(m_ui->ImportFGoodBtn, &QPushButton::clicked, this,
+            &OpeningStockPage::ImportFGoodBtnClick);
+    connect(m_ui->EmptyFGoodBtn, &QPushButton::clicked, this,
+            &OpeningStockPage::EmptyFGoodBtnClick);
+    connect(m_ui->DelFGoodBtn, &QPushButton::clicked, this, &OpeningStockPage::DelFGoodBtnClick);
+    connect(m_ui->SumFGoodBtn, &QPushButton::clicked, this, &OpeningStockPage::SumFGoodBtnClick);
     connect(m_model, &OpeningStockModel::countChanged, this, [this](int rows) {
-        m_count->setText(QString::number(rows));
+        m_ui->FGoodCount->setText(QString::number(rows));
         updateButtons();
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &OpeningStockPage::updateButtons);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OpeningStockPage::updateButtons);
     connect(m_model, &OpeningStockModel::editFailed, this,
             [this](const QString &message) { MsgBox::error(this, message); });
-    m_total->setText(options().text(QString::fromLatin1(OptKey::OFGood)));
-    retranslate();
+    m_ui->OFGoodED->setText(options().text(QString::fromLatin1(OptKey::OFGood)));
     updateButtons();
+}
+
+OpeningStockPage::~OpeningStockPage()
+{
+    // The grid and its model go while the form they answer to is still there.
+    delete m_ui->GoodGRD;
+    delete m_model;
+}
+
+void OpeningStockPage::placeSerials(QWidget *serials, QPushButton *itemSno)
+{
+    // The serials under the grid, "Item SNO" after the row buttons.
+    m_ui->MainLayout->insertWidget(m_ui->MainLayout->indexOf(m_ui->GoodGRD) + 1, serials);
+    m_ui->BottomLayout->insertWidget(m_ui->BottomLayout->indexOf(m_ui->DelFGoodBtn) + 1, itemSno);
 }
 
 void OpeningStockPage::retranslate()
 {
-    m_findLabel->setText(tr("Search"));
-    m_import->setText(tr("Import"));
-    m_empty->setText(tr("Empty"));
-    m_delete->setText(tr("Delete"));
-    m_sum->setText(tr("Find Total"));
-    m_print->setText(tr("Print Table"));
-    m_excel->setText(tr("Copy to Excel"));
-    m_totalLabel->setText(tr("Total Amount"));
+    m_ui->retranslateUi(this);
     emit m_model->headerDataChanged(Qt::Horizontal, 0, OpeningStockModel::ColumnCount - 1);
     // The tab of the opening entries page that holds this sub-page.
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
@@ -166,15 +124,15 @@ void OpeningStockPage::hideEvent(QHideEvent *event)
 bool OpeningStockPage::eventFilter(QObject *watched, QEvent *event)
 {
     // Item codes are typed in the layout the options ask for.
-    if (watched == m_find && event->type() == QEvent::FocusIn)
+    if (watched == m_ui->FGoodEd && event->type() == QEvent::FocusIn)
         KeyboardLayout::activate(options().isOn(QString::fromLatin1(OptKey::EngCode)) ? 0 : 1);
     return QWidget::eventFilter(watched, event);
 }
 
 void OpeningStockPage::enterPage()
 {
-    m_find->clear();
-    m_total->setText(options().text(QString::fromLatin1(OptKey::OFGood)));
+    m_ui->FGoodEd->clear();
+    m_ui->OFGoodED->setText(options().text(QString::fromLatin1(OptKey::OFGood)));
     reloadGrid();
 }
 
@@ -182,7 +140,7 @@ void OpeningStockPage::reloadGrid()
 {
     const OpeningStockRow *current = currentRow();
     const int itemId = current ? current->itemId : 0;
-    const int column = std::max(0, m_grid->currentIndex().column());
+    const int column = std::max(0, m_ui->GoodGRD->currentIndex().column());
     m_model->reload();
     if (m_model->loadFailed())
         MsgBox::error(this,
@@ -193,7 +151,7 @@ void OpeningStockPage::reloadGrid()
             m_model->finishLoading();
             row = std::max(0, m_model->rowOfItem(itemId));
         }
-        m_grid->setCurrentIndex(m_model->index(row, column));
+        m_ui->GoodGRD->setCurrentIndex(m_model->index(row, column));
     }
     updateImport();
     updateButtons();
@@ -203,17 +161,17 @@ void OpeningStockPage::updateImport()
 {
     bool ok = false;
     const bool empty = OpeningStock(m_data).isEmpty(&ok);
-    m_import->setVisible(ok && empty);
+    m_ui->ImportFGoodBtn->setVisible(ok && empty);
 }
 
 void OpeningStockPage::updateButtons()
 {
-    m_delete->setEnabled(currentRow() != nullptr);
+    m_ui->DelFGoodBtn->setEnabled(currentRow() != nullptr);
 }
 
 const OpeningStockRow *OpeningStockPage::currentRow() const
 {
-    return m_model->rowAt(m_grid->currentIndex().row());
+    return m_model->rowAt(m_ui->GoodGRD->currentIndex().row());
 }
 
 void OpeningStockPage::selectItem(int itemId)
@@ -221,7 +179,7 @@ void OpeningStockPage::selectItem(int itemId)
     m_model->finishLoading();
     const int row = m_model->rowOfItem(itemId);
     if (row >= 0)
-        m_grid->setCurrentIndex(m_model->index(row, OpeningStockModel::Quantity));
+        m_ui->GoodGRD->setCurrentIndex(m_model->index(row, OpeningStockModel::Quantity));
 }
 
 bool OpeningStockPage::allowEdit()
@@ -320,7 +278,7 @@ void OpeningStockPage::DelFGoodBtnClick()
     if (!row || ShowCurYearErrorIfPast(this))
         return;
     const int itemId = row->itemId;
-    const int position = m_grid->currentIndex().row();
+    const int position = m_ui->GoodGRD->currentIndex().row();
     const QString question = tr("Are You Sure that You want to delete the Item: ")
         + QStringLiteral("\n\r") + row->itemCode;
     if (!MsgBox::confirm(this, question, QMessageBox::No) || !ConfirmByPassword(this, question))
@@ -332,7 +290,7 @@ void OpeningStockPage::DelFGoodBtnClick()
     if (m_model->rowCount() > 0) {
         m_model->finishLoading();
         const int at = std::min(position, m_model->rowCount() - 1);
-        m_grid->setCurrentIndex(m_model->index(at, OpeningStockModel::Code));
+        m_ui->GoodGRD->setCurrentIndex(m_model->index(at, OpeningStockModel::Code));
     }
     updateImport();
     updateButtons();
@@ -343,16 +301,16 @@ void OpeningStockPage::DelFGoodBtnClick()
 void OpeningStockPage::SumFGoodBtnClick()
 {
     // A pending edit is written first.
-    for (QLineEdit *editor : m_grid->findChildren<QLineEdit *>(QStringLiteral("GoodGRDEditor"))) {
-        if (editor->isVisible()) {
-            emit m_delegate->commitData(editor);
-            emit m_delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
+    // (an open editor is the one of the current cell)
+    QWidget *editor = m_ui->GoodGRD->indexWidget(m_ui->GoodGRD->currentIndex());
+    if (editor && editor->isVisible()) {
+        emit m_delegate->commitData(editor);
+        emit m_delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     const OpeningStock::Total t = OpeningStock(m_data).total();
     if (!t.ok)
         MsgBox::error(this, tr("The total could not be computed:") + u'\n' + t.error);
     const QString text = Money::format(t.ok ? t.value : 0, Money::decimals());
-    m_total->setText(text);
+    m_ui->OFGoodED->setText(text);
     options().setText(QString::fromLatin1(OptKey::OFGood), text);
 }

@@ -3,14 +3,17 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class OpeningStockDelegate;
 class OpeningStockModel;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableView;
 class TDataFormSQL;
 struct OpeningStockRow;
+
+namespace Ui {
+class OpeningStockPage;
+}
 
 // The opening-stock sub-page ("Beginning Inventory") of the opening
 // entries page: the grid with its search, import, empty, delete and the
@@ -20,6 +23,7 @@ class OpeningStockPage : public QWidget
     Q_OBJECT
 public:
     explicit OpeningStockPage(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~OpeningStockPage() override;
 
     // The sub-page becomes active: search emptied, grid read again, the
     // import offered only while there is no row.
@@ -29,6 +33,9 @@ public:
     // The row under the cursor, nullptr when none.
     const OpeningStockRow *currentRow() const;
     void selectItem(int itemId);
+    // Puts the serial numbers of the current row under the grid and their
+    // button after the row buttons.
+    void placeSerials(QWidget *serials, QPushButton *itemSno);
 
     // "2 Beginning Inventory" of the codes page: adds the items selected
     // there (in selection order) or, on "Yes To All", every item. The
@@ -62,17 +69,5 @@ private:
     TDataFormSQL &m_data;
     OpeningStockModel *m_model = nullptr;
     OpeningStockDelegate *m_delegate = nullptr;
-
-    QTableView *m_grid = nullptr;
-    QLabel *m_findLabel = nullptr;
-    QLineEdit *m_find = nullptr;
-    QLabel *m_count = nullptr;
-    QPushButton *m_import = nullptr;
-    QPushButton *m_empty = nullptr;
-    QPushButton *m_delete = nullptr;
-    QPushButton *m_sum = nullptr;
-    QPushButton *m_print = nullptr;
-    QPushButton *m_excel = nullptr;
-    QLabel *m_totalLabel = nullptr;
-    QLineEdit *m_total = nullptr;
+    std::unique_ptr<Ui::OpeningStockPage> m_ui;
 };

@@ -14,7 +14,9 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -31,13 +33,27 @@ QBoxLayout *pageLayout(QWidget *page)
     return layout;
 }
 
-void addCatalogueButton(TStoreForm &window, OpeningStockPage *opening)
+// What one main window got from the installation, so that a second call
+// gives the same pages.
+struct Installed
 {
-    QWidget *codesPage = window.page(StorePages::ItemCode);
-    auto *codes = codesPage ? codesPage->findChild<CataloguePage *>() : nullptr;
-    auto *grid = codes ? codes->findChild<QTableView *>(QStringLiteral("CodeGRD1")) : nullptr;
-    auto *after =
-        codes ? codes->findChild<QPushButton *>(QStringLiteral("ToExcelItemBtn")) : nullptr;
+    QPointer<QTabWidget> tabs;
+    QPointer<StockPage> stock;
+    QPointer<OpeningStockPage> opening;
+};
+
+Installed &installed(TStoreForm &window)
+{
+    static QHash<const TStoreForm *, Installed> all;
+    if (!all.contains(&window))
+        QObject::connect(&window, &QObject::destroyed, [key = &window] { all.remove(key); });
+    return all[&window];
+}
+
+void addCatalogueButton(CataloguePage &codes, OpeningStockPage *opening)
+{
+    QTableView *grid = codes.itemsGrid();
+    QPushButton *after = codes.spreadsheetButton();
     if (!grid || !after)
         return;
     auto *add = new TranslatedButton(
@@ -45,11 +61,11 @@ void addCatalogueButton(TStoreForm &window, OpeningStockPage *opening)
         QT_TRANSLATE_NOOP("OpeningStockPage", "2 Beginning Inventory"),
         QT_TRANSLATE_NOOP("OpeningStockPage", "Use Ctrl+Click to select many items to add"),
         after->parentWidget());
-    if (!LayoutPlace::after(codes, after, {add})) {
+    if (!LayoutPlace::after(&codes, after, {add})) {
         delete add;
         return;
     }
-    CatalogueModel *model = codes->model();
+    CatalogueModel *model = codes.model();
     auto follow = [add, model] { add->setEnabled(model->rowCount() > 0); };
     QObject::connect(model, &CatalogueModel::countChanged, add, follow);
     QObject::connect(model, &QAbstractItemModel::modelReset, add, follow);
@@ -72,38 +88,39 @@ QTabWidget *openingEntriesTabs(TStoreForm &window)
     QWidget *page = window.page(StorePages::Old);
     if (!page)
         return nullptr;
-    if (auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("OldFGoodPC")))
-        return tabs;
+    Installed &done = installed(window);
+    if (done.tabs)
+        return done.tabs;
     auto *tabs = new QTabWidget(page);
     tabs->setObjectName(QStringLiteral("OldFGoodPC"));
     pageLayout(page)->addWidget(tabs);
+    done.tabs = tabs;
     return tabs;
 }
 
-StockPages installStockPage(TStoreForm &window)
+StockPages installStockPage(TStoreForm &window, CataloguePage &codes)
 {
     StockPages out;
-    QWidget *page = window.page(StorePages::Store);
+    Installed &done = installed(window);
     // Installed once: a second call gives the pages already there.
-    if (auto *present = page->findChild<StockPage *>()) {
-        out.stock = present;
-        out.opening = window.page(StorePages::Old)->findChild<OpeningStockPage *>();
+    if (done.stock) {
+        out.stock = done.stock;
+        out.opening = done.opening;
         return out;
     }
+    QWidget *page = window.page(StorePages::Store);
     out.stock = new StockPage(window.data(), page);
+    done.stock = out.stock;
     pageLayout(page)->addWidget(out.stock);
     StockPage *stock = out.stock;
     window.setPageWork(StorePages::Store, [stock] { stock->enterPage(); });
     // The print action on the stock page prints the stock list.
-    window.setPagePrint(StorePages::Store, [stock] {
-        auto *button = stock->findChild<QPushButton *>(QStringLiteral("PrintStoreBtn"));
-        if (button && button->isEnabled())
-            button->click();
-    });
+    window.setPagePrint(StorePages::Store, [stock] { stock->printList(); });
 
     // The opening stock is the second tab, after the opening balances.
     QTabWidget *tabs = openingEntriesTabs(window);
     out.opening = new OpeningStockPage(window.data());
+    done.opening = out.opening;
     OpeningStockPage *opening = out.opening;
     tabs->insertTab(std::min(1, tabs->count()), opening,
                     QCoreApplication::translate("OpeningStockPage", "Beginning Inventory"));
@@ -121,11 +138,8 @@ StockPages installStockPage(TStoreForm &window)
     // The serial numbers of the current row, under the grid, and "Item SNO"
     // after the row buttons.
     auto *serials = new OpeningStockSerials(*opening, window.data());
-    LayoutPlace::after(opening, opening->findChild<QTableView *>(QStringLiteral("GoodGRD")),
-                       {serials->display()});
-    LayoutPlace::after(opening, opening->findChild<QPushButton *>(QStringLiteral("DelFGoodBtn")),
-                       {serials->itemSnoButton()});
+    opening->placeSerials(serials->display(), serials->itemSnoButton());
 
-    addCatalogueButton(window, opening);
+    addCatalogueButton(codes, opening);
     return out;
 }

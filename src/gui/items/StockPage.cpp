@@ -7,13 +7,12 @@
 #include "gui/print/GridPrinting.h"
 #include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/MsgBox.h"
+#include "ui_StockPage.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -23,105 +22,61 @@ StockPage::StockPage(TDataFormSQL &data, QWidget *parent)
     : QWidget(parent)
     , m_data(data)
     , m_chk(data)
+    , m_ui(std::make_unique<Ui::StockPage>())
 {
-    setObjectName(QStringLiteral("StockPage"));
+    m_ui->setupUi(this);
     m_model = new StockModel(data, this);
 
-    auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    m_findLabel = new QLabel(this);
-    m_find = new QLineEdit(this);
-    m_find->setObjectName(QStringLiteral("CodeFind"));
-    m_find->setClearButtonEnabled(true);
-    m_findLabel->setBuddy(m_find);
-    m_down = new QCheckBox(this);
-    m_down->setObjectName(QStringLiteral("DownChk"));
-    m_upTo = new QCheckBox(this);
-    m_upTo->setObjectName(QStringLiteral("UpToDateChk"));
-    m_upToDate = new QDateEdit(this);
-    m_upToDate->setObjectName(QStringLiteral("UpToDateED"));
-    m_upToDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_upToDate->setCalendarPopup(true);
-    m_upToDate->setLayoutDirection(Qt::LeftToRight);
-    m_upToDate->hide();
-    m_recalc = new QPushButton(this);
-    m_recalc->setObjectName(QStringLiteral("ReChkStoreBtn"));
-    m_recalc->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("StoreCount"));
-    m_count->setMinimumWidth(70);
-    top->addWidget(m_findLabel);
-    top->addWidget(m_find, 1);
-    top->addWidget(m_down);
-    top->addWidget(m_upTo);
-    top->addWidget(m_upToDate);
-    top->addWidget(m_recalc);
-    top->addWidget(m_count);
-    layout->addLayout(top);
+    m_ui->UpToDateED->hide();
+    m_ui->ReChkStoreBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("CodeGRD"));
-    m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->verticalHeader()->hide();
+    QTableView *grid = m_ui->CodeGRD;
+    grid->setModel(m_model);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     const int widths[] = {130, 280, 100, 100, 70};
     for (int c = 0; c < StockModel::ColumnCount; ++c)
-        m_grid->setColumnWidth(c, widths[c]);
-    GridLayoutStore::attach(m_grid, QStringLiteral("CodeGRD"));
-    layout->addWidget(m_grid, 1);
+        grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(grid, QStringLiteral("CodeGRD"));
 
-    auto *bottom = new QHBoxLayout;
-    m_print = new QPushButton(this);
-    m_print->setObjectName(QStringLiteral("PrintStoreBtn"));
     // Rows still being read in chunks print and copy too.
     const GridPrinting::GridOf wholeGrid = [this] {
         m_model->finishLoading();
-        return m_grid;
+        return m_ui->CodeGRD;
     };
-    GridPrinting::connectPrint(m_print, wholeGrid, true, false, GridPrinting::Texts::stock, [this] {
-        return GridPrinting::Texts::totalAmount() + m_total->text();
-    });
-    m_totalLabel = new QLabel(this);
-    m_totalLabel->setObjectName(QStringLiteral("TotalAmountStoreLB"));
-    m_total = new QLineEdit(this);
-    m_total->setObjectName(QStringLiteral("TotalAmounStoreEd"));
-    m_total->setReadOnly(true);
-    m_total->setLayoutDirection(Qt::LeftToRight);
-    m_total->setAlignment(Qt::AlignRight);
-    m_total->setMaximumWidth(180);
-    m_total->setText(QStringLiteral("0"));
-    bottom->addWidget(m_print);
-    bottom->addStretch();
-    bottom->addWidget(m_totalLabel);
-    bottom->addWidget(m_total);
-    layout->addLayout(bottom);
+    GridPrinting::connectPrint(
+        m_ui->PrintStoreBtn, wholeGrid, true, false, GridPrinting::Texts::stock,
+        [this] { return GridPrinting::Texts::totalAmount() + m_ui->TotalAmounStoreEd->text(); });
+    m_ui->TotalAmounStoreEd->setText(QStringLiteral("0"));
 
-    connect(m_find, &QLineEdit::textChanged, this, &StockPage::applyFilter);
-    connect(m_down, &QCheckBox::toggled, this, &StockPage::applyFilter);
-    connect(m_upTo, &QCheckBox::clicked, this, &StockPage::UpToDateChkClick);
-    connect(m_upToDate, &QDateEdit::dateChanged, this, &StockPage::UpToDateEDChange);
-    connect(m_recalc, &QPushButton::clicked, this, &StockPage::ReChkStoreBtnClick);
+    connect(m_ui->CodeFind, &QLineEdit::textChanged, this, &StockPage::applyFilter);
+    connect(m_ui->DownChk, &QCheckBox::toggled, this, &StockPage::applyFilter);
+    connect(m_ui->UpToDateChk, &QCheckBox::clicked, this, &StockPage::UpToDateChkClick);
+    connect(m_ui->UpToDateED, &QDateEdit::dateChanged, this, &StockPage::UpToDateEDChange);
+    connect(m_ui->ReChkStoreBtn, &QPushButton::clicked, this, &StockPage::ReChkStoreBtnClick);
     connect(m_model, &StockModel::countChanged, this,
-            [this](int rows) { m_count->setText(QString::number(rows)); });
-    retranslate();
+            [this](int rows) { m_ui->StoreCount->setText(QString::number(rows)); });
+}
+
+StockPage::~StockPage()
+{
+    // The grid and its model go while the form they answer to is still there.
+    delete m_ui->CodeGRD;
+    delete m_model;
+}
+
+void StockPage::printList()
+{
+    if (m_ui->PrintStoreBtn->isEnabled())
+        m_ui->PrintStoreBtn->click();
 }
 
 void StockPage::retranslate()
 {
-    m_findLabel->setText(tr("Search"));
-    m_down->setText(tr("&Down!"));
-    m_upTo->setText(tr("Up to Date"));
-    m_recalc->setToolTip(tr("Re Calc Store"));
-    m_recalc->setText(tr("Re Calc Store"));
-    m_print->setText(tr("Print Table"));
-    m_totalLabel->setText(tr("Total Amount"));
+    m_ui->retranslateUi(this);
     // Column titles and "Yes" / "No" follow the language too.
     emit m_model->headerDataChanged(Qt::Horizontal, 0, StockModel::ColumnCount - 1);
-    m_grid->viewport()->update();
+    m_ui->CodeGRD->viewport()->update();
 }
 
 void StockPage::changeEvent(QEvent *event)
@@ -143,16 +98,16 @@ void StockPage::ReChkStoreBtnClick()
 
 void StockPage::UpToDateChkClick()
 {
-    if (m_upTo->isChecked()) {
+    if (m_ui->UpToDateChk->isChecked()) {
         {
-            const QSignalBlocker block(m_upToDate);
-            m_upToDate->setDate(appState().WorkDate.isValid() ? appState().WorkDate
-                                                              : QDate::currentDate());
+            const QSignalBlocker block(m_ui->UpToDateED);
+            m_ui->UpToDateED->setDate(appState().WorkDate.isValid() ? appState().WorkDate
+                                                                    : QDate::currentDate());
         }
-        m_upToDate->show();
-        m_chk.setUpToDate(m_upToDate->date());
+        m_ui->UpToDateED->show();
+        m_chk.setUpToDate(m_ui->UpToDateED->date());
     } else {
-        m_upToDate->hide();
+        m_ui->UpToDateED->hide();
         m_chk.setUpToDate({});
     }
     // A new limit is a new list: the recomputation knows it is stale.
@@ -161,15 +116,15 @@ void StockPage::UpToDateChkClick()
 
 void StockPage::UpToDateEDChange()
 {
-    if (!m_upTo->isChecked())
+    if (!m_ui->UpToDateChk->isChecked())
         return;
-    m_chk.setUpToDate(m_upToDate->date());
+    m_chk.setUpToDate(m_ui->UpToDateED->date());
     refresh(false);
 }
 
 void StockPage::applyFilter()
 {
-    m_model->setFilter(m_find->text().trimmed(), m_down->isChecked());
+    m_model->setFilter(m_ui->CodeFind->text().trimmed(), m_ui->DownChk->isChecked());
 }
 
 void StockPage::refresh(bool force)
@@ -179,7 +134,8 @@ void StockPage::refresh(bool force)
     const bool ok = force ? m_chk.recalc() : m_chk.run();
     const int decimals = Money::decimals();
     m_model->setMoneyDecimals(decimals);
-    m_total->setText(ok ? Money::format(m_chk.totalValue(), decimals) : QStringLiteral("0"));
+    m_ui->TotalAmounStoreEd->setText(ok ? Money::format(m_chk.totalValue(), decimals)
+                                        : QStringLiteral("0"));
     if (!ok)
         MsgBox::error(this, tr("The stock could not be computed:") + u'\n' + m_chk.lastError());
     // Read again even when nothing was recomputed here: another part of the

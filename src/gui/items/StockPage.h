@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include <memory>
+
 class StockModel;
 class TDataFormSQL;
+
+namespace Ui {
+class StockPage;
+}
 
 // The stock page: the stock list with its search and "Down!" filter, the
 // "Up to Date" limit, "Re Calc Store" and the stock value.
@@ -20,6 +20,7 @@ class StockPage : public QWidget
     Q_OBJECT
 public:
     explicit StockPage(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~StockPage() override;
 
     // The page becomes active: the stock is recomputed when stale and the
     // list and value shown.
@@ -33,6 +34,8 @@ public:
     void UpToDateChkClick();
     void UpToDateEDChange();
     void applyFilter();
+    // "Print Table" when it may be used: the print action of the main window.
+    void printList();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -46,16 +49,5 @@ private:
     TDataFormSQL &m_data;
     StoreChk m_chk;
     StockModel *m_model = nullptr;
-
-    QTableView *m_grid = nullptr;
-    QLabel *m_findLabel = nullptr;
-    QLineEdit *m_find = nullptr;
-    QCheckBox *m_down = nullptr;
-    QCheckBox *m_upTo = nullptr;
-    QDateEdit *m_upToDate = nullptr;
-    QPushButton *m_recalc = nullptr;
-    QPushButton *m_print = nullptr;
-    QLabel *m_totalLabel = nullptr;
-    QLineEdit *m_total = nullptr;
-    QLabel *m_count = nullptr;
+    std::unique_ptr<Ui::StockPage> m_ui;
 };

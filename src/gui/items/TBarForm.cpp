@@ -8,16 +8,14 @@
 #include "gui/shell/WindowPlace.h"
 #include "print/PrintOutput.h"
 #include "print/ZintBarcode.h"
+#include "ui_LabelDesignPanel.h"
+#include "ui_LabelSettingsPanel.h"
+#include "ui_TBarForm.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -34,41 +32,25 @@ TBarForm::PreviewHook &previewHook()
     return h;
 }
 
-template<class W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QDoubleSpinBox *millimetres(QWidget *parent, const char *name, double low, double high)
-{
-    auto *s = named(new QDoubleSpinBox(parent), name);
-    s->setRange(low, high);
-    s->setDecimals(1);
-    s->setSuffix(QStringLiteral(" mm"));
-    return s;
-}
-
-// The colours of the colour box; another colour of the file is added to it.
-const Qt::GlobalColor kColors[] = {Qt::black,    Qt::darkRed,     Qt::darkGreen, Qt::darkYellow,
-                                   Qt::darkBlue, Qt::darkMagenta, Qt::darkCyan,  Qt::gray,
-                                   Qt::darkGray, Qt::red,         Qt::green,     Qt::yellow,
-                                   Qt::blue,     Qt::magenta,     Qt::cyan,      Qt::white};
-
 } // namespace
 
 TBarForm::TBarForm(QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TBarForm>())
 {
-    setObjectName(QStringLiteral("TBarForm"));
-    WindowPlace::attach(this);
+    m_ui->setupUi(this);
+    WindowPlace::attach(this); // keyed by the object name the form gives
     // The labels need the real symbols, not the stand-in frame.
     if (!dynamic_cast<const ZintBarcode *>(&BarcodePainter::current()))
         installZintBarcodes();
+    m_fields = &m_ui->SettingsPanel->ui();
+    m_design = &m_ui->DesignPanel->ui();
+    m_ui->DesignPanel->hide();
+    m_fields->DEd->setText(tr("Description"));
     build();
-    retranslate();
 }
+
+TBarForm::~TBarForm() = default;
 
 void TBarForm::setPreviewHook(PreviewHook hook)
 {
@@ -77,185 +59,56 @@ void TBarForm::setPreviewHook(PreviewHook hook)
 
 void TBarForm::build()
 {
-    auto *layout = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    layout->addLayout(left, 1);
-
-    auto *grid = new QGridLayout;
-    left->addLayout(grid);
-    int row = 0;
-    auto add = [&](QLabel *&label, QWidget *w) {
-        label = new QLabel(this);
-        label->setBuddy(w);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(w, row, 1);
-        ++row;
-    };
-    m_BarEd = named(new QLineEdit(this), "BarEd");
-    add(m_barLabel, m_BarEd);
-    m_BarKindSp = named(new QComboBox(this), "BarKindSp");
-    m_BarKindSp->addItems(Labels::symbologyNames());
-    add(m_kindLabel, m_BarKindSp);
-    m_CSpn = named(new QSpinBox(this), "CSpn");
-    m_CSpn->setRange(1, 4);
-    add(m_columnsLabel, m_CSpn);
-    m_RSpn = named(new QSpinBox(this), "RSpn");
-    m_RSpn->setRange(1, 20);
-    add(m_rowsLabel, m_RSpn);
-    m_ZomSpn = named(new QSpinBox(this), "ZomSpn");
-    m_ZomSpn->setRange(1, 10);
-    add(m_zoomLabel, m_ZomSpn);
-    m_RatioSpn = named(new QSpinBox(this), "RatioSpn");
-    m_RatioSpn->setRange(0, 10);
-    add(m_ratioLabel, m_RatioSpn);
-    m_ColorBox1 = named(new QComboBox(this), "ColorBox1");
-    for (Qt::GlobalColor c : kColors) {
-        QPixmap swatch(16, 16);
-        swatch.fill(c);
-        m_ColorBox1->addItem(QIcon(swatch), QColor(c).name(), QColor(c));
-    }
-    add(m_colorLabel, m_ColorBox1);
-    m_WhiteOnRight = millimetres(this, "WhiteOnRight", -50, 50);
-    add(m_whiteLabel, m_WhiteOnRight);
-    m_LangCB = named(new QComboBox(this), "LangCB");
-    m_LangCB->addItems({QStringLiteral("عربي"), QStringLiteral("English")});
-    add(m_langLabel, m_LangCB);
-
-    m_UChk = named(new QCheckBox(this), "UChk");
-    m_UEd = named(new QLineEdit(this), "UEd");
-    grid->addWidget(m_UChk, row, 0);
-    grid->addWidget(m_UEd, row++, 1);
-    m_DChk = named(new QCheckBox(this), "DChk");
-    m_DEd = named(new QLineEdit(this), "DEd");
-    grid->addWidget(m_DChk, row, 0);
-    grid->addWidget(m_DEd, row++, 1);
-    m_WeightChk = named(new QCheckBox(this), "WeightChk");
-    m_WeightEd = named(new QLineEdit(QStringLiteral("1"), this), "WeightEd");
-    grid->addWidget(m_WeightChk, row, 0);
-    grid->addWidget(m_WeightEd, row++, 1);
-    m_StChk = named(new QCheckBox(this), "StChk");
-    grid->addWidget(m_StChk, row++, 0, 1, 2);
-
-    m_BarImage = named(new QLabel(this), "BarImage");
-    m_BarImage->setAlignment(Qt::AlignCenter);
-    m_BarImage->setMinimumSize(220, 120);
-    m_BarImage->setStyleSheet(QStringLiteral("background: white"));
-    left->addWidget(m_BarImage, 1);
-    m_ErrorLB = named(new QLabel(this), "ErrorLB");
-    m_ErrorLB->setWordWrap(true);
-    left->addWidget(m_ErrorLB);
-
-    auto *buttons = new QHBoxLayout;
-    m_PrintBtn = named(new QPushButton(this), "PrintBtn");
-    m_PdfBtn = named(new QPushButton(this), "PdfBtn");
-    m_SetupBtn = named(new QPushButton(QStringLiteral("S"), this), "SetupBtn");
-    m_DesignBtn = named(new QPushButton(this), "DesignBtn");
-    m_CloseBtn = named(new QPushButton(QStringLiteral("X"), this), "CloseBtn");
-    for (QPushButton *b : {m_PrintBtn, m_PdfBtn, m_SetupBtn, m_DesignBtn, m_CloseBtn}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    left->addLayout(buttons);
-
-    // The page design panel.
-    m_DesignPanel = named(new QGroupBox(this), "DesignPanel");
-    auto *form = new QFormLayout(m_DesignPanel);
-    m_TopMarginSE = millimetres(m_DesignPanel, "TopMarginSE", -50, 50);
-    m_LeftMarginSE = millimetres(m_DesignPanel, "LeftMarginSE", -50, 50);
-    m_RightMarginSE = millimetres(m_DesignPanel, "RightMarginSE", -50, 50);
-    m_BottomMarginSE = millimetres(m_DesignPanel, "BottomMarginSE", -50, 50);
-    m_ColumnSpaceSE = millimetres(m_DesignPanel, "ColumnSpaceSE", -50, 50);
-    m_PageWidthSE = millimetres(m_DesignPanel, "PageWidthSE", 0, 210);
-    m_PageHeightSE = millimetres(m_DesignPanel, "PageHeightSE", 0, 300);
-    QDoubleSpinBox *fields[] = {m_TopMarginSE,   m_LeftMarginSE, m_RightMarginSE, m_BottomMarginSE,
-                                m_ColumnSpaceSE, m_PageWidthSE,  m_PageHeightSE};
-    for (int i = 0; i < 7; ++i) {
-        m_designLabels[i] = new QLabel(m_DesignPanel);
-        form->addRow(m_designLabels[i], fields[i]);
-    }
-    auto *ok = new QHBoxLayout;
-    m_DesignOkBtn = named(new QPushButton(m_DesignPanel), "DesignOkBtn");
-    m_DesignCancelBtn = named(new QPushButton(m_DesignPanel), "DesignCancelBtn");
-    ok->addWidget(m_DesignOkBtn);
-    ok->addWidget(m_DesignCancelBtn);
-    form->addRow(ok);
-    m_DesignPanel->hide();
-    layout->addWidget(m_DesignPanel);
-
     auto rerender = [this] {
         if (!m_applying)
             render();
     };
-    connect(m_BarEd, &QLineEdit::textChanged, this, rerender);
-    connect(m_UEd, &QLineEdit::textChanged, this, rerender);
-    connect(m_DEd, &QLineEdit::textChanged, this, rerender);
-    connect(m_BarKindSp, &QComboBox::currentIndexChanged, this, rerender);
-    connect(m_ColorBox1, &QComboBox::currentIndexChanged, this, rerender);
-    connect(m_CSpn, &QSpinBox::valueChanged, this, rerender);
-    connect(m_ZomSpn, &QSpinBox::valueChanged, this, rerender);
-    connect(m_RatioSpn, &QSpinBox::valueChanged, this, rerender);
-    connect(m_WhiteOnRight, &QDoubleSpinBox::valueChanged, this, rerender);
-    connect(m_RSpn, &QSpinBox::valueChanged, this, [this] {
+    connect(m_fields->BarEd, &QLineEdit::textChanged, this, rerender);
+    connect(m_fields->UEd, &QLineEdit::textChanged, this, rerender);
+    connect(m_fields->DEd, &QLineEdit::textChanged, this, rerender);
+    connect(m_fields->BarKindSp, &QComboBox::currentIndexChanged, this, rerender);
+    connect(m_fields->ColorBox1, &QComboBox::currentIndexChanged, this, rerender);
+    connect(m_fields->CSpn, &QSpinBox::valueChanged, this, rerender);
+    connect(m_fields->ZomSpn, &QSpinBox::valueChanged, this, rerender);
+    connect(m_fields->RatioSpn, &QSpinBox::valueChanged, this, rerender);
+    connect(m_fields->WhiteOnRight, &QDoubleSpinBox::valueChanged, this, rerender);
+    connect(m_fields->RSpn, &QSpinBox::valueChanged, this, [this] {
         if (!m_applying)
             RSpnChange();
     });
-    connect(m_UChk, &QCheckBox::toggled, this, rerender);
-    connect(m_DChk, &QCheckBox::toggled, this, rerender);
-    connect(m_WeightChk, &QCheckBox::toggled, this, [this] {
+    connect(m_fields->UChk, &QCheckBox::toggled, this, rerender);
+    connect(m_fields->DChk, &QCheckBox::toggled, this, rerender);
+    connect(m_fields->WeightChk, &QCheckBox::toggled, this, [this] {
         checkWeight();
         render();
     });
-    connect(m_WeightEd, &QLineEdit::editingFinished, this, [this] {
+    connect(m_fields->WeightEd, &QLineEdit::editingFinished, this, [this] {
         checkWeight();
         render();
     });
-    connect(m_PrintBtn, &QPushButton::clicked, this, &TBarForm::PrintBtnClick);
-    connect(m_PdfBtn, &QPushButton::clicked, this, &TBarForm::PdfBtnClick);
-    connect(m_SetupBtn, &QPushButton::clicked, this, &TBarForm::SetupBtnClick);
-    connect(m_DesignBtn, &QPushButton::clicked, this, &TBarForm::DesignBtnClick);
-    connect(m_CloseBtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_DesignOkBtn, &QPushButton::clicked, this, &TBarForm::DesignOkBtnClick);
-    connect(m_DesignCancelBtn, &QPushButton::clicked, this, &TBarForm::DesignCancelBtnClick);
+    connect(m_ui->PrintBtn, &QPushButton::clicked, this, &TBarForm::PrintBtnClick);
+    connect(m_ui->PdfBtn, &QPushButton::clicked, this, &TBarForm::PdfBtnClick);
+    connect(m_ui->SetupBtn, &QPushButton::clicked, this, &TBarForm::SetupBtnClick);
+    connect(m_ui->DesignBtn, &QPushButton::clicked, this, &TBarForm::DesignBtnClick);
+    connect(m_ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_design->DesignOkBtn, &QPushButton::clicked, this, &TBarForm::DesignOkBtnClick);
+    connect(m_design->DesignCancelBtn, &QPushButton::clicked, this,
+            &TBarForm::DesignCancelBtnClick);
 
     m_printer = new QPrinter(QPrinter::HighResolution);
     connect(this, &QObject::destroyed, this, [p = m_printer] { delete p; });
 
-    m_UChk->setChecked(true);
-    m_DChk->setChecked(true);
+    m_fields->UChk->setChecked(true);
+    m_fields->DChk->setChecked(true);
     applySettings(m_settings);
 }
 
 void TBarForm::retranslate()
 {
-    setWindowTitle(tr("Barcode"));
-    m_barLabel->setText(tr("Code"));
-    m_kindLabel->setText(tr("Kind"));
-    m_columnsLabel->setText(tr("Columns"));
-    m_rowsLabel->setText(tr("Rows"));
-    m_zoomLabel->setText(tr("Zoom"));
-    m_ratioLabel->setText(tr("Bar Width"));
-    m_colorLabel->setText(tr("Color"));
-    m_whiteLabel->setText(tr("White on Rigt"));
-    m_langLabel->setText(tr("Language"));
-    m_UChk->setText(tr("Up Label"));
-    m_DChk->setText(tr("Down Label"));
-    m_WeightChk->setText(tr("Quantity"));
-    m_StChk->setText(tr("Print &Stretch "));
-    m_PrintBtn->setText(tr("Print"));
-    m_PdfBtn->setText(tr("PDF"));
-    m_SetupBtn->setToolTip(tr("Printer setup of the label sheet"));
-    m_CloseBtn->setToolTip(tr("Close"));
-    m_DesignBtn->setText(tr("Design"));
-    m_DesignPanel->setTitle(tr("Design"));
-    const QString design[] = {tr("Top Margin"),    tr("Left Margin"),  tr("Rigt Margin"),
-                              tr("Bottom Margin"), tr("Column Space"), tr("Width"),
-                              tr("Height")};
-    for (int i = 0; i < 7; ++i)
-        m_designLabels[i]->setText(design[i]);
-    m_DesignOkBtn->setText(tr("OK"));
-    m_DesignCancelBtn->setText(tr("Cancel"));
-    if (m_DEd->text().isEmpty())
-        m_DEd->setText(tr("Description"));
+    // The texts of the fields and of the page design follow in their panels.
+    m_ui->retranslateUi(this);
+    if (m_fields->DEd->text().isEmpty())
+        m_fields->DEd->setText(tr("Description"));
 }
 
 void TBarForm::changeEvent(QEvent *event)
@@ -263,7 +116,7 @@ void TBarForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         // The language choice follows the interface language.
-        m_LangCB->setCurrentIndex(appState().IsArabic ? 0 : 1);
+        m_fields->LangCB->setCurrentIndex(appState().IsArabic ? 0 : 1);
     }
     QDialog::changeEvent(event);
 }
@@ -302,17 +155,17 @@ void TBarForm::saveSettings()
 Labels::Settings TBarForm::settings() const
 {
     Labels::Settings s = m_settings; // the page of the sheet
-    s.upperText = m_UEd->text();
-    s.columns = m_CSpn->value();
-    s.rows = m_RSpn->value();
-    s.symbology = m_BarKindSp->currentIndex();
-    s.barColor = LabelSheet::valueOf(barColor());
-    s.zoom = m_ZomSpn->value();
-    s.ratio = m_RatioSpn->value();
-    s.language = m_LangCB->currentIndex() == 0 ? 0 : 1;
-    s.stretch = m_StChk->isChecked();
-    s.upperOn = m_UChk->isChecked();
-    s.whiteOnRight = m_WhiteOnRight->value();
+    s.upperText = m_fields->UEd->text();
+    s.columns = m_fields->CSpn->value();
+    s.rows = m_fields->RSpn->value();
+    s.symbology = m_fields->BarKindSp->currentIndex();
+    s.barColor = LabelSheet::valueOf(m_ui->SettingsPanel->barColor());
+    s.zoom = m_fields->ZomSpn->value();
+    s.ratio = m_fields->RatioSpn->value();
+    s.language = m_fields->LangCB->currentIndex() == 0 ? 0 : 1;
+    s.stretch = m_fields->StChk->isChecked();
+    s.upperOn = m_fields->UChk->isChecked();
+    s.whiteOnRight = m_fields->WhiteOnRight->value();
     return s;
 }
 
@@ -320,56 +173,38 @@ void TBarForm::applySettings(const Labels::Settings &s)
 {
     m_settings = s;
     m_applying = true;
-    m_UEd->setText(s.upperText);
-    m_CSpn->setValue(s.columns);
-    m_RSpn->setValue(s.rows);
-    m_BarKindSp->setCurrentIndex(s.symbology);
-    setBarColor(LabelSheet::colorOf(s.barColor));
-    m_ZomSpn->setValue(s.zoom);
-    m_RatioSpn->setValue(s.ratio);
-    m_LangCB->setCurrentIndex(s.language == 0 ? 0 : 1);
-    m_StChk->setChecked(s.stretch);
-    m_UChk->setChecked(s.upperOn);
-    m_WhiteOnRight->setValue(s.whiteOnRight);
+    m_fields->UEd->setText(s.upperText);
+    m_fields->CSpn->setValue(s.columns);
+    m_fields->RSpn->setValue(s.rows);
+    m_fields->BarKindSp->setCurrentIndex(s.symbology);
+    m_ui->SettingsPanel->setBarColor(LabelSheet::colorOf(s.barColor));
+    m_fields->ZomSpn->setValue(s.zoom);
+    m_fields->RatioSpn->setValue(s.ratio);
+    m_fields->LangCB->setCurrentIndex(s.language == 0 ? 0 : 1);
+    m_fields->StChk->setChecked(s.stretch);
+    m_fields->UChk->setChecked(s.upperOn);
+    m_fields->WhiteOnRight->setValue(s.whiteOnRight);
     m_applying = false;
     render();
-}
-
-QColor TBarForm::barColor() const
-{
-    const QColor c = m_ColorBox1->currentData().value<QColor>();
-    return c.isValid() ? c : QColor(Qt::black);
-}
-
-void TBarForm::setBarColor(const QColor &color)
-{
-    int at = m_ColorBox1->findData(color);
-    if (at < 0) {
-        QPixmap swatch(16, 16);
-        swatch.fill(color);
-        m_ColorBox1->addItem(QIcon(swatch), color.name(), color);
-        at = m_ColorBox1->count() - 1;
-    }
-    m_ColorBox1->setCurrentIndex(at);
 }
 
 // -- the label ------------------------------------------------------------------
 
 void TBarForm::setItem(const QString &code, const QString &lowerText)
 {
-    m_BarEd->setText(code);
-    m_DEd->setText(lowerText);
+    m_fields->BarEd->setText(code);
+    m_fields->DEd->setText(lowerText);
 }
 
 void TBarForm::showForItem(const QString &code, const QString &lowerText)
 {
     m_showCode = true;
     m_itemMode = true;
-    m_BarEd->setEchoMode(QLineEdit::Normal);
-    m_BarEd->setVisible(false);
-    m_barLabel->setVisible(false);
-    m_LangCB->setVisible(false);
-    m_langLabel->setVisible(false);
+    m_fields->BarEd->setEchoMode(QLineEdit::Normal);
+    m_fields->BarEd->setVisible(false);
+    m_fields->BarLB->setVisible(false);
+    m_fields->LangCB->setVisible(false);
+    m_fields->LangLB->setVisible(false);
     setItem(code, lowerText);
     show();
     raise();
@@ -381,12 +216,12 @@ void TBarForm::showForPassword(const QString &password)
     m_showCode = false;
     m_itemMode = false;
     // The password is printed in bars only, never shown in clear.
-    m_BarEd->setEchoMode(QLineEdit::Password);
-    m_BarEd->setVisible(true);
-    m_barLabel->setVisible(true);
-    m_LangCB->setVisible(false);
-    m_langLabel->setVisible(false);
-    m_BarEd->setText(password);
+    m_fields->BarEd->setEchoMode(QLineEdit::Password);
+    m_fields->BarEd->setVisible(true);
+    m_fields->BarLB->setVisible(true);
+    m_fields->LangCB->setVisible(false);
+    m_fields->LangLB->setVisible(false);
+    m_fields->BarEd->setText(password);
     show();
     raise();
     activateWindow();
@@ -395,42 +230,45 @@ void TBarForm::showForPassword(const QString &password)
 LabelContent TBarForm::content() const
 {
     LabelContent c;
-    c.data =
-        Labels::encodedData(m_BarEd->text(), m_WeightChk->isChecked(), m_WeightEd->text()).data;
+    c.data = Labels::encodedData(m_fields->BarEd->text(), m_fields->WeightChk->isChecked(),
+                                 m_fields->WeightEd->text())
+                 .data;
     c.showCode = m_showCode;
-    c.upperText = m_UEd->text();
-    c.upperOn = m_UChk->isChecked();
-    c.lowerText = m_DEd->text();
-    c.lowerOn = m_DChk->isChecked();
-    c.symbology = m_BarKindSp->currentIndex();
-    c.zoom = m_ZomSpn->value();
-    c.ratio = m_RatioSpn->value();
-    c.color = barColor();
-    c.whiteOnRight = m_WhiteOnRight->value();
-    c.barHeight = Labels::barHeight(m_settings.topMargin, m_settings.bottomMargin, m_RSpn->value());
+    c.upperText = m_fields->UEd->text();
+    c.upperOn = m_fields->UChk->isChecked();
+    c.lowerText = m_fields->DEd->text();
+    c.lowerOn = m_fields->DChk->isChecked();
+    c.symbology = m_fields->BarKindSp->currentIndex();
+    c.zoom = m_fields->ZomSpn->value();
+    c.ratio = m_fields->RatioSpn->value();
+    c.color = m_ui->SettingsPanel->barColor();
+    c.whiteOnRight = m_fields->WhiteOnRight->value();
+    c.barHeight =
+        Labels::barHeight(m_settings.topMargin, m_settings.bottomMargin, m_fields->RSpn->value());
     return c;
 }
 
 void TBarForm::checkWeight()
 {
-    if (!m_WeightChk->isChecked())
+    if (!m_fields->WeightChk->isChecked())
         return;
-    const Labels::Encoded e = Labels::encodedData(m_BarEd->text(), true, m_WeightEd->text());
+    const Labels::Encoded e =
+        Labels::encodedData(m_fields->BarEd->text(), true, m_fields->WeightEd->text());
     if (e.weightOk)
         return;
     MsgBox::error(this, e.message);
-    m_WeightEd->setText(e.fixedWeight);
+    m_fields->WeightEd->setText(e.fixedWeight);
 }
 
 void TBarForm::render()
 {
     const LabelContent c = content();
     m_image = LabelSheet::renderLabel(c);
-    m_ErrorLB->setText(c.data.isEmpty() ? QString() : LabelSheet::symbolError(c));
+    m_ui->ErrorLB->setText(c.data.isEmpty() ? QString() : LabelSheet::symbolError(c));
     QPixmap shown = QPixmap::fromImage(m_image);
-    if (shown.width() > m_BarImage->width() || shown.height() > m_BarImage->height())
-        shown = shown.scaled(m_BarImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_BarImage->setPixmap(shown);
+    if (shown.width() > m_ui->BarImage->width() || shown.height() > m_ui->BarImage->height())
+        shown = shown.scaled(m_ui->BarImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_ui->BarImage->setPixmap(shown);
 }
 
 void TBarForm::RSpnChange()
@@ -504,33 +342,33 @@ void TBarForm::PdfBtnClick()
 
 void TBarForm::DesignBtnClick()
 {
-    m_TopMarginSE->setValue(m_settings.topMargin);
-    m_LeftMarginSE->setValue(m_settings.leftMargin);
-    m_RightMarginSE->setValue(m_settings.rightMargin);
-    m_BottomMarginSE->setValue(m_settings.bottomMargin);
-    m_ColumnSpaceSE->setValue(m_settings.columnSpace);
-    m_PageWidthSE->setValue(m_settings.pageWidth);
-    m_PageHeightSE->setValue(m_settings.pageHeight);
-    m_DesignPanel->show();
+    m_design->TopMarginSE->setValue(m_settings.topMargin);
+    m_design->LeftMarginSE->setValue(m_settings.leftMargin);
+    m_design->RightMarginSE->setValue(m_settings.rightMargin);
+    m_design->BottomMarginSE->setValue(m_settings.bottomMargin);
+    m_design->ColumnSpaceSE->setValue(m_settings.columnSpace);
+    m_design->PageWidthSE->setValue(m_settings.pageWidth);
+    m_design->PageHeightSE->setValue(m_settings.pageHeight);
+    m_ui->DesignPanel->show();
 }
 
 void TBarForm::DesignOkBtnClick()
 {
-    m_settings.topMargin = m_TopMarginSE->value();
-    m_settings.leftMargin = m_LeftMarginSE->value();
-    m_settings.rightMargin = m_RightMarginSE->value();
-    m_settings.bottomMargin = m_BottomMarginSE->value();
-    m_settings.columnSpace = m_ColumnSpaceSE->value();
-    m_settings.pageWidth = m_PageWidthSE->value();
-    m_settings.pageHeight = m_PageHeightSE->value();
+    m_settings.topMargin = m_design->TopMarginSE->value();
+    m_settings.leftMargin = m_design->LeftMarginSE->value();
+    m_settings.rightMargin = m_design->RightMarginSE->value();
+    m_settings.bottomMargin = m_design->BottomMarginSE->value();
+    m_settings.columnSpace = m_design->ColumnSpaceSE->value();
+    m_settings.pageWidth = m_design->PageWidthSE->value();
+    m_settings.pageHeight = m_design->PageHeightSE->value();
     saveSettings();
-    m_DesignPanel->hide();
+    m_ui->DesignPanel->hide();
     render();
 }
 
 void TBarForm::DesignCancelBtnClick()
 {
-    m_DesignPanel->hide();
+    m_ui->DesignPanel->hide();
 }
 
 // -- window ---------------------------------------------------------------------

@@ -7,16 +7,15 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPrinter;
-class QPushButton;
-class QSpinBox;
+
+namespace Ui {
+class LabelDesignPanel;
+class LabelSettingsPanel;
+class TBarForm;
+} // namespace Ui
 
 // The label window: one barcode label of the current item (or of a
 // password), its settings, and the A4 sheet of identical labels in
@@ -28,6 +27,7 @@ class TBarForm : public QDialog
     Q_OBJECT
 public:
     explicit TBarForm(QWidget *parent = nullptr);
+    ~TBarForm() override;
 
     // The settings file (default: the one of the data folder).
     void setSettingsPath(const QString &path);
@@ -79,8 +79,6 @@ private:
     void saveSettings();
     void applySettings(const Labels::Settings &s);
     void checkWeight();
-    QColor barColor() const;
-    void setBarColor(const QColor &color);
 
     QString m_settingsPath;
     Labels::Settings m_settings; // the sheet's page and what the file holds
@@ -91,22 +89,7 @@ private:
     QPoint m_dragFrom;
     QPrinter *m_printer = nullptr; // the label sheet's printer ("S")
 
-    QLabel *m_barLabel = nullptr, *m_kindLabel = nullptr, *m_columnsLabel = nullptr,
-           *m_rowsLabel = nullptr, *m_zoomLabel = nullptr, *m_ratioLabel = nullptr,
-           *m_colorLabel = nullptr, *m_whiteLabel = nullptr, *m_langLabel = nullptr;
-    QLineEdit *m_BarEd = nullptr, *m_UEd = nullptr, *m_DEd = nullptr, *m_WeightEd = nullptr;
-    QComboBox *m_BarKindSp = nullptr, *m_ColorBox1 = nullptr, *m_LangCB = nullptr;
-    QSpinBox *m_CSpn = nullptr, *m_RSpn = nullptr, *m_ZomSpn = nullptr, *m_RatioSpn = nullptr;
-    QDoubleSpinBox *m_WhiteOnRight = nullptr;
-    QCheckBox *m_UChk = nullptr, *m_DChk = nullptr, *m_WeightChk = nullptr, *m_StChk = nullptr;
-    QLabel *m_BarImage = nullptr, *m_ErrorLB = nullptr;
-    QPushButton *m_PrintBtn = nullptr, *m_PdfBtn = nullptr, *m_SetupBtn = nullptr,
-                *m_CloseBtn = nullptr, *m_DesignBtn = nullptr;
-
-    QGroupBox *m_DesignPanel = nullptr;
-    QLabel *m_designLabels[7] = {};
-    QDoubleSpinBox *m_TopMarginSE = nullptr, *m_LeftMarginSE = nullptr, *m_RightMarginSE = nullptr,
-                   *m_BottomMarginSE = nullptr, *m_ColumnSpaceSE = nullptr,
-                   *m_PageWidthSE = nullptr, *m_PageHeightSE = nullptr;
-    QPushButton *m_DesignOkBtn = nullptr, *m_DesignCancelBtn = nullptr;
+    std::unique_ptr<Ui::TBarForm> m_ui;
+    Ui::LabelSettingsPanel *m_fields = nullptr; // the form of the settings panel
+    Ui::LabelDesignPanel *m_design = nullptr;   // the form of the page design panel
 };

@@ -100,9 +100,9 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     connect(m_actions->action(QStringLiteral("PrintBillAction")), &QAction::triggered, this,
             &TStoreForm::PrintBillNor);
     installPosPage(*this);
-    installCataloguePage(*this);
-    installStockPage(*this); // puts its button onto the codes page
-    installBarcodeLabels(*this);
+    CataloguePage *codes = installCataloguePage(*this);
+    installStockPage(*this, *codes); // puts its button onto the codes page
+    installBarcodeLabels(*this, *codes);
     installDocumentsPage(*this);
     installAddressBookPage(*this);
     installMoneyForm(*this);

@@ -291,11 +291,11 @@ void TestBarForm::barcodeButtonOfTheCodesPage()
     }
     QVERIFY(f.start());
     TStoreForm &w = f.window();
-    TBarForm *form = installBarcodeLabels(w);
-    QCOMPARE(installBarcodeLabels(w), form);
-    form->setSettingsPath(settingsFile());
     auto *codes = w.page(StorePages::ItemCode)->findChild<CataloguePage *>();
     QVERIFY(codes);
+    TBarForm *form = installBarcodeLabels(w, *codes);
+    QCOMPARE(installBarcodeLabels(w, *codes), form);
+    form->setSettingsPath(settingsFile());
     codes->enterPage();
     auto *button = child<QPushButton>(codes, "BarCodeBtn");
     QVERIFY(button);
@@ -328,7 +328,9 @@ void TestBarForm::passwordAsBarcode()
     QVERIFY(f.start());
     loginThroughWindow(f.window(), "boss", "b1");
     QVERIFY(f.window().sessionControl().isLoggedIn());
-    TBarForm *form = installBarcodeLabels(f.window());
+    auto *codes = f.window().page(StorePages::ItemCode)->findChild<CataloguePage *>();
+    QVERIFY(codes);
+    TBarForm *form = installBarcodeLabels(f.window(), *codes);
     form->setSettingsPath(settingsFile());
     f.window().actions()["UsersAction"]->trigger();
     TUsersForm *users = f.window().sessionControl().usersForm();

@@ -102,7 +102,9 @@ void TstOpeningStockPage::installedWithTheCodesPageButton()
     QVERIFY(w.sessionControl().isLoggedIn());
     options().setNumber(QString::fromLatin1(OptKey::ConfPass), 0);
 
-    const StockPages pages = installStockPage(w);
+    auto *codes = w.page(StorePages::ItemCode)->findChild<CataloguePage *>();
+    QVERIFY(codes);
+    const StockPages pages = installStockPage(w, *codes);
     QVERIFY(pages.stock && pages.opening);
     QVERIFY(w.page(StorePages::Store)->isAncestorOf(pages.stock));
     QTabWidget *tabs = openingEntriesTabs(w);
@@ -124,8 +126,6 @@ void TstOpeningStockPage::installedWithTheCodesPageButton()
     QCOMPARE(pages.stock->model()->rowCount(), 1);
 
     w.GoTab(StorePages::ItemCode);
-    auto *codes = w.page(StorePages::ItemCode)->findChild<CataloguePage *>();
-    QVERIFY(codes);
     codes->model()->finishLoading();
     auto *grid = codes->findChild<QTableView *>(QStringLiteral("CodeGRD1"));
     QPushButton *add = buttonOf(codes, "AddToFGoodBtn");
@@ -329,6 +329,22 @@ void TstOpeningStockPage::importDeleteEmptyAndTotal()
     auto *total = page.findChild<QLineEdit *>(QStringLiteral("OFGoodED"));
     QCOMPARE(total->text(), QStringLiteral("9.00")); // 4 x 1.5 + 2 x 1.5, the service left out
     QCOMPARE(options().text(QString::fromLatin1(OptKey::OFGood)), QStringLiteral("9.00"));
+
+    // a quantity still being typed counts in the total
+    auto *grid = page.findChild<QTableView *>(QStringLiteral("GoodGRD"));
+    const QModelIndex quantity = m->index(m->rowOfItem(a), OpeningStockModel::Quantity);
+    grid->setCurrentIndex(quantity);
+    grid->edit(quantity);
+    QLineEdit *typing = nullptr;
+    for (QLineEdit *e : grid->findChildren<QLineEdit *>(QStringLiteral("GoodGRDEditor")))
+        if (e->isVisible())
+            typing = e;
+    QVERIFY(typing);
+    typing->selectAll();
+    typing->insert(QStringLiteral("6"));
+    buttonOf(&page, "SumFGoodBtn")->click();
+    QCOMPARE(total->text(), QStringLiteral("12.00")); // 6 x 1.5 + 2 x 1.5
+    QVERIFY(!typing->isVisible());
 
     // search by code or description
     auto *find = page.findChild<QLineEdit *>(QStringLiteral("FGoodEd"));
