@@ -20,6 +20,107 @@
     </message>
 </context>
 <context>
+    <name>CatalogueCardTab</name>
+    <message>
+        <source>* Item Code</source>
+        <translation>* الترميز</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>* Item Kind</source>
+        <translation>* نوع العنصر</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>سعر البيع</translation>
+    </message>
+    <message>
+        <source>Min/stock</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Item Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Is Service</source>
+        <translation>خدمة</translation>
+    </message>
+    <message>
+        <source>Quick Key(1..24)</source>
+        <translation>مفتاح سريع (1..24)</translation>
+    </message>
+    <message>
+        <source>Part Of</source>
+        <translation>جزء من</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCodesTab</name>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>View Price</source>
+        <translation>إظهار السعر</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>إضافة عنصر</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueKindsTab</name>
+    <message>
+        <source>Item Kind Id</source>
+        <translation>رقم نوع العنصر</translation>
+    </message>
+    <message>
+        <source>Item Kinds</source>
+        <translation>أنواع العناصر</translation>
+    </message>
+    <message>
+        <source>Add Item Kind</source>
+        <translation>إضافة نوع عنصر</translation>
+    </message>
+    <message>
+        <source>Delete Item Kind</source>
+        <translation>حذف نوع عنصر</translation>
+    </message>
+    <message>
+        <source>Import Codes From All.txt</source>
+        <translation>استيراد الترميزات من All.txt</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueModel</name>
     <message>
         <location filename="../src/gui/items/CatalogueModel.cpp" line="221"/>
@@ -84,116 +185,6 @@
         <location filename="../src/gui/items/CataloguePage.cpp" line="242"/>
         <source>Item Kinds</source>
         <translation>أنواع العناصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="232"/>
-        <source>Search</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="233"/>
-        <source>View Price</source>
-        <translation>إظهار السعر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="234"/>
-        <source>New Item</source>
-        <translation>إضافة عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="235"/>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="236"/>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="237"/>
-        <source>Print Table</source>
-        <translation>طباعة جدول</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="238"/>
-        <source>Copy to Excel</source>
-        <translation>نسخ لإكسل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="239"/>
-        <source>Add Item Kind</source>
-        <translation>إضافة نوع عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="240"/>
-        <source>Delete Item Kind</source>
-        <translation>حذف نوع عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="241"/>
-        <source>Import Codes From All.txt</source>
-        <translation>استيراد الترميزات من All.txt</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="242"/>
-        <source>Item Kind Id</source>
-        <translation>رقم نوع العنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
-        <source>* Item Code</source>
-        <translation>* الترميز</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
-        <source>Description</source>
-        <translation>الوصف</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
-        <source>* Item Kind</source>
-        <translation>* نوع العنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="243"/>
-        <source>Sale Price</source>
-        <translation>سعر البيع</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
-        <source>Min/stock</source>
-        <translation>الحد الأدنى</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
-        <source>Item Size</source>
-        <translation>الحجم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
-        <source>Note</source>
-        <translation>ملاحظة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="245"/>
-        <source>Is Service</source>
-        <translation>خدمة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="245"/>
-        <source>Quick Key(1..24)</source>
-        <translation>مفتاح سريع (1..24)</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="245"/>
-        <source>Part Of</source>
-        <translation>جزء من</translation>
     </message>
     <message>
         <location filename="../src/gui/items/CataloguePage.cpp" line="344"/>

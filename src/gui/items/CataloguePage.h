@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+#include <memory>
+
+namespace Ui {
+class CataloguePage;
+class CatalogueCodesTab;
+class CatalogueCardTab;
+class CatalogueKindsTab;
+} // namespace Ui
+
 class CatalogueModel;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTabWidget;
 class QTableView;
-class QTableWidget;
-class QToolButton;
 class TDataFormSQL;
 class TNewItemForm;
 class TStoreForm;
@@ -22,6 +27,7 @@ class CataloguePage : public QWidget
     Q_OBJECT
 public:
     explicit CataloguePage(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~CataloguePage() override;
 
     // The page becomes active: the list is read again, the search box
     // emptied, and the items table shown (the kinds when there is none).
@@ -32,8 +38,8 @@ public:
     int currentItemId() const;
     void selectItem(int itemId);
     // What other windows put next to or read from the items table.
-    QTableView *itemsGrid() const { return m_grid; }
-    QPushButton *spreadsheetButton() const { return m_excel; }
+    QTableView *itemsGrid() const;
+    QPushButton *spreadsheetButton() const;
     bool pricesShown() const;
 
     // -- the page's operations
@@ -45,6 +51,11 @@ public:
     void ImportBTNClick();
     void R1ChkClick();
 
+    // Other parts of the program put their own controls for the items into
+    // the button row of the items table, right after the spreadsheet button
+    // and in the order given (the row takes them over).
+    void addAfterSpreadsheetButton(const QList<QWidget *> &widgets);
+
 signals:
     // Items were added, changed or deleted (the quick keys may follow).
     void itemsChanged();
@@ -54,47 +65,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildCodesTab();
-    QWidget *buildCardTab();
-    QWidget *buildKindsTab();
     void retranslate();
+    void connectCodes();
     void updateCount();
     void updateButtons();
     void showCard();
+    // The value labels of the card, in the order of its rows.
+    QList<QLabel *> cardValues() const;
     void reloadKinds(int selectId = 0);
     int currentKindId() const;
     void subPageChanged(int index);
     void moveTo(int row);
 
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::CataloguePage> m_ui;
+    // The widgets of the three sub-pages.
+    const Ui::CatalogueCodesTab *m_codes = nullptr;
+    const Ui::CatalogueCardTab *m_card = nullptr;
+    const Ui::CatalogueKindsTab *m_kinds = nullptr;
     CatalogueModel *m_model = nullptr;
     TNewItemForm *m_editor = nullptr;
-
-    QTabWidget *m_pages = nullptr;
-    QWidget *m_codesTab = nullptr;
-    QWidget *m_cardTab = nullptr;
-    QWidget *m_kindsTab = nullptr;
-    QTableView *m_grid = nullptr;
-    QWidget *m_searchPanel = nullptr;
-    QLineEdit *m_find = nullptr;
-    QLabel *m_findLabel = nullptr;
-    QCheckBox *m_viewPrice = nullptr;
-    QLabel *m_count = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_edit = nullptr;
-    QPushButton *m_delete = nullptr;
-    QPushButton *m_print = nullptr;
-    QPushButton *m_excel = nullptr;
-    QToolButton *m_nav[4] = {};
-
-    QLabel *m_cardLabels[12] = {};
-    QLabel *m_cardValues[12] = {};
-
-    QTableWidget *m_kinds = nullptr;
-    QPushButton *m_newKind = nullptr;
-    QPushButton *m_deleteKind = nullptr;
-    QPushButton *m_import = nullptr;
-    QLabel *m_importHint = nullptr;
 };
 
 // Puts the codes page into page 3 of the main window with its page work;

@@ -6,17 +6,28 @@
 #include <QHeaderView>
 
 SerialDisplay::SerialDisplay(TDataFormSQL &data, QWidget *parent, const QString &objectName)
-    : QTableWidget(parent)
-    , m_data(data)
+    : SerialDisplay(parent)
 {
     setObjectName(objectName);
+    setData(data);
+}
+
+SerialDisplay::SerialDisplay(QWidget *parent)
+    : QTableWidget(parent)
+{
     setColumnCount(1);
     setHorizontalHeaderLabels({tr("SNo")});
     horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridLayoutStore::attach(this, objectName);
     hide();
+}
+
+void SerialDisplay::setData(TDataFormSQL &data)
+{
+    if (!m_data)
+        GridLayoutStore::attach(this, objectName());
+    m_data = &data;
 }
 
 void SerialDisplay::changeEvent(QEvent *event)
@@ -50,8 +61,8 @@ void SerialDisplay::clearOwner()
 void SerialDisplay::refresh()
 {
     m_listed.clear();
-    if (m_owner.isValid()) {
-        SerialNumbers serials(m_data);
+    if (m_owner.isValid() && m_data) {
+        SerialNumbers serials(*m_data);
         m_listed = serials.listed(m_owner);
     }
     setRowCount(m_listed.size());

@@ -17,6 +17,13 @@ public:
     // the opening-stock page.
     explicit SerialDisplay(TDataFormSQL &data, QWidget *parent = nullptr,
                            const QString &objectName = QStringLiteral("ItemSNoGrd"));
+    // For a form that holds the grid: the form names it, the page then
+    // hands in the data module with setData. Nothing is listed before.
+    explicit SerialDisplay(QWidget *parent = nullptr);
+
+    // The data module the serials are read from; from now on the grid's
+    // column widths are kept under its object name.
+    void setData(TDataFormSQL &data);
 
     // The current line changed (0: no current line).
     void setLine(DocKind kind, int lineId, bool products = false);
@@ -33,7 +40,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    TDataFormSQL &m_data;
+    TDataFormSQL *m_data = nullptr;
     SerialOwner m_owner;
     QStringList m_listed;
 };

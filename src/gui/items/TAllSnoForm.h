@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
-class QListWidget;
-class QPushButton;
-class QTableWidget;
+#include <memory>
+
+namespace Ui {
+class TAllSnoForm;
+}
+
 class TDataFormSQL;
 
 // The serial numbers of one document: a table of item id, serial, code and
@@ -16,6 +19,7 @@ class TAllSnoForm : public QDialog
     Q_OBJECT
 public:
     explicit TAllSnoForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TAllSnoForm() override;
 
     // Reads the document's serials; false (after a message) when the
     // database did not answer.
@@ -31,12 +35,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void retranslate();
-
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::TAllSnoForm> m_ui;
     QList<DocumentSerial> m_rows;
-    QTableWidget *m_grid = nullptr;
-    QListWidget *m_grouped = nullptr;
-    QPushButton *m_close = nullptr;
-    QPushButton *m_group = nullptr;
 };

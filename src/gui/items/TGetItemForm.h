@@ -2,10 +2,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class TGetItemForm;
+}
+
 class CatalogueModel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 class TDataFormSQL;
 
 // The item picker: a fresh copy of the items list with code and
@@ -17,6 +20,7 @@ class TGetItemForm : public QDialog
     Q_OBJECT
 public:
     explicit TGetItemForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TGetItemForm() override;
 
     // Reads the list again and empties the search box.
     void prepare();
@@ -28,17 +32,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void retranslate();
     void FindEDChange();
     // Highlights the first item that fits the search text.
     void selectFirstMatch();
     // The description and the OK button follow the highlighted item.
     void showCurrent();
 
+    std::unique_ptr<Ui::TGetItemForm> m_ui;
     CatalogueModel *m_model = nullptr;
-    QLineEdit *m_find = nullptr;
-    QLineEdit *m_description = nullptr;
-    QTableView *m_grid = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
 };

@@ -2,11 +2,13 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class TNewItemForm;
+}
+
 class QLineEdit;
-class QPushButton;
 class TDataFormSQL;
 class TGetItemForm;
 
@@ -17,6 +19,7 @@ class TNewItemForm : public QDialog
     Q_OBJECT
 public:
     explicit TNewItemForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TNewItemForm() override;
 
     // Insert mode: the year check, then every field empty and the kind
     // preset to the first kind. False when the year check refused.
@@ -39,7 +42,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void build();
     void retranslate();
     void loadKinds();
     void clearFields();
@@ -49,27 +51,7 @@ private:
     void focusField(QLineEdit *edit);
 
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::TNewItemForm> m_ui;
     TGetItemForm *m_picker = nullptr;
     int m_itemId = 0;
-
-    QLabel *m_toId = nullptr;
-    QLineEdit *m_code = nullptr;
-    QLineEdit *m_description = nullptr;
-    QComboBox *m_kindList = nullptr;
-    QLineEdit *m_kindName = nullptr;
-    QLineEdit *m_price = nullptr;
-    QLineEdit *m_min = nullptr;
-    QLineEdit *m_location = nullptr;
-    QLineEdit *m_size = nullptr;
-    QLineEdit *m_note = nullptr;
-    QCheckBox *m_isService = nullptr;
-    QLineEdit *m_quickKey = nullptr;
-    QLineEdit *m_partCount = nullptr;
-    QLineEdit *m_ofItemId = nullptr;
-    QLineEdit *m_ofItemCode = nullptr;
-    QLineEdit *m_ofItemDescription = nullptr;
-    QPushButton *m_change = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
-    QLabel *m_labels[11] = {};
 };

@@ -4,17 +4,15 @@
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearGuard.h"
+#include "ui_TSNoForm.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kSnoLength = 50;
@@ -38,88 +36,32 @@ public:
 TSNoForm::TSNoForm(TDataFormSQL &data, QWidget *parent)
     : QDialog(parent)
     , m_data(data)
+    , m_ui(std::make_unique<Ui::TSNoForm>())
     , m_serials(data)
 {
-    setObjectName(QStringLiteral("SNoForm"));
+    m_ui->setupUi(this);
     WindowPlace::attach(this);
-    build();
-    retranslate();
-}
+    m_ui->SNoGrd->setItemDelegate(new SnoDelegate(m_ui->SNoGrd));
 
-void TSNoForm::build()
-{
-    auto *layout = new QVBoxLayout(this);
-    auto *body = new QHBoxLayout;
-    layout->addLayout(body, 1);
-
-    m_grid = new QTableWidget(this);
-    m_grid->setObjectName(QStringLiteral("SNoGrd"));
-    m_grid->setColumnCount(1);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setItemDelegate(new SnoDelegate(m_grid));
-    body->addWidget(m_grid, 1);
-
-    m_stockPanel = new QWidget(this);
-    m_stockPanel->setObjectName(QStringLiteral("StockPanel"));
-    auto *panel = new QHBoxLayout(m_stockPanel);
-    panel->setContentsMargins(0, 0, 0, 0);
-    auto *moves = new QVBoxLayout;
-    m_take = new QPushButton(m_stockPanel);
-    m_take->setObjectName(QStringLiteral("TakeBtn"));
-    m_give = new QPushButton(m_stockPanel);
-    m_give->setObjectName(QStringLiteral("GiveBtn"));
-    moves->addStretch();
-    moves->addWidget(m_take);
-    moves->addWidget(m_give);
-    moves->addStretch();
-    panel->addLayout(moves);
-    auto *list = new QVBoxLayout;
-    m_stockTitle = new QLabel(m_stockPanel);
-    m_stock = new QListWidget(m_stockPanel);
-    m_stock->setObjectName(QStringLiteral("StockLst"));
-    list->addWidget(m_stockTitle);
-    list->addWidget(m_stock, 1);
-    panel->addLayout(list, 1);
-    body->addWidget(m_stockPanel, 1);
-
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("ErrorLB"));
-    m_error->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    layout->addWidget(m_error);
-
-    auto *buttons = new QHBoxLayout;
-    m_save = new QPushButton(this);
-    m_save->setObjectName(QStringLiteral("SaveBtn"));
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-
-    connect(m_grid, &QTableWidget::itemChanged, this, [this] {
+    connect(m_ui->SNoGrd, &QTableWidget::itemChanged, this, [this] {
         if (!m_filling)
             checkDuplicates();
     });
-    connect(m_take, &QPushButton::clicked, this, &TSNoForm::takeSelected);
-    connect(m_give, &QPushButton::clicked, this, &TSNoForm::giveBackCurrent);
-    connect(m_stock, &QListWidget::itemDoubleClicked, this, &TSNoForm::takeSelected);
-    connect(m_save, &QPushButton::clicked, this, &TSNoForm::save);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    WindowPlace::enterSaves(this, m_save);
+    connect(m_ui->TakeBtn, &QPushButton::clicked, this, &TSNoForm::takeSelected);
+    connect(m_ui->GiveBtn, &QPushButton::clicked, this, &TSNoForm::giveBackCurrent);
+    connect(m_ui->StockLst, &QListWidget::itemDoubleClicked, this, &TSNoForm::takeSelected);
+    connect(m_ui->SaveBtn, &QPushButton::clicked, this, &TSNoForm::save);
+    connect(m_ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    WindowPlace::enterSaves(this, m_ui->SaveBtn);
 }
+
+TSNoForm::~TSNoForm() = default;
 
 void TSNoForm::retranslate()
 {
-    setWindowTitle(tr("SNo"));
-    m_grid->setHorizontalHeaderLabels({tr("SNo")});
-    m_stockTitle->setText(tr("In stock"));
-    m_take->setText(tr("<"));
-    m_give->setText(tr(">"));
-    m_save->setText(tr("Save"));
-    m_cancel->setText(tr("Cancel"));
-    if (!m_error->text().isEmpty())
-        m_error->setText(tr("Error"));
+    m_ui->retranslateUi(this);
+    if (!m_ui->ErrorLB->text().isEmpty())
+        m_ui->ErrorLB->setText(tr("Error"));
 }
 
 void TSNoForm::changeEvent(QEvent *event)
@@ -167,8 +109,8 @@ bool TSNoForm::openOwner(const SerialOwner &owner)
         rows << QString();
 
     const bool fromStock = owner.takesOutOfStock();
-    m_stockPanel->setVisible(fromStock);
-    m_stock->clear();
+    m_ui->StockPanel->setVisible(fromStock);
+    m_ui->StockLst->clear();
     if (fromStock) {
         const QList<InStockSerial> stock = m_serials.inStock(info.itemId, &ok);
         if (!ok) {
@@ -176,28 +118,28 @@ bool TSNoForm::openOwner(const SerialOwner &owner)
             return false;
         }
         for (const InStockSerial &s : stock)
-            m_stock->addItem(s.sno);
+            m_ui->StockLst->addItem(s.sno);
     }
-    m_grid->setEditTriggers(fromStock ? QAbstractItemView::NoEditTriggers
-                                      : QAbstractItemView::DoubleClicked
-                                    | QAbstractItemView::EditKeyPressed
-                                    | QAbstractItemView::AnyKeyPressed);
-    m_grid->setSelectionBehavior(fromStock ? QAbstractItemView::SelectRows
-                                           : QAbstractItemView::SelectItems);
-    QPalette palette = m_grid->palette();
+    m_ui->SNoGrd->setEditTriggers(fromStock ? QAbstractItemView::NoEditTriggers
+                                            : QAbstractItemView::DoubleClicked
+                                          | QAbstractItemView::EditKeyPressed
+                                          | QAbstractItemView::AnyKeyPressed);
+    m_ui->SNoGrd->setSelectionBehavior(fromStock ? QAbstractItemView::SelectRows
+                                                 : QAbstractItemView::SelectItems);
+    QPalette palette = m_ui->SNoGrd->palette();
     palette.setColor(QPalette::Base, fromStock ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
-    m_grid->setPalette(palette);
+    m_ui->SNoGrd->setPalette(palette);
 
     m_filling = true;
-    m_grid->clearContents();
-    m_grid->setRowCount(info.rows + 1);
+    m_ui->SNoGrd->clearContents();
+    m_ui->SNoGrd->setRowCount(info.rows + 1);
     auto *caption = new QTableWidgetItem(info.caption);
     caption->setFlags(Qt::ItemIsEnabled);
     caption->setBackground(palette.color(QPalette::Button));
-    m_grid->setItem(0, 0, caption);
+    m_ui->SNoGrd->setItem(0, 0, caption);
     m_filling = false;
     setRows(rows);
-    m_grid->setCurrentCell(1, 0);
+    m_ui->SNoGrd->setCurrentCell(1, 0);
     return true;
 }
 
@@ -205,7 +147,7 @@ void TSNoForm::setRows(const QStringList &rows)
 {
     m_filling = true;
     for (int i = 0; i < rows.size(); ++i)
-        m_grid->setItem(i + 1, 0, new QTableWidgetItem(rows.at(i)));
+        m_ui->SNoGrd->setItem(i + 1, 0, new QTableWidgetItem(rows.at(i)));
     m_filling = false;
     checkDuplicates();
 }
@@ -213,8 +155,8 @@ void TSNoForm::setRows(const QStringList &rows)
 QStringList TSNoForm::rows() const
 {
     QStringList out;
-    for (int r = 1; r < m_grid->rowCount(); ++r) {
-        const QTableWidgetItem *item = m_grid->item(r, 0);
+    for (int r = 1; r < m_ui->SNoGrd->rowCount(); ++r) {
+        const QTableWidgetItem *item = m_ui->SNoGrd->item(r, 0);
         out << (item ? item->text() : QString());
     }
     return out;
@@ -224,12 +166,12 @@ void TSNoForm::checkDuplicates()
 {
     // The whole set is compared, so that a later edit never hides a
     // duplicate made before it.
-    m_error->setText(SerialNumbers::duplicates(rows()).isEmpty() ? QString() : tr("Error"));
+    m_ui->ErrorLB->setText(SerialNumbers::duplicates(rows()).isEmpty() ? QString() : tr("Error"));
 }
 
 bool TSNoForm::store(const QStringList &rows)
 {
-    if (!m_error->text().isEmpty() || !SerialNumbers::duplicates(rows).isEmpty()) {
+    if (!m_ui->ErrorLB->text().isEmpty() || !SerialNumbers::duplicates(rows).isEmpty()) {
         MsgBox::error(this, tr("Error "));
         return false;
     }
@@ -256,8 +198,8 @@ bool TSNoForm::save()
 
 bool TSNoForm::takeSelected()
 {
-    const QListWidgetItem *chosen = m_stock->currentItem();
-    if (!m_stockPanel->isVisibleTo(this) || !chosen)
+    const QListWidgetItem *chosen = m_ui->StockLst->currentItem();
+    if (!m_ui->StockPanel->isVisibleTo(this) || !chosen)
         return false;
     QStringList r = rows();
     if (!SerialNumbers::take(r, chosen->text()))
@@ -269,14 +211,14 @@ bool TSNoForm::takeSelected()
 
 bool TSNoForm::giveBackCurrent()
 {
-    const int row = m_grid->currentRow();
-    if (!m_stockPanel->isVisibleTo(this) || row < 1)
+    const int row = m_ui->SNoGrd->currentRow();
+    if (!m_ui->StockPanel->isVisibleTo(this) || row < 1)
         return false;
     QStringList r = rows();
     if (!SerialNumbers::giveBack(r, row - 1) || !store(r))
         return false;
     const bool reopened = openOwner(m_owner);
-    m_grid->setCurrentCell(qMin(row, m_grid->rowCount() - 1), 0);
+    m_ui->SNoGrd->setCurrentCell(qMin(row, m_ui->SNoGrd->rowCount() - 1), 0);
     return reopened;
 }
 

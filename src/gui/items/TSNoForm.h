@@ -5,11 +5,12 @@
 #include <QDialog>
 #include <QStringList>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
-class QWidget;
+#include <memory>
+
+namespace Ui {
+class TSNoForm;
+}
+
 class TDataFormSQL;
 
 // The serial-number editor ("SNo") of a document line or an opening-stock
@@ -22,6 +23,7 @@ class TSNoForm : public QDialog
     Q_OBJECT
 public:
     explicit TSNoForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TSNoForm() override;
 
     // Loads the owner's rows. False (and the editor stays closed) when the
     // quantity gives no rows or the owner cannot be read.
@@ -53,25 +55,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void build();
     void retranslate();
     void setRows(const QStringList &rows);
     void checkDuplicates();
     bool store(const QStringList &rows);
 
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::TSNoForm> m_ui;
     SerialNumbers m_serials;
     SerialOwner m_owner;
     bool m_savedOnce = false;
     bool m_filling = false;
-
-    QTableWidget *m_grid = nullptr;
-    QLabel *m_error = nullptr;
-    QWidget *m_stockPanel = nullptr;
-    QLabel *m_stockTitle = nullptr;
-    QListWidget *m_stock = nullptr;
-    QPushButton *m_take = nullptr;
-    QPushButton *m_give = nullptr;
-    QPushButton *m_save = nullptr;
-    QPushButton *m_cancel = nullptr;
 };

@@ -5,8 +5,12 @@
 #include "core/shell/Options.h"
 #include "gui/items/CatalogueModel.h"
 #include "gui/items/CataloguePage.h"
+#include "gui/shell/LanguageManager.h"
+#include "gui/shell/LayoutPlace.h"
 #include "gui/shell/MsgBox.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +37,9 @@ private slots:
     void emptyKindsForceKindsPage();
     void searchCountsAndDeletes();
     void chunkedLoadingKeepsFilter();
+    void othersJoinTheButtonRow();
+    void languageSwitch_data();
+    void languageSwitch();
 };
 
 void TstCataloguePage::emptyKindsForceKindsPage()
@@ -132,6 +139,84 @@ void TstCataloguePage::chunkedLoadingKeepsFilter()
     model.setFilterText(QString());
     QCOMPARE(model.rowCount(), 25);
     QCOMPARE(model.data(model.index(24, CatalogueModel::Code)).toString(), QStringLiteral("C24"));
+}
+
+void TstCataloguePage::othersJoinTheButtonRow()
+{
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    CataloguePage page(year.data());
+    auto *button = new QPushButton(QStringLiteral("Labels"));
+    auto *box = new QCheckBox(QStringLiteral("Price"));
+    page.addAfterSpreadsheetButton({button, box});
+    page.show();
+    QVERIFY(button->isVisible() && box->isVisible());
+    // Right after the spreadsheet button, in the order given, in its row.
+    QPushButton *excel = page.spreadsheetButton();
+    int at = -1;
+    QBoxLayout *row = LayoutPlace::holding(&page, excel, &at);
+    QVERIFY(row);
+    QCOMPARE(row->itemAt(at + 1)->widget(), button);
+    QCOMPARE(row->itemAt(at + 2)->widget(), box);
+    QCOMPARE(button->parentWidget(), excel->parentWidget());
+}
+
+void TstCataloguePage::languageSwitch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("arabic");
+    // A text of each part of the page, and the card's value that depends on
+    // the current item.
+    QTest::newRow("button") << "AddNewItemBtn"
+                            << "New Item"
+                            << "إضافة عنصر";
+    QTest::newRow("price switch") << "R1Chk"
+                                  << "View Price"
+                                  << "إظهار السعر";
+    QTest::newRow("kinds button") << "NewKindBtn"
+                                  << "Add Item Kind"
+                                  << "إضافة نوع عنصر";
+    QTest::newRow("card caption") << "CardMinLB"
+                                  << "Min/stock"
+                                  << "الحد الأدنى";
+    QTest::newRow("card value") << "CardService"
+                                << "No"
+                                << "لا";
+}
+
+void TstCataloguePage::languageSwitch()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QFETCH(QString, arabic);
+    QVERIFY(LanguageManager::instance().arabicAvailable());
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Catalogue cat(year.data());
+    ItemInput in;
+    in.code = QStringLiteral("T-1");
+    in.kind = cat.addKind(QStringLiteral("Tools")).kindId;
+    QVERIFY(cat.saveItem(in).ok);
+    CataloguePage page(year.data());
+    page.show();
+    page.enterPage();
+    auto *pages = page.findChild<QTabWidget *>(QStringLiteral("ItemsPC"));
+    pages->setCurrentIndex(1);
+    const auto shown = [&] {
+        QObject *w = page.findChild<QObject *>(name);
+        return w ? w->property("text").toString() : QStringLiteral("(no %1)").arg(name);
+    };
+    QCOMPARE(shown(), english);
+    LanguageManager::instance().setLanguage(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), arabic);
+    QCOMPARE(pages->tabText(0), QStringLiteral("جدول العناصر"));
+    QCOMPARE(pages->tabText(2), QStringLiteral("أنواع العناصر"));
+    LanguageManager::instance().setLanguage(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), english);
+    QCOMPARE(pages->tabText(0), QStringLiteral("Item Codes Table"));
 }
 
 QTEST_MAIN(TstCataloguePage)

@@ -16,6 +16,7 @@
 #include "gui/items/SerialDisplay.h"
 #include "gui/items/TAllSnoForm.h"
 #include "gui/items/TSNoForm.h"
+#include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/MsgBox.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ private slots:
     void loweredQuantityKeepsTheFirst();
     void pastYearSavesNothing();
     void openingStockRow();
+    void displayHeldByAForm();
     void openingStockPageFollowsTheRow();
     void documentSerials();
     void popupEntries_data();
@@ -275,6 +277,32 @@ void TstSerialForms::openingStockRow()
     old.setOpeningStockRow(row);
     QVERIFY(old.isVisible());
     QCOMPARE(page.findChild<QTableWidget *>("ItemSNoGrdOld")->rowCount(), 1);
+}
+
+void TstSerialForms::displayHeldByAForm()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    SerialShop shop;
+    QVERIFY(shop.fill(d));
+    const int row = shop.openingStock(d, shop.tv, 1);
+    QVERIFY(SerialNumbers(d).save(SerialOwner::openingStock(row), {QStringLiteral("OS-7")}));
+
+    // Built the way a form builds it: created, named, then given the data.
+    QWidget page;
+    auto *display = new SerialDisplay(&page);
+    display->setObjectName(QStringLiteral("ItemSNoGrdOld"));
+    page.show();
+    display->setOpeningStockRow(row);
+    QVERIFY(!display->isVisible());
+    QVERIFY(display->serials().isEmpty());
+    display->setData(d);
+    QCOMPARE(GridLayoutStore::keyOf(display), QStringLiteral("ItemSNoGrdOld"));
+    display->refresh();
+    QVERIFY(display->isVisible());
+    QCOMPARE(display->serials(), QStringList{"OS-7"});
 }
 
 void TstSerialForms::openingStockPageFollowsTheRow()
