@@ -17,7 +17,7 @@ VERSION = 14  # the version the tree is formatted with
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "."
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
     tool = sys.argv[2] if len(sys.argv) > 2 else ""
     if not tool or tool.endswith("-NOTFOUND"):
         print("clang-format is not installed (./qarvel deps installs it)")

@@ -13,17 +13,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cxxsource  # noqa: E402
 
 SQL = re.compile(
-    r"\bSELECT\s+(?:DISTINCT\s+|TOP\s+\d+\s+)?[\w*\"(]"
+    r"\bSELECT\s+(?:DISTINCT\s+)?[\w*\"(%]"
     r"|\bINSERT\s+(?:OR\s+\w+\s+)?INTO\b"
-    r"|\bUPDATE\s+[\w\"]+\s+SET\b"
+    r"|\bUPDATE\s+[\w\"%.]+\s+SET\b"
     r"|\bDELETE\s+FROM\b"
     r"|\b(?:CREATE|ALTER|DROP)\s+(?:UNIQUE\s+|TEMP\s+|TEMPORARY\s+)?"
     r"(?:TABLE|INDEX|VIEW|SEQUENCE|TRIGGER|DATABASE|SCHEMA)\b"
     r"|\bTRUNCATE\s+(?:TABLE\s+)?\w"
     r"|\bPRAGMA\s+\w"
-    r"|\bWHERE\s+[\w.\"]+\s*(?:=|<|>|!=|\bIN\b|\bLIKE\b|\bIS\b|\bBETWEEN\b)"
-    r"|\b(?:ORDER|GROUP)\s+BY\s+\w"
-    r"|\bJOIN\s+\w+(?:\s+\w+)?\s+ON\b")
+    r"|\bSET\s+(?:SESSION\s+)?\w+\s+(?:TO|AS)\b"
+    r"|\bWHERE\s+(?:\(|NOT\b|[\w.\"%]+\s*(?:=|<|>|!=|\(|\bIN\b|\bLIKE\b|\bIS\b|\bBETWEEN\b))"
+    r"|\b(?:ORDER|GROUP)\s+BY\s+[\w\"%]"
+    r"|\bJOIN\s+[\w\"%]+(?:\s+\w+)?\s+ON\b")
 
 
 def main():
@@ -33,6 +34,8 @@ def main():
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         for line, value in cxxsource.literals(text):
+            # Escaped quotes and line breaks read as the SQL text they stand for.
+            value = value.replace('\\"', '"').replace("\\n", "\n").replace("\\t", " ")
             if SQL.search(value):
                 shown = value if len(value) <= 70 else value[:67] + "..."
                 found.append("%s:%d: %s" % (os.path.relpath(path, root), line, shown))
