@@ -285,12 +285,12 @@ QString digits(SeededRandom &rnd, int count)
 
 struct DataGenerator::Impl
 {
-    Impl(TDataFormSQL &data, const DataGeneratorOptions &options, DataGenerator::Summary &summary,
-         const DataGenerator::Progress &progress)
-        : data(data)
+    Impl(TDataFormSQL &dataModule, const DataGeneratorOptions &options,
+         DataGenerator::Summary &summaryOut, const DataGenerator::Progress &progressOut)
+        : data(dataModule)
         , o(options)
-        , summary(summary)
-        , progress(progress)
+        , summary(summaryOut)
+        , progress(progressOut)
         , rnd(options.seed)
     { }
 
@@ -1095,8 +1095,8 @@ bool DataGenerator::Impl::makeDocuments()
             const qint64 outputs = (k == Manufacturing) ? std::max<qint64>(1, count / 6) : 0;
             for (qint64 l = 0; l < count; ++l) {
                 const bool product = l >= count - outputs;
-                const bool services = k == Sale || k == PriceList;
-                const int idx = pickItem(services, k == PriceList ? 0.05 : 0.01);
+                const bool withServices = k == Sale || k == PriceList;
+                const int idx = pickItem(withServices, k == PriceList ? 0.05 : 0.01);
                 if (idx < 0)
                     return fail(QStringLiteral("there are no items for the documents"));
                 const ItemInfo &it = items[size_t(idx)];

@@ -153,7 +153,7 @@ bool DbSettings::save(const QString &path, QString *error) const
     return true;
 }
 
-ConnectionParams DbSettings::params(const QString &dataDir, const QString &database) const
+ConnectionParams DbSettings::params(const QString &dataDir, const QString &databaseName) const
 {
     ConnectionParams p;
     p.engine = isEmbedded() ? DbEngine::SQLite : DbEngine::PostgreSQL;
@@ -162,6 +162,6 @@ ConnectionParams DbSettings::params(const QString &dataDir, const QString &datab
     p.port = port();
     p.user = user;
     p.password = password;
-    p.database = database;
+    p.database = databaseName;
     return p;
 }

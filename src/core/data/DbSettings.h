@@ -31,5 +31,5 @@ struct DbSettings
     bool save(const QString &path, QString *error = nullptr) const;
 
     // Connection parameters for the year database `database` of dataDir.
-    ConnectionParams params(const QString &dataDir, const QString &database) const;
+    ConnectionParams params(const QString &dataDir, const QString &databaseName) const;
 };

@@ -364,8 +364,7 @@ void TestLanguageAllWindows::markers()
 
 void TestLanguageAllWindows::everyArabicTranslationKeepsItsLettersJoined()
 {
-    QFile file(
-        QDir::cleanPath(QStringLiteral(QARVEL_TEST_DATA_DIR "/../../translations/qarvel_ar.ts")));
+    QFile file(QDir::cleanPath(QStringLiteral(QARVEL_SOURCE_DIR "/translations/qarvel_ar.ts")));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QXmlStreamReader xml(&file);
     QString context;
