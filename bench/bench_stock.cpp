@@ -10,13 +10,13 @@
 // year and up to the given day. Medians are printed with their ratios.
 
 #include "BenchTable.h"
-#include "core/data/DataGenerator.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/items/StockQuery.h"
 #include "core/items/StockReport.h"
 #include "core/items/StoreChk.h"
 #include "core/shell/AppState.h"
+#include "tools/DataGenerator.h"
 
 #include <QCoreApplication>
 #include <QDir>

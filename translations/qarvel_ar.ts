@@ -1426,6 +1426,10 @@
         <source>Data Maintenance: %1</source>
         <translation>صيانة قاعدة البيانات: %1</translation>
     </message>
+    <message>
+        <source>This database has schema version %1, made by a newer version of the program; this program knows versions up to %2.</source>
+        <translation>إصدار مخطط قاعدة البيانات هذه %1، وقد أنشأتها نسخة أحدث من البرنامج؛ هذا البرنامج يعرف الإصدارات حتى %2.</translation>
+    </message>
 </context>
 <context>
     <name>SerialDisplay</name>

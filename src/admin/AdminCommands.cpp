@@ -2,7 +2,6 @@
 
 #include "core/accounts/AmountInWords.h"
 #include "core/data/AppDir.h"
-#include "core/data/DataGenerator.h"
 #include "core/data/DbSettings.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/TDataFormSQL.h"
@@ -11,6 +10,7 @@
 #include "core/items/StockReport.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
+#include "tools/DataGenerator.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

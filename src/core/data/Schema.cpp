@@ -1,10 +1,14 @@
 #include "core/data/SchemaDef.h"
 
+#include "core/data/SchemaUpgrade.h"
+
+#include <algorithm>
+
 // The tables of a year database. Numeric and bit columns of the base tables
 // default to 0 so that rows inserted with only a few columns (imported items,
-// quick sales headers) never carry NULL amounts or flags. Columns marked
-// upgrade() are the ones the in-place upgrade adds to older databases; the
-// fresh template lists them in the order the upgrade appends them.
+// quick sales headers) never carry NULL amounts or flags. Objects marked
+// since(N, ...) came with schema version N; a fresh template lists added
+// columns in the order the upgrade appends them (at the end of the table).
 
 namespace {
 
@@ -96,11 +100,23 @@ ColumnDef notNull(ColumnDef c, const QString &def)
     return c;
 }
 
-ColumnDef upgrade(ColumnDef c)
+ColumnDef since(int version, ColumnDef c)
 {
-    c.upgrade = true;
+    c.since = version;
     return c;
 }
+
+// The column as it was before `until`: another type or width, nullable,
+// no default.
+ColumnDef was(ColumnDef c, int until, ColType type, int size = 0)
+{
+    c.earlier << ColumnShape{until, type, size, true, QString()};
+    return c;
+}
+
+// The program's own indexes came with version 2; databases of version 1
+// have none.
+constexpr int kIndexesSince = 2;
 
 ColumnDef computed(ColumnDef c, const QString &expression)
 {
@@ -113,13 +129,13 @@ IndexDef index(const QString &table, const QStringList &columns, bool unique = f
 {
     return IndexDef{(unique ? QStringLiteral("UX_") : QStringLiteral("IX_")) + table + u'_'
                         + columns.join(u'_'),
-                    columns, unique};
+                    columns, unique, kIndexesSince};
 }
 
 ForeignKeyDef fk(const QString &name, const QString &column, const QString &refTable,
-                 const QString &refColumn, bool isUpgrade)
+                 const QString &refColumn, int since)
 {
-    return ForeignKeyDef{name, column, refTable, refColumn, isUpgrade};
+    return ForeignKeyDef{name, column, refTable, refColumn, since};
 }
 
 TableDef scratch(TableDef t)
@@ -128,13 +144,16 @@ TableDef scratch(TableDef t)
     return t;
 }
 
-TableDef upgradeTable(TableDef t)
+// A whole table added by a version: its columns and keys came with it.
+TableDef since(int version, TableDef t)
 {
-    t.upgrade = true;
+    t.since = version;
     for (auto &c : t.columns)
-        c.upgrade = true;
+        c.since = version;
     for (auto &k : t.foreignKeys)
-        k.upgrade = true;
+        k.since = version;
+    for (auto &i : t.indexes)
+        i.since = std::max(i.since, version);
     return t;
 }
 
@@ -154,15 +173,15 @@ TableDef header(const QString &name)
                  bit("Cash"),       flt("TotalAmount"), vc("Note", 50)};
     if (name == u"InvoiceS")
         t.columns << intc("InvoiceNo");
-    t.columns << upgrade(notNull(real("Discount"), "0"));
+    t.columns << since(2, notNull(real("Discount"), "0"));
     if (name == u"Sales") {
-        t.columns << upgrade(notNull(bit("Prepared"), "FALSE"))
-                  << upgrade(notNull(bit("Delevered"), "FALSE")) << upgrade(bare(dt("PrepTime")))
-                  << upgrade(bare(dt("DeleverTime")));
+        t.columns << since(2, notNull(bit("Prepared"), "FALSE"))
+                  << since(2, notNull(bit("Delevered"), "FALSE")) << since(2, bare(dt("PrepTime")))
+                  << since(2, bare(dt("DeleverTime")));
     }
-    t.columns << upgrade(bare(dt("StartTime")));
-    t.columns << upgrade(notNull(smallint("UID"), "0"));
-    t.foreignKeys << fk("FK_" + name + "_UsersUID", "UID", "Users", "UID", true);
+    t.columns << since(2, bare(dt("StartTime")));
+    t.columns << since(2, notNull(smallint("UID"), "0"));
+    t.foreignKeys << fk("FK_" + name + "_UsersUID", "UID", "Users", "UID", 2);
     t.indexes << index(name, {"Date1"}) << index(name, {"CompanyID"});
     return t;
 }
@@ -185,9 +204,9 @@ TableDef serials(const QString &name, const QString &lineTable)
     TableDef t;
     t.name = name;
     t.columns = {identity("ID"), bare(intc("SOneID")), vc("SNo", 50)};
-    t.foreignKeys << fk("FK_" + name + "_SOneID", "SOneID", lineTable, "ID", true);
+    t.foreignKeys << fk("FK_" + name + "_SOneID", "SOneID", lineTable, "ID", 2);
     t.indexes << index(name, {"SOneID"});
-    return upgradeTable(t);
+    return since(2, t);
 }
 
 QList<TableDef> build()
@@ -206,9 +225,9 @@ QList<TableDef> build()
         TableDef t{"CodeTb",
                    {identity("ItemID"), chr("ItemCode", 20), chr("Description", 100), intc("Kind"),
                     vc("Location", 50), chr("ISize", 6), dec("Rate", 10), flt("NotLes"),
-                    vc("Note", 50), bit("IsService"), upgrade(bare(smallint("QkbNo"))),
-                    upgrade(bare(intc("OfCount"))), upgrade(bare(intc("OfItemId")))}};
-        t.foreignKeys << fk("FK_CodeTB_CodeTBofItemID", "OfItemId", "CodeTb", "ItemID", true);
+                    vc("Note", 50), bit("IsService"), since(2, bare(smallint("QkbNo"))),
+                    since(2, bare(intc("OfCount"))), since(2, bare(intc("OfItemId")))}};
+        t.foreignKeys << fk("FK_CodeTB_CodeTBofItemID", "OfItemId", "CodeTb", "ItemID", 2);
         t.indexes << index("CodeTb", {"ItemCode"}, true) << index("CodeTb", {"Kind"});
         all << t;
     }
@@ -217,14 +236,16 @@ QList<TableDef> build()
                    {col("UID", ColType::SmallIdentity), intc("EID"), vc("UName", 10),
                     col("Pass", ColType::NVarChar, 808), tinyint("UKind"), vc("options", 200),
                     tinyint("Lang"), tinyint("KbBarcode"), tinyint("TabShow"), bit("IsConnected"),
-                    upgrade(notNull(bit("Qkb"), "FALSE")),
-                    upgrade(notNull(bit("Coupon"), "FALSE"))}};
+                    since(2, notNull(bit("Qkb"), "FALSE")),
+                    since(2, notNull(bit("Coupon"), "FALSE"))}};
         all << t;
     }
     all << TableDef{"options", {identity("ID"), vc("OName", 50), col("OValue", ColType::Variant)}};
     all << TableDef{"Bank",
                     {identity("BankId"), vc("BankName", 100), col("ChqImg", ColType::Blob),
-                     flt("Balance"), vc("Tel", 15), col("Options", ColType::VarChar, 0)}};
+                     flt("Balance"), vc("Tel", 15),
+                     // the cheque layout outgrew its short text
+                     was(col("Options", ColType::VarChar, 0), 2, ColType::VarChar, 255)}};
     all << TableDef{"PayOpt", {bare(intc("ID")), vc("Bayan", 100)}};
 
     // -- trading documents
@@ -249,13 +270,13 @@ QList<TableDef> build()
     all << TableDef{"Pay",
                     {identity("PID"), intc("PNameID"), vc("Bayan", 100), dec("Amount", 10),
                      dt("Date1"), bit("Debit"), bit("Printed"), bare(intc("BayanSpecial")),
-                     upgrade(notNull(smallint("UID"), "0"))},
+                     since(2, notNull(smallint("UID"), "0"))},
                     {},
                     {index("Pay", {"Date1"}), index("Pay", {"PNameID"})}};
     all << TableDef{"Credit",
                     {identity("CID"), intc("CNameID"), vc("Bayan", 100), dec("Amount", 10),
                      dt("Date1"), bit("Debit"), bit("Printed"),
-                     upgrade(notNull(smallint("UID"), "0"))},
+                     since(2, notNull(smallint("UID"), "0"))},
                     {},
                     {index("Credit", {"Date1"}), index("Credit", {"CNameID"})}};
     all << TableDef{"OldDept",
@@ -303,29 +324,32 @@ QList<TableDef> build()
                     dt("FUs1Date"), dt("ToUs2Date"), dt("FUs2Date"), bare(real("ToUs2Amount")),
                     bare(real("ToUs2Amount2")), bare(real("FUs2Amount")), vc("ToUs1Memo", 1000),
                     vc("ToUs2Memo", 1000)}};
-        t.foreignKeys << fk("FK_Claim_ItemId", "ItemId", "CodeTb", "ItemID", true)
-                      << fk("FK_Claim_CustomerID", "CustomerID", "Address", "ID", true)
-                      << fk("FK_Claim_SupplierID", "SupplierID", "Address", "ID", true);
-        all << upgradeTable(t);
+        t.foreignKeys << fk("FK_Claim_ItemId", "ItemId", "CodeTb", "ItemID", 2)
+                      << fk("FK_Claim_CustomerID", "CustomerID", "Address", "ID", 2)
+                      << fk("FK_Claim_SupplierID", "SupplierID", "Address", "ID", 2);
+        all << since(2, t);
     }
     {
         TableDef t{"Trucks", {bare(intc("TruckNo"))}};
         t.columns[0].nullable = false;
         t.primaryKey = "TruckNo";
-        all << upgradeTable(t);
+        all << since(2, t);
     }
     all << TableDef{
-        "Weeks", {identity("WeekID"), dt("Date1"), upgrade(notNull(real("GalonPrice"), "10.68"))}};
+        "Weeks", {identity("WeekID"), dt("Date1"), since(2, notNull(real("GalonPrice"), "10.68"))}};
     {
         TableDef t{"WeekCase",
                    {identity("WCaseNo"), intc("WeekID"), intc("TruckNo"), vc("DriverName", 100),
-                    notNull(intc("Dhs"), "0"), notNull(intc("KM"), "0"),
-                    notNull(intc("Galons"), "0")}};
-        t.foreignKeys << fk("FK_WeekCase_WeeksWeekID", "WeekID", "Weeks", "WeekID", true);
+                    // the vehicle sheet's figures were nullable floats
+                    was(notNull(intc("Dhs"), "0"), 2, ColType::Float),
+                    was(notNull(intc("KM"), "0"), 2, ColType::Float),
+                    was(notNull(intc("Galons"), "0"), 2, ColType::Float)}};
+        t.foreignKeys << fk("FK_WeekCase_WeeksWeekID", "WeekID", "Weeks", "WeekID", 2);
         t.indexes << index("WeekCase", {"WeekID"});
         all << t;
     }
-    all << upgradeTable(
+    all << since(
+        2,
         scratch(TableDef{"Drivers",
                          {bare(vc("DriverName", 100)), bare(intc("Gln0")), bare(intc("Gln1")),
                           bare(intc("Gln")), bare(intc("Km0")), bare(intc("km1")), bare(intc("km")),
@@ -348,18 +372,17 @@ QList<TableDef> build()
     all << scratch(
         TableDef{"TempCosts", {bare(intc("ItemID")), bare(real("RateStr")), dt("Date1")}});
     all << scratch(TableDef{"Costs", {bare(intc("ItemID")), bare(real("Cost")), dt("Date1")}});
-    all << upgradeTable(scratch(TableDef{
-        "TempClipboard",
-        {bare(intc("ItemID")), bare(real("Quantity")), bare(real("Rate1")), vc("Note", 25)}}));
-    all << upgradeTable(
-        scratch(TableDef{"tempSno", {vc("itemCode", 20), vc("SNo", 50), bare(intc("sCount"))}}));
-    all << upgradeTable(scratch(TableDef{"TempBarcode", {col("Grph", ColType::Blob)}}));
+    all << since(2,
+                 scratch(TableDef{"TempClipboard",
+                                  {bare(intc("ItemID")), bare(real("Quantity")),
+                                   bare(real("Rate1")), vc("Note", 25)}}));
+    all << since(
+        2, scratch(TableDef{"tempSno", {vc("itemCode", 20), vc("SNo", 50), bare(intc("sCount"))}}));
+    all << since(2, scratch(TableDef{"TempBarcode", {col("Grph", ColType::Blob)}}));
 
     // -- the schema version of this database
     {
-        TableDef t{"SchemaVersion", {notNull(intc("Version"), "0")}};
-        t.upgrade = true;
-        all << t;
+        all << since(2, TableDef{"SchemaVersion", {notNull(intc("Version"), "0")}});
     }
     return all;
 }
@@ -416,44 +439,72 @@ QList<TableDef> scratchTables()
     return out;
 }
 
-QList<TableDef> baseTables()
+QList<TableDef> tablesAt(int version)
 {
     QList<TableDef> out;
     for (auto t : permanentTables()) {
-        if (t.upgrade)
+        if (t.since > version)
             continue;
         QList<ColumnDef> cols;
         for (auto c : t.columns) {
-            if (c.upgrade)
+            if (c.since > version)
                 continue;
-            // Old databases carry the vehicle sheet's figures as nullable
-            // floats; the upgrade makes them whole numbers with a default.
-            if (t.name == u"WeekCase"
-                && (c.name == u"Dhs" || c.name == u"KM" || c.name == u"Galons")) {
-                c.type = ColType::Float;
-                c.nullable = true;
-                c.defaultSql.clear();
+            // The earliest shape that was still in use at that version.
+            for (const ColumnShape &shape : c.earlier) {
+                if (shape.until > version) {
+                    c.type = shape.type;
+                    c.size = shape.size;
+                    c.nullable = shape.nullable;
+                    c.defaultSql = shape.defaultSql;
+                    break;
+                }
             }
-            // ... and the cheque layout in a short text.
-            if (t.name == u"Bank" && c.name == u"Options")
-                c.size = 255;
+            c.earlier.clear();
             cols << c;
         }
         t.columns = cols;
         QList<ForeignKeyDef> keys;
         for (const auto &k : t.foreignKeys)
-            if (!k.upgrade)
+            if (k.since <= version)
                 keys << k;
         t.foreignKeys = keys;
-        t.indexes.clear(); // old databases have none of the program's indexes
+        QList<IndexDef> indexes;
+        for (const auto &i : t.indexes)
+            if (i.since <= version)
+                indexes << i;
+        t.indexes = indexes;
         out << t;
     }
     return out;
 }
 
+QList<TableDef> baseTables()
+{
+    return tablesAt(kBaseVersion);
+}
+
+int definedVersion()
+{
+    int version = kBaseVersion;
+    for (const auto &t : tables()) {
+        version = std::max(version, t.since);
+        for (const auto &c : t.columns) {
+            version = std::max(version, c.since);
+            for (const auto &shape : c.earlier)
+                version = std::max(version, shape.until);
+        }
+        for (const auto &k : t.foreignKeys)
+            version = std::max(version, k.since);
+        for (const auto &i : t.indexes)
+            version = std::max(version, i.since);
+    }
+    return version;
+}
+
 int currentVersion()
 {
-    return 2;
+    static const int version = std::max(definedVersion(), SchemaUpgrade::lastStepVersion());
+    return version;
 }
 
 } // namespace Schema

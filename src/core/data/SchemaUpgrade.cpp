@@ -132,17 +132,20 @@ bool sqliteTableMatches(TDataFormSQL &data, const TableDef &t)
 
 // ------------------------------------------------------------ steps
 
+using StepFunction = std::function<bool(TDataFormSQL &, bool &changed, QString *error)>;
+
 struct Step
 {
     QString name;
     // Returns false on failure; sets changed when it altered the database.
-    std::function<bool(TDataFormSQL &, bool &changed, QString *error)> apply;
+    StepFunction apply;
     bool outsideTransaction = false; // SQLite table rebuilds manage their own
 };
 
-bool createMissingTables(TDataFormSQL &data, bool &changed, QString *error)
+bool createMissingTables(TDataFormSQL &data, const QList<TableDef> &tables, bool &changed,
+                         QString *error)
 {
-    for (const TableDef &t : Schema::permanentTables()) {
+    for (const TableDef &t : tables) {
         if (data.TableExists(t.name))
             continue;
         for (const QString &sql : data.dialect().createTableSql(t))
@@ -153,9 +156,10 @@ bool createMissingTables(TDataFormSQL &data, bool &changed, QString *error)
     return true;
 }
 
-bool addMissingColumns(TDataFormSQL &data, bool &changed, QString *error)
+bool addMissingColumns(TDataFormSQL &data, const QList<TableDef> &tables, bool &changed,
+                       QString *error)
 {
-    for (const TableDef &t : Schema::permanentTables()) {
+    for (const TableDef &t : tables) {
         const QStringList have = existingColumns(data, t.name);
         for (const ColumnDef &c : t.columns) {
             if (have.contains(c.name, Qt::CaseInsensitive))
@@ -270,11 +274,12 @@ bool assignDocumentUsers(TDataFormSQL &data, bool &changed, QString *error)
     return true;
 }
 
-bool addForeignKeysPostgres(TDataFormSQL &data, bool &changed, QString *error)
+bool addForeignKeysPostgres(TDataFormSQL &data, const QList<TableDef> &tables, bool &changed,
+                            QString *error)
 {
     if (isSqlite(data))
         return true;
-    for (const TableDef &t : Schema::permanentTables()) {
+    for (const TableDef &t : tables) {
         const QStringList have = foreignKeys(data, t.name);
         for (const ForeignKeyDef &k : t.foreignKeys) {
             const QString key = k.column + u'>' + k.refTable + u'.' + k.refColumn;
@@ -303,12 +308,13 @@ bool addForeignKeysPostgres(TDataFormSQL &data, bool &changed, QString *error)
 
 // SQLite cannot add keys or change column types in place: such a table is
 // rebuilt from its definition and its rows copied over.
-bool rebuildSqliteTables(TDataFormSQL &data, bool &changed, QString *error)
+bool rebuildSqliteTables(TDataFormSQL &data, const QList<TableDef> &tables, bool &changed,
+                         QString *error)
 {
     if (!isSqlite(data))
         return true;
     QList<TableDef> pending;
-    for (const TableDef &t : Schema::permanentTables())
+    for (const TableDef &t : tables)
         if (!sqliteTableMatches(data, t))
             pending << t;
     if (pending.isEmpty())
@@ -382,10 +388,10 @@ bool rebuildSqliteTables(TDataFormSQL &data, bool &changed, QString *error)
     return ok;
 }
 
-bool createIndexes(TDataFormSQL &data, bool &changed, QString *error)
+bool createIndexes(TDataFormSQL &data, const QList<TableDef> &tables, bool &changed, QString *error)
 {
     QSqlDatabase db = data.database();
-    for (const TableDef &t : Schema::permanentTables()) {
+    for (const TableDef &t : tables) {
         const QStringList have = data.dialect().indexNames(db, t.name);
         for (const IndexDef &i : t.indexes) {
             if (have.contains(i.name, Qt::CaseInsensitive))
@@ -418,30 +424,131 @@ bool createIndexes(TDataFormSQL &data, bool &changed, QString *error)
     return true;
 }
 
-bool storeVersion(TDataFormSQL &data, bool &changed, QString *error)
+bool storeVersion(TDataFormSQL &data, int version, bool &changed, QString *error)
 {
-    if (SchemaUpgrade::storedVersion(data) == Schema::currentVersion())
+    if (SchemaUpgrade::storedVersion(data) == version)
         return true;
     changed = true;
     return run(data, QStringLiteral("DELETE FROM \"SchemaVersion\""), {}, error)
         && run(data, QStringLiteral("INSERT INTO \"SchemaVersion\"(\"Version\") VALUES(?)"),
-               {Schema::currentVersion()}, error);
+               {version}, error);
 }
 
-QList<Step> steps()
+// The structural steps, bound to the tables of one version.
+using StructureFunction = bool (*)(TDataFormSQL &, const QList<TableDef> &, bool &, QString *);
+
+Step structure(const char *name, StructureFunction apply, int version,
+               bool outsideTransaction = false)
 {
+    return {QString::fromLatin1(name),
+            [apply, version](TDataFormSQL &data, bool &changed, QString *error) {
+                return apply(data, Schema::tablesAt(version), changed, error);
+            },
+            outsideTransaction};
+}
+
+Step createTablesStep(int version)
+{
+    return structure("create missing tables", createMissingTables, version);
+}
+Step addColumnsStep(int version)
+{
+    return structure("add missing columns", addMissingColumns, version);
+}
+Step foreignKeysStep(int version)
+{
+    return structure("add foreign keys", addForeignKeysPostgres, version);
+}
+Step rebuildStep(int version)
+{
+    return structure("rebuild tables", rebuildSqliteTables, version, true);
+}
+Step indexesStep(int version)
+{
+    return structure("create indexes", createIndexes, version);
+}
+
+// ------------------------------------------------------------ versions
+
+// Version 2: opening-stock and document serial numbers, claims, trucks,
+// users on documents and payments, the quick keyboard and coupon flags,
+// the program's keys and indexes; the vehicle sheet's figures become whole
+// numbers and the cheque layout a long text.
+QList<Step> upgradeToV2()
+{
+    constexpr int v = 2;
     return {
-        {QStringLiteral("create missing tables"), createMissingTables},
-        {QStringLiteral("add missing columns"), addMissingColumns},
+        createTablesStep(v),
+        addColumnsStep(v),
         {QStringLiteral("widen the cheque layout"), widenBankOptions},
         {QStringLiteral("remove opening stock without item"), dropOrphanOpeningStock},
         {QStringLiteral("whole-number vehicle figures"), wholeNumberWeekFigures},
         {QStringLiteral("assign users to old documents"), assignDocumentUsers},
-        {QStringLiteral("add foreign keys"), addForeignKeysPostgres},
-        {QStringLiteral("rebuild tables"), rebuildSqliteTables, true},
-        {QStringLiteral("create indexes"), createIndexes},
-        {QStringLiteral("store schema version"), storeVersion},
+        foreignKeysStep(v),
+        rebuildStep(v),
+        indexesStep(v),
     };
+}
+
+struct VersionSteps
+{
+    int target;
+    QList<Step> (*steps)();
+};
+
+// Every upgrade, in rising target version. A database below a target runs
+// that target's steps and then records the target as its version.
+const QList<VersionSteps> &versionSteps()
+{
+    static const QList<VersionSteps> all{
+        {2, upgradeToV2},
+    };
+    return all;
+}
+
+// Run on every maintenance, whatever the version: the current structure is
+// checked again (a table or index lost since is made anew) and the rows the
+// keys of the current schema reject are put right.
+QList<Step> maintenance()
+{
+    const int v = Schema::currentVersion();
+    return {
+        createTablesStep(v),
+        addColumnsStep(v),
+        {QStringLiteral("remove opening stock without item"), dropOrphanOpeningStock},
+        {QStringLiteral("assign users to old documents"), assignDocumentUsers},
+        foreignKeysStep(v),
+        rebuildStep(v),
+        indexesStep(v),
+    };
+}
+
+// Runs the steps in order; false (with result.error set) at the first failure.
+bool runSteps(TDataFormSQL &data, const QList<Step> &steps, SchemaUpgrade::Result &result)
+{
+    for (const Step &step : steps) {
+        data.IncGauge(tr("Data Maintenance: %1").arg(step.name));
+        bool changed = false;
+        QString error;
+        bool ok;
+        if (step.outsideTransaction) {
+            ok = step.apply(data, changed, &error);
+        } else {
+            TTransaction tx(data);
+            ok = tx.isActive() && step.apply(data, changed, &error);
+            ok = ok && tx.commit();
+            if (!ok && error.isEmpty())
+                error = data.lastErrorText();
+        }
+        if (!ok) {
+            result.ok = false;
+            result.error = step.name + QStringLiteral(": ") + error;
+            return false;
+        }
+        if (changed && !result.done.contains(step.name))
+            result.done << step.name;
+    }
+    return true;
 }
 
 } // namespace
@@ -469,32 +576,41 @@ bool needsUpgrade(TDataFormSQL &data)
     return storedVersion(data) < Schema::currentVersion();
 }
 
+int lastStepVersion()
+{
+    return versionSteps().isEmpty() ? Schema::kBaseVersion : versionSteps().last().target;
+}
+
 Result DataMaintain(TDataFormSQL &data)
 {
     Result result;
     result.fromVersion = storedVersion(data);
-    for (const Step &step : steps()) {
-        data.IncGauge(tr("Data Maintenance: %1").arg(step.name));
-        bool changed = false;
-        QString error;
-        bool ok;
-        if (step.outsideTransaction) {
-            ok = step.apply(data, changed, &error);
-        } else {
-            TTransaction tx(data);
-            ok = tx.isActive() && step.apply(data, changed, &error);
-            ok = ok && tx.commit();
-            if (!ok && error.isEmpty())
-                error = data.lastErrorText();
-        }
-        if (!ok) {
-            result.ok = false;
-            result.error = step.name + QStringLiteral(": ") + error;
-            break;
-        }
-        if (changed)
-            result.done << step.name;
+    const int current = Schema::currentVersion();
+    if (result.fromVersion > current) {
+        // Fitting the tables of a newer program to this one's would drop
+        // what that version added.
+        result.ok = false;
+        result.error = tr("This database has schema version %1, made by a newer version of the "
+                          "program; this program knows versions up to %2.")
+                           .arg(result.fromVersion)
+                           .arg(current);
+        result.toVersion = result.fromVersion;
+        return result;
     }
+    for (const VersionSteps &version : versionSteps()) {
+        if (version.target <= result.fromVersion)
+            continue;
+        const int target = version.target;
+        QList<Step> steps = version.steps();
+        steps << Step{QStringLiteral("store schema version"),
+                      [target](TDataFormSQL &d, bool &changed, QString *error) {
+                          return storeVersion(d, target, changed, error);
+                      }};
+        if (!runSteps(data, steps, result))
+            break;
+    }
+    if (result.ok)
+        runSteps(data, maintenance(), result);
     data.hideGauge();
     result.toVersion = storedVersion(data);
     return result;
@@ -510,13 +626,25 @@ bool createSchema(TDataFormSQL &data, QString *error)
                {Schema::currentVersion()}, error);
 }
 
-bool createBaseSchema(TDataFormSQL &data, QString *error)
+bool createSchemaAt(TDataFormSQL &data, int version, QString *error)
 {
-    for (const TableDef &t : Schema::baseTables())
-        for (const QString &sql : data.dialect().createTableSql(t, false))
+    const QList<TableDef> tables = Schema::tablesAt(version);
+    bool hasVersionTable = false;
+    for (const TableDef &t : tables) {
+        for (const QString &sql : data.dialect().createTableSql(t))
             if (!run(data, sql, {}, error))
                 return false;
-    return true;
+        hasVersionTable = hasVersionTable || t.name == u"SchemaVersion";
+    }
+    if (!hasVersionTable)
+        return true;
+    return run(data, QStringLiteral("INSERT INTO \"SchemaVersion\"(\"Version\") VALUES(?)"),
+               {version}, error);
+}
+
+bool createBaseSchema(TDataFormSQL &data, QString *error)
+{
+    return createSchemaAt(data, Schema::kBaseVersion, error);
 }
 
 QStringList describe(TDataFormSQL &data)

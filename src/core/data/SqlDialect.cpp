@@ -430,15 +430,12 @@ QString SqlDialect::columnSql(const ColumnDef &c, const TableDef &t) const
     return sql;
 }
 
-QStringList SqlDialect::createTableSql(const TableDef &t, bool withUpgrade) const
+QStringList SqlDialect::createTableSql(const TableDef &t) const
 {
     QStringList parts;
     for (const auto &c : t.columns)
-        if (withUpgrade || !c.upgrade)
-            parts << columnSql(c, t);
+        parts << columnSql(c, t);
     for (const auto &k : t.foreignKeys) {
-        if (!withUpgrade && k.upgrade)
-            continue;
         parts << QStringLiteral("CONSTRAINT %1 FOREIGN KEY(%2) REFERENCES %3(%4)")
                      .arg(quote(k.name), quote(k.column), quote(k.refTable), quote(k.refColumn));
     }

@@ -28,7 +28,7 @@ public:
     // -- DDL from the schema definitions
     virtual QString columnType(const ColumnDef &column) const = 0;
     QString columnSql(const ColumnDef &column, const TableDef &table) const;
-    QStringList createTableSql(const TableDef &table, bool withUpgrade = true) const;
+    QStringList createTableSql(const TableDef &table) const;
     QString addColumnSql(const QString &table, const ColumnDef &column) const;
     QString createIndexSql(const TableDef &table, const IndexDef &index) const;
 

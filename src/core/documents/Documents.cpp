@@ -3,6 +3,7 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Options.h"
 
@@ -391,7 +392,7 @@ int Documents::addLine(int invId, int itemId, double quantity, double rate, cons
         return 0;
     }
     if (m_kind.movesStock)
-        appState().DataChanged = true;
+        StockChanges::post();
     return id;
 }
 
@@ -428,7 +429,7 @@ bool Documents::updateLine(int lineId, double quantity, double rate, const QStri
         || (!products && !FindSumP(invId)) || !tx.commit())
         return fail(error);
     if (m_kind.movesStock)
-        appState().DataChanged = true;
+        StockChanges::post();
     return true;
 }
 
@@ -456,7 +457,7 @@ bool Documents::deleteLine(int lineId, bool products, QString *error)
         || !tx.commit())
         return fail(error);
     if (m_kind.movesStock)
-        appState().DataChanged = true;
+        StockChanges::post();
     return true;
 }
 

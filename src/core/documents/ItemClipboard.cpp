@@ -6,6 +6,7 @@
 #include "core/data/TextCodec.h"
 #include "core/documents/Documents.h"
 #include "core/items/Catalogue.h"
+#include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
 #include <QCoreApplication>
@@ -222,7 +223,7 @@ bool ItemClipboard::paste(TDataFormSQL &data, DocKind kind, int invId, const QLi
     if ((!products && !documents.FindSumP(invId)) || !tx.commit())
         return setError(error, data.lastErrorText());
     if (k.movesStock || !done.createdCodes.isEmpty())
-        appState().DataChanged = true;
+        StockChanges::post();
     if (report)
         *report = done;
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/accounts/Money.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
 #include <QHash>
@@ -306,7 +307,7 @@ Catalogue::SaveOutcome Catalogue::saveItem(const ItemInput &in)
         out.message = text("Error ", "خطأ، لم تتم العملية");
         return out;
     }
-    appState().DataChanged = true;
+    StockChanges::post();
     return out;
 }
 
@@ -395,7 +396,7 @@ Catalogue::DeleteOutcome Catalogue::deleteItem(int itemId)
         QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemID" = ?)"), {itemId}, &ok);
     if (ok && (!still.isValid() || still.isNull())) {
         m_data.ResetSeed(QStringLiteral("ItemID"), QStringLiteral("CodeTb"), 1);
-        appState().DataChanged = true;
+        StockChanges::post();
         out.deleted = true;
         return out;
     }

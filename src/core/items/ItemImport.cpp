@@ -2,6 +2,7 @@
 
 #include "core/data/TDataFormSQL.h"
 #include "core/data/TextCodec.h"
+#include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
     all.commit();
     r.reallyAdded = count() - before;
     if (r.reallyAdded > 0)
-        appState().DataChanged = true;
+        StockChanges::post();
     if (r.errorLine == 0) {
         r.completed = true;
         r.message = QStringLiteral("Must Be Added: %1   Really Added:%2")

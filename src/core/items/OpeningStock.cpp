@@ -2,6 +2,7 @@
 
 #include "core/data/SchemaDef.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
 #include <QCoreApplication>
@@ -162,7 +163,7 @@ OpeningStock::AddResult OpeningStock::addItems(const QList<int> &itemIds,
     out.ok = true;
     out.message = addedMessage(out.codes);
     if (out.rows > 0)
-        appState().DataChanged = true;
+        StockChanges::post();
     return out;
 }
 
@@ -177,7 +178,7 @@ OpeningStock::Outcome OpeningStock::addAllItems()
     out.ok = true;
     out.rows = std::max(0, m_data.sql1().numRowsAffected());
     if (out.rows > 0)
-        appState().DataChanged = true;
+        StockChanges::post();
     return out;
 }
 
@@ -195,7 +196,7 @@ OpeningStock::Outcome OpeningStock::importStockItems()
     out.ok = true;
     out.rows = std::max(0, m_data.sql1().numRowsAffected());
     if (out.rows > 0)
-        appState().DataChanged = true;
+        StockChanges::post();
     return out;
 }
 
@@ -212,7 +213,7 @@ OpeningStock::Outcome OpeningStock::emptyAll()
     if (!ok || !tx.commit())
         return fail(out);
     out.ok = true;
-    appState().DataChanged = true;
+    StockChanges::post();
     return out;
 }
 
@@ -231,7 +232,7 @@ OpeningStock::Outcome OpeningStock::deleteItem(int itemId)
         return fail(out);
     out.ok = true;
     if (out.rows > 0)
-        appState().DataChanged = true;
+        StockChanges::post();
     return out;
 }
 
@@ -272,7 +273,7 @@ OpeningStock::Outcome OpeningStock::setField(int id, Field field, const QVariant
         return out;
     }
     out.ok = true;
-    appState().DataChanged = true;
+    StockChanges::post();
     if (stored && !row(id, stored))
         *stored = {};
     return out;

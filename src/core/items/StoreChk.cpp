@@ -1,5 +1,6 @@
 #include "core/items/StoreChk.h"
 
+#include "core/items/StockChanges.h"
 #include "core/items/StockQuery.h"
 
 #include "core/data/TDataFormSQL.h"
@@ -69,6 +70,12 @@ QString dateParameter(DbEngine engine)
 
 } // namespace
 
+void StockChanges::post()
+{
+    QMutexLocker lock(&cache().mutex);
+    appState().DataChanged = true;
+}
+
 StoreChk::StoreChk(TDataFormSQL &data)
     : m_data(data)
 { }
@@ -104,10 +111,7 @@ bool StoreChk::isStale() const
 
 bool StoreChk::recalc()
 {
-    {
-        QMutexLocker lock(&cache().mutex);
-        appState().DataChanged = true;
-    }
+    StockChanges::post();
     return run();
 }
 

@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/documents/Documents.h"
+#include "core/items/StockChanges.h"
 #include "core/pos/ScaleCode.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
@@ -228,7 +229,7 @@ PosSale::Scan PosSale::AddItemFromBarCode(const QString &text, int uid)
         return scan;
     if (!storeLine(&scan))
         return scan;
-    appState().DataChanged = true;
+    StockChanges::post();
     scan.invId = m_invId;
     scan.status = Scan::Added;
     return scan;
@@ -292,7 +293,7 @@ bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString 
         *error =
             m_data.lastErrorText().isEmpty() ? QStringLiteral("Error") : m_data.lastErrorText();
     if (ok)
-        appState().DataChanged = true;
+        StockChanges::post();
     return ok;
 }
 

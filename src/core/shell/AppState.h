@@ -24,7 +24,7 @@ public:
     QString SupervisorPassword;
     QString AppDir;          // data folder, ends in a separator
     bool FirstShow = true;   // true until the first show completes
-    bool DataChanged = true; // stock is stale
+    bool DataChanged = true; // stock is stale: StockChanges::post, taken by StoreChk
     bool Restarting = false; // closing to start again: no questions
 
     // ThisYear from the clock, then WorkDate from CurYear (see recomputeWorkDate).

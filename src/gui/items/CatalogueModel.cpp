@@ -5,13 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QTimer>
 
 #include <algorithm>
 
 CatalogueModel::CatalogueModel(TDataFormSQL &data, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_data(data)
+    : ChunkedRowsModel(parent)
     , m_catalogue(data)
 {
     for (int c = 0; c < ColumnCount; ++c)
@@ -25,30 +23,16 @@ void CatalogueModel::setColumns(const QList<int> &columns)
     endResetModel();
 }
 
-void CatalogueModel::reload()
+void CatalogueModel::clearRows()
 {
-    ++m_generation;
-    beginResetModel();
-    m_list.clear(!m_filter.isEmpty());
-    m_failed = false;
-    m_loading = true;
+    ChunkedRowsModel::clearRows();
     m_reserved = false;
     if (!m_fixedChunk)
         m_chunk = kFirstChunk;
-    endResetModel();
-    loadStep();
 }
 
-void CatalogueModel::finishLoading()
+bool CatalogueModel::readStep()
 {
-    while (m_loading)
-        loadStep();
-}
-
-void CatalogueModel::loadStep()
-{
-    if (!m_loading)
-        return;
     bool ok = false;
     if (!m_reserved && m_list.total() > 0) {
         // Room for every row at once (growing the list would need twice its
@@ -70,26 +54,10 @@ void CatalogueModel::loadStep()
         m_chunk = int(std::clamp(kStepNanoseconds / perRow, 500.0, 50000.0));
     }
     if (!ok)
-        m_failed = true;
+        setFailed();
     const bool last = !ok || int(chunk.size()) < asked;
-    if (!chunk.empty()) {
-        m_list.append(
-            std::move(chunk), [this](const CatalogueRow &row) { return matches(row); },
-            [this](int first, int last) { beginInsertRows({}, first, last); },
-            [this] { endInsertRows(); });
-        emit countChanged(rowCount());
-    }
-    if (last) {
-        m_loading = false;
-        emit countChanged(rowCount());
-        emit loadingFinished();
-        return;
-    }
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation)
-            loadStep();
-    });
+    appendRows(std::move(chunk));
+    return !last;
 }
 
 bool CatalogueModel::matches(const CatalogueRow &row) const
@@ -107,11 +75,7 @@ void CatalogueModel::setFilterText(const QString &text)
     // A longer text only drops rows of the current list.
     const bool narrowing = !m_filter.isEmpty() && text.contains(m_filter, Qt::CaseInsensitive);
     m_filter = text;
-    beginResetModel();
-    m_list.setFilter(!m_filter.isEmpty(), narrowing,
-                     [this](const CatalogueRow &row) { return matches(row); });
-    endResetModel();
-    emit countChanged(rowCount());
+    applyFilter(narrowing);
 }
 
 void CatalogueModel::rebuildVisible()
@@ -125,11 +89,6 @@ int CatalogueModel::itemIdAt(int row) const
     return r ? r->itemId : 0;
 }
 
-const CatalogueRow *CatalogueModel::rowAt(int row) const
-{
-    return m_list.at(row);
-}
-
 int CatalogueModel::rowOfItem(int itemId) const
 {
     return m_list.find([itemId](const CatalogueRow &r) { return r.itemId == itemId; });
@@ -137,7 +96,7 @@ int CatalogueModel::rowOfItem(int itemId) const
 
 void CatalogueModel::refreshItem(int itemId)
 {
-    if (m_loading) {
+    if (isLoading()) {
         reload();
         return;
     }
@@ -172,13 +131,6 @@ void CatalogueModel::removeItem(int itemId)
     rebuildVisible();
     endResetModel();
     emit countChanged(rowCount());
-}
-
-int CatalogueModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return m_list.count();
 }
 
 int CatalogueModel::columnCount(const QModelIndex &parent) const

@@ -6,77 +6,14 @@
 
 #include <QLineEdit>
 #include <QLocale>
-#include <QTimer>
 
 #include <algorithm>
 
 OpeningStockModel::OpeningStockModel(TDataFormSQL &data, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_data(data)
+    : CursorRowsModel(data, OpeningStock::listStatement(), &OpeningStock::readRow, parent)
     , m_stock(data)
 {
     connect(&m_data, &TDataFormSQL::aboutToClose, this, &OpeningStockModel::stop);
-}
-
-void OpeningStockModel::stop()
-{
-    ++m_generation;
-    m_cursor.close();
-    if (m_loading) {
-        m_loading = false;
-        emit loadingFinished();
-    }
-}
-
-void OpeningStockModel::reload()
-{
-    stop();
-    beginResetModel();
-    m_list.clear(!m_filter.isEmpty());
-    m_failed = false;
-    m_error.clear();
-    endResetModel();
-    if (!m_cursor.open(m_data, OpeningStock::listStatement(), {}, &OpeningStock::readRow)) {
-        m_failed = true;
-        m_error = m_cursor.error();
-        emit countChanged(0);
-        emit loadingFinished();
-        return;
-    }
-    m_loading = true;
-    loadStep();
-}
-
-void OpeningStockModel::finishLoading()
-{
-    while (m_loading)
-        loadStep();
-}
-
-void OpeningStockModel::loadStep()
-{
-    if (!m_loading)
-        return;
-    std::vector<OpeningStockRow> chunk;
-    chunk.reserve(size_t(m_chunk));
-    if (m_cursor.fetch(chunk, m_chunk) > 0) {
-        m_list.append(
-            std::move(chunk), [this](const OpeningStockRow &row) { return matches(row); },
-            [this](int first, int last) { beginInsertRows({}, first, last); },
-            [this] { endInsertRows(); });
-        emit countChanged(rowCount());
-    }
-    if (!m_cursor.isOpen()) {
-        m_loading = false;
-        emit countChanged(rowCount());
-        emit loadingFinished();
-        return;
-    }
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation)
-            loadStep();
-    });
 }
 
 bool OpeningStockModel::matches(const OpeningStockRow &row) const
@@ -91,16 +28,7 @@ void OpeningStockModel::setFilterText(const QString &text)
         return;
     const bool narrowing = text.contains(m_filter, Qt::CaseInsensitive);
     m_filter = text;
-    beginResetModel();
-    m_list.setFilter(!m_filter.isEmpty(), narrowing,
-                     [this](const OpeningStockRow &row) { return matches(row); });
-    endResetModel();
-    emit countChanged(rowCount());
-}
-
-const OpeningStockRow *OpeningStockModel::rowAt(int row) const
-{
-    return m_list.at(row);
+    applyFilter(narrowing);
 }
 
 int OpeningStockModel::rowOfItem(int itemId) const
@@ -121,13 +49,6 @@ bool OpeningStockModel::parseNumber(const QString &text, double *out)
 QString OpeningStockModel::editText(double value)
 {
     return QLocale::c().toString(value, 'g', 15);
-}
-
-int OpeningStockModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return m_list.count();
 }
 
 int OpeningStockModel::columnCount(const QModelIndex &parent) const

@@ -5,75 +5,12 @@
 #include "gui/shell/GridLayoutStore.h"
 
 #include <QLocale>
-#include <QTimer>
 
 StockModel::StockModel(TDataFormSQL &data, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_data(data)
+    : CursorRowsModel(data, StoreChk::listStatement(), &StoreChk::readRow, parent)
 {
     // A query must not outlive its connection.
     connect(&m_data, &TDataFormSQL::aboutToClose, this, &StockModel::stop);
-}
-
-void StockModel::stop()
-{
-    ++m_generation;
-    m_cursor.close();
-    if (m_loading) {
-        m_loading = false;
-        emit loadingFinished();
-    }
-}
-
-void StockModel::reload()
-{
-    stop();
-    beginResetModel();
-    m_list.clear(filtered());
-    m_failed = false;
-    m_error.clear();
-    endResetModel();
-    if (!m_cursor.open(m_data, StoreChk::listStatement(), {}, &StoreChk::readRow)) {
-        m_failed = true;
-        m_error = m_cursor.error();
-        emit countChanged(0);
-        emit loadingFinished();
-        return;
-    }
-    m_loading = true;
-    loadStep();
-}
-
-void StockModel::finishLoading()
-{
-    while (m_loading)
-        loadStep();
-}
-
-void StockModel::loadStep()
-{
-    if (!m_loading)
-        return;
-    std::vector<StockRow> chunk;
-    chunk.reserve(size_t(m_chunk));
-    if (m_cursor.fetch(chunk, m_chunk) > 0) {
-        m_list.append(
-            std::move(chunk), [this](const StockRow &row) { return matches(row); },
-            [this](int first, int last) { beginInsertRows({}, first, last); },
-            [this] { endInsertRows(); });
-        emit countChanged(rowCount());
-    }
-    if (!m_cursor.isOpen()) {
-        m_loading = false;
-        emit countChanged(rowCount());
-        emit loadingFinished();
-        return;
-    }
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation)
-            loadStep();
-    });
 }
 
 bool StockModel::matches(const StockRow &row) const
@@ -90,10 +27,7 @@ void StockModel::setFilter(const QString &text, bool downOnly)
     const bool narrowing = text.contains(m_text, Qt::CaseInsensitive) && (downOnly || !m_downOnly);
     m_text = text;
     m_downOnly = downOnly;
-    beginResetModel();
-    m_list.setFilter(filtered(), narrowing, [this](const StockRow &row) { return matches(row); });
-    endResetModel();
-    emit countChanged(rowCount());
+    applyFilter(narrowing);
 }
 
 void StockModel::setMoneyDecimals(int decimals)
@@ -103,16 +37,6 @@ void StockModel::setMoneyDecimals(int decimals)
     m_decimals = decimals;
     if (rowCount() > 0)
         emit dataChanged(index(0, CostRate), index(rowCount() - 1, CostRate));
-}
-
-const StockRow *StockModel::rowAt(int row) const
-{
-    return m_list.at(row);
-}
-
-int StockModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_list.count();
 }
 
 int StockModel::columnCount(const QModelIndex &parent) const

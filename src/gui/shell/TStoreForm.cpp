@@ -3,6 +3,7 @@
 #include "ui_TStoreForm.h"
 
 #include "core/data/TDataFormSQL.h"
+#include "core/documents/DocumentKinds.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
 #include "gui/accounts/NamesPage.h"
@@ -56,16 +57,6 @@ bool systemPowerOff(int flags)
     return false;
 #endif
 }
-
-// Document kinds of the invoices page, as the document actions open them.
-enum DocumentKind {
-    Purchases = 0,
-    Sales = 1,
-    PriceLists = 2,
-    ReturnsToUs = 3,
-    ReturnsFromUs = 4,
-    Manufacturing = 5
-};
 
 } // namespace
 
@@ -161,20 +152,20 @@ void TStoreForm::wireActions()
     };
     // The document actions open the invoices page; the document kind is
     // chosen there.
-    const auto toDocuments = [this](const char *name, int kind) {
+    const auto toDocuments = [this](const char *name, DocKind kind) {
         connect(m_actions->action(QString::fromLatin1(name)), &QAction::triggered, this,
                 [this, kind] {
                     GoTab(StorePages::Purchase);
                     if (currentPage() == StorePages::Purchase)
-                        emit documentKindRequested(kind);
+                        emit documentKindRequested(int(kind));
                 });
     };
-    toDocuments("SaleAction", Sales);
-    toDocuments("PListAction", PriceLists);
-    toDocuments("BToUAction", ReturnsToUs);
-    toDocuments("BFromUsAction", ReturnsFromUs);
-    toDocuments("PurAction", Purchases);
-    toDocuments("IndAction", Manufacturing);
+    toDocuments("SaleAction", DocKind::Sale);
+    toDocuments("PListAction", DocKind::PriceList);
+    toDocuments("BToUAction", DocKind::BackToUs);
+    toDocuments("BFromUsAction", DocKind::BackFromUs);
+    toDocuments("PurAction", DocKind::Purchase);
+    toDocuments("IndAction", DocKind::Manufacturing);
     toPage("SumAction", StorePages::Sum);
     toPage("CodeAction", StorePages::ItemCode);
     toPage("StoreAction", StorePages::Store);

@@ -6,10 +6,10 @@
 
 #include "admin/AdminCommands.h"
 #include "core/accounts/Money.h"
-#include "core/data/DataGenerator.h"
 #include "core/data/DbSettings.h"
 #include "core/data/YearDatabases.h"
 #include "core/shell/Password.h"
+#include "tools/DataGenerator.h"
 
 #include <QCryptographicHash>
 #include <QHash>

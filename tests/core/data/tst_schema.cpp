@@ -113,6 +113,8 @@ private slots:
     void systemAccountsAndNoUser();
     void serialNumbersNeedTheirLine();
     void fixedDatabaseName();
+    void everyObjectHasItsVersion();
+    void olderVersionsLackLaterObjects();
 };
 
 void TestSchema::everyTableAndColumn()
@@ -284,6 +286,80 @@ void TestSchema::fixedDatabaseName()
         YearDatabases::years(
             {"QarvelDATA2011", "QarvelDATABR2012", "QarvelDATA2013", "QarvelDATAxxxx"}, "DATA"),
         QList<int>({2011, 2013}));
+}
+
+// The versions of the definitions hold together: the current version is
+// the last upgrade's, nothing names a version beyond it, a part never comes
+// before the table it belongs to, and a table's added columns follow its
+// older ones (the upgrade appends them, so a fresh table must list them in
+// that order too).
+void TestSchema::everyObjectHasItsVersion()
+{
+    const int current = Schema::currentVersion();
+    QCOMPARE(Schema::definedVersion(), current);
+    QCOMPARE(SchemaUpgrade::lastStepVersion(), current);
+    for (const TableDef &t : Schema::tables()) {
+        QVERIFY2(t.since >= Schema::kBaseVersion && t.since <= current, qPrintable(t.name));
+        int previous = t.since;
+        for (const ColumnDef &c : t.columns) {
+            const QString what = t.name + u'.' + c.name;
+            QVERIFY2(c.since >= t.since && c.since <= current, qPrintable(what));
+            QVERIFY2(c.since >= previous, qPrintable(what + " comes before an older column"));
+            previous = c.since;
+            for (const ColumnShape &shape : c.earlier)
+                QVERIFY2(shape.until > c.since && shape.until <= current, qPrintable(what));
+        }
+        for (const ForeignKeyDef &k : t.foreignKeys) {
+            QVERIFY2(k.since >= t.column(k.column)->since && k.since <= current,
+                     qPrintable(k.name));
+            const TableDef *target = Schema::table(k.refTable);
+            QVERIFY2(target && target->since <= k.since, qPrintable(k.name));
+        }
+        for (const IndexDef &i : t.indexes) {
+            QVERIFY2(i.since >= t.since && i.since <= current, qPrintable(i.name));
+            for (const QString &c : i.columns)
+                QVERIFY2(t.column(c) && t.column(c)->since <= i.since, qPrintable(i.name));
+        }
+    }
+    // The current version's tables are the tables of a fresh database.
+    const QList<TableDef> now = Schema::tablesAt(current), permanent = Schema::permanentTables();
+    QCOMPARE(now.size(), permanent.size());
+    for (int i = 0; i < now.size(); ++i) {
+        QCOMPARE(now[i].name, permanent[i].name);
+        QCOMPARE(now[i].columnNames(), permanent[i].columnNames());
+        QCOMPARE(now[i].foreignKeys.size(), permanent[i].foreignKeys.size());
+        QCOMPARE(now[i].indexes.size(), permanent[i].indexes.size());
+    }
+}
+
+void TestSchema::olderVersionsLackLaterObjects()
+{
+    const QList<TableDef> base = Schema::tablesAt(Schema::kBaseVersion);
+    const auto find = [&base](const QString &name) -> const TableDef * {
+        for (const TableDef &t : base)
+            if (t.name == name)
+                return &t;
+        return nullptr;
+    };
+    QVERIFY(find("Sales"));
+    QVERIFY(!find("SNoFGood"));
+    QVERIFY(!find("Claim"));
+    QVERIFY(!find("SchemaVersion"));
+    QVERIFY(!find("Sales")->column("UID"));
+    QVERIFY(find("Sales")->foreignKeys.isEmpty());
+    QVERIFY(find("Sales")->indexes.isEmpty());
+    QCOMPARE(find("CodeTb")->columnNames().join(u' '),
+             QStringLiteral("ItemID ItemCode Description Kind Location ISize Rate NotLes Note "
+                            "IsService"));
+    // columns changed later, in their shape of then
+    const ColumnDef *km = find("WeekCase")->column("KM");
+    QVERIFY(km);
+    QCOMPARE(km->type, ColType::Float);
+    QVERIFY(km->nullable);
+    QVERIFY(km->defaultSql.isEmpty());
+    QCOMPARE(find("Bank")->column("Options")->size, 255);
+    QCOMPARE(Schema::table("WeekCase")->column("KM")->type, ColType::Int);
+    QCOMPARE(Schema::table("Bank")->column("Options")->size, 0);
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

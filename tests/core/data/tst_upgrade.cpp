@@ -21,6 +21,9 @@ private slots:
     void oldDocumentsWithoutAnyUser();
     void duplicateItemCodesAreReported();
     void probeFindsMissingSerialTable();
+    void everyOlderVersionBecomesCurrent_data();
+    void everyOlderVersionBecomesCurrent();
+    void newerDatabaseIsLeftAlone();
 };
 
 namespace {
@@ -204,6 +207,71 @@ void TestUpgrade::probeFindsMissingSerialTable()
     QVERIFY(SchemaUpgrade::needsUpgrade(year.data()));
     QVERIFY(SchemaUpgrade::DataMaintain(year.data()).ok);
     QVERIFY(!SchemaUpgrade::needsUpgrade(year.data()));
+}
+
+void TestUpgrade::everyOlderVersionBecomesCurrent_data()
+{
+    QTest::addColumn<int>("version");
+    for (int v = Schema::kBaseVersion; v <= Schema::currentVersion(); ++v)
+        QTest::addRow("version %d", v) << v;
+}
+
+// A database of any version the program has had ends equal to a fresh one,
+// and one already current needs nothing.
+void TestUpgrade::everyOlderVersionBecomesCurrent()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(int, version);
+    ScratchYear old(engine, ScratchYear::Content::Empty);
+    QVERIFY2(old.ok(), qPrintable(old.error()));
+    QString error;
+    QVERIFY2(SchemaUpgrade::createSchemaAt(old.data(), version, &error), qPrintable(error));
+    if (version == Schema::kBaseVersion) {
+        QVERIFY(fillOldData(old.data()));
+    } else {
+        // from version 2 on, documents carry their user
+        TDataFormSQL &d = old.data();
+        QVERIFY(d.DoSqlNEW(R"(INSERT INTO "Users"("EID","UName","UKind") VALUES(4,'boss',0))"));
+        for (int total : {10, 20})
+            QVERIFY2(
+                d.DoSqlNEW(R"(INSERT INTO "Sales"("CompanyID","TotalAmount","UID") VALUES(1,?,1))",
+                           {total}),
+                qPrintable(d.lastErrorText()));
+    }
+    QCOMPARE(SchemaUpgrade::storedVersion(old.data()), version);
+    QCOMPARE(SchemaUpgrade::needsUpgrade(old.data()), version < Schema::currentVersion());
+
+    const SchemaUpgrade::Result r = SchemaUpgrade::DataMaintain(old.data());
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fromVersion, version);
+    QCOMPARE(r.toVersion, Schema::currentVersion());
+    if (version == Schema::currentVersion())
+        QVERIFY2(r.done.isEmpty(), qPrintable(r.done.join(", ")));
+    compareLines(SchemaUpgrade::describe(old.data()), freshDescription(engine));
+    QCOMPARE(old.data().scalar(R"(SELECT count(*) FROM "Sales")").toInt(), 2);
+}
+
+// A database of a newer program keeps what that version added: fitting it
+// to this program's tables would drop it.
+void TestUpgrade::newerDatabaseIsLeftAlone()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const int newer = Schema::currentVersion() + 1;
+    QVERIFY(d.DoSqlNEW(R"(UPDATE "SchemaVersion" SET "Version"=?)", {newer}));
+    QVERIFY(d.DoSqlNEW(R"(ALTER TABLE "CodeTb" ADD COLUMN "Later" integer)"));
+    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "CodeTb"("ItemCode","Later") VALUES('N1',5))"));
+    const QStringList before = SchemaUpgrade::describe(d);
+
+    const SchemaUpgrade::Result r = SchemaUpgrade::DataMaintain(d);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QString::number(newer)), qPrintable(r.error));
+    QCOMPARE(r.toVersion, newer);
+    QCOMPARE(SchemaUpgrade::describe(d), before);
+    QCOMPARE(d.scalar(R"(SELECT "Later" FROM "CodeTb" WHERE "ItemCode"='N1')").toInt(), 5);
+    QVERIFY(!SchemaUpgrade::needsUpgrade(d));
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

@@ -1,14 +1,14 @@
-#include "core/data/DataGenerator.h"
+#include "tools/DataGenerator.h"
 
 #include "core/accounts/Money.h"
-
-#include "core/data/DataGeneratorText.h"
-#include "core/data/SeededRandom.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
+#include "core/documents/DocumentKinds.h"
 #include "core/shell/Clock.h"
 #include "core/shell/Password.h"
 #include "core/shell/Users.h"
+#include "tools/DataGeneratorText.h"
+#include "tools/SeededRandom.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -29,23 +29,39 @@ constexpr int kMaxLines = 40;         // lines of one document, at most
 constexpr int kOpenMinutes = 14 * 60; // documents are dated 08:00 .. 22:00
 constexpr int kRowsPerStatement = 64;
 
-// The six document kinds, in the program's kind order.
+// How much of each document kind is made, in the program's kind order; the
+// kinds' tables come from DocumentKinds.
 struct KindDef
 {
-    const char *header;
-    const char *lines;
-    const char *products; // second line table (manufacturing), else null
-    double lineShare;     // part of all lines
-    double meanLines;     // lines per document on average
+    double lineShare; // part of all lines
+    double meanLines; // lines per document on average
     int minLines;
 };
 
-const KindDef kKinds[6] = {
-    {"InvoiceS", "InvOne", nullptr, 0.20, 14.0, 1},  {"Sales", "SaleOne", nullptr, 0.62, 6.0, 1},
-    {"PListS", "PListOne", nullptr, 0.05, 8.0, 1},   {"BToUsS", "BToUsOne", nullptr, 0.04, 2.5, 1},
-    {"BFromUsS", "BFrUsOne", nullptr, 0.03, 4.0, 1}, {"IndTB", "IndInTB", "IndOutTB", 0.06, 8.0, 2},
+const KindDef kKinds[DocumentKinds::kCount] = {
+    {0.20, 14.0, 1}, {0.62, 6.0, 1}, {0.05, 8.0, 1}, {0.04, 2.5, 1}, {0.03, 4.0, 1}, {0.06, 8.0, 2},
 };
-enum Kind { Purchase = 0, Sale, PriceList, BackToUs, BackFromUs, Manufacturing };
+constexpr int Purchase = int(DocKind::Purchase);
+constexpr int Sale = int(DocKind::Sale);
+constexpr int PriceList = int(DocKind::PriceList);
+constexpr int BackToUs = int(DocKind::BackToUs);
+constexpr int BackFromUs = int(DocKind::BackFromUs);
+constexpr int Manufacturing = int(DocKind::Manufacturing);
+
+// The header table, the line table and the product line table (empty but
+// for manufacturing) of kind k.
+const QString &headerOf(int k)
+{
+    return DocumentKinds::get(k).headerTable;
+}
+const QString &linesOf(int k)
+{
+    return DocumentKinds::get(k).lineTable;
+}
+const QString &productsOf(int k)
+{
+    return DocumentKinds::get(k).outLineTable;
+}
 
 QString q(const QString &identifier)
 {
@@ -412,8 +428,8 @@ struct DataGenerator::Impl
             Range &r = pendingTotals[k];
             if (r.to < r.from)
                 continue;
-            const QString header = QString::fromLatin1(kKinds[k].header);
-            const QString lines = QString::fromLatin1(kKinds[k].lines);
+            const QString &header = headerOf(k);
+            const QString &lines = linesOf(k);
             // Stored as printed: line amounts and total rounded to the money
             // decimals (a number of the program, not user text) as
             // Money::round rounds them: half away from zero on the decimal
@@ -954,7 +970,9 @@ bool DataGenerator::Impl::makeDocuments()
         if (kindDocs[k] == 0)
             continue;
         const KindDef &def = kKinds[k];
-        const QString headerTable = QString::fromLatin1(def.header);
+        const QString &headerTable = headerOf(k);
+        const QString &lineTable = linesOf(k);
+        const QString &productTable = productsOf(k);
         QStringList headerCols{"InvID", "CompanyID", "Date1",     "Cash", "TotalAmount",
                                "Note",  "Discount",  "StartTime", "UID"};
         if (k == Purchase)
@@ -966,18 +984,16 @@ bool DataGenerator::Impl::makeDocuments()
                        << "DeleverTime";
         BatchInserter *headers = inserter(headerTable, headerCols);
         const QStringList lineCols{"ID", "InvID", "ItemID", "Quantity", "Rate1", "Note"};
-        BatchInserter *lines =
-            headers ? inserter(QString::fromLatin1(def.lines), lineCols) : nullptr;
+        BatchInserter *lines = headers ? inserter(lineTable, lineCols) : nullptr;
         BatchInserter *products = nullptr;
-        if (lines && def.products)
-            products = inserter(QString::fromLatin1(def.products), lineCols);
-        if (!headers || !lines || (def.products && !products))
+        if (lines && !productTable.isEmpty())
+            products = inserter(productTable, lineCols);
+        if (!headers || !lines || (!productTable.isEmpty() && !products))
             return false;
         int invId = int(maxOf(headerTable, QStringLiteral("InvID"))) + 1;
-        int lineId = int(maxOf(QString::fromLatin1(def.lines), QStringLiteral("ID"))) + 1;
-        int productId = def.products
-            ? int(maxOf(QString::fromLatin1(def.products), QStringLiteral("ID"))) + 1
-            : 0;
+        int lineId = int(maxOf(lineTable, QStringLiteral("ID"))) + 1;
+        int productId =
+            productTable.isEmpty() ? 0 : int(maxOf(productTable, QStringLiteral("ID"))) + 1;
         if (!error.isEmpty())
             return false;
 
@@ -1165,9 +1181,9 @@ bool DataGenerator::Impl::makeDocuments()
                 report(QStringLiteral("documents"), done, allLines);
         }
         summary.rows[headerTable] += headers->rows();
-        summary.rows[QString::fromLatin1(def.lines)] += lines->rows();
+        summary.rows[lineTable] += lines->rows();
         if (products)
-            summary.rows[QString::fromLatin1(def.products)] += products->rows();
+            summary.rows[productTable] += products->rows();
     }
     report(QStringLiteral("documents"), done, allLines);
     return true;
@@ -1340,18 +1356,24 @@ bool DataGenerator::Impl::makeVouchers()
 
 bool DataGenerator::Impl::reseedAll()
 {
-    const QList<QPair<const char *, const char *>> identities = {
-        {"ItemKindID", "ItemKind"}, {"ItemID", "CodeTb"}, {"ID", "Address"},
-        {"UID", "Users"},           {"ID", "FGood"},      {"InvID", "InvoiceS"},
-        {"InvID", "Sales"},         {"InvID", "PListS"},  {"InvID", "BToUsS"},
-        {"InvID", "BFromUsS"},      {"InvID", "IndTB"},   {"ID", "InvOne"},
-        {"ID", "SaleOne"},          {"ID", "PListOne"},   {"ID", "BToUsOne"},
-        {"ID", "BFrUsOne"},         {"ID", "IndInTB"},    {"ID", "IndOutTB"},
-        {"ID", "OldDept"},          {"PID", "Pay"},       {"CID", "Credit"}};
+    QList<QPair<QString, QString>> identities = {{"ItemKindID", "ItemKind"},
+                                                 {"ItemID", "CodeTb"},
+                                                 {"ID", "Address"},
+                                                 {"UID", "Users"},
+                                                 {"ID", "FGood"}};
+    for (int k = 0; k < DocumentKinds::kCount; ++k)
+        identities << qMakePair(QStringLiteral("InvID"), headerOf(k));
+    for (int k = 0; k < DocumentKinds::kCount; ++k) {
+        identities << qMakePair(QStringLiteral("ID"), linesOf(k));
+        if (!productsOf(k).isEmpty())
+            identities << qMakePair(QStringLiteral("ID"), productsOf(k));
+    }
+    identities << qMakePair(QStringLiteral("ID"), QStringLiteral("OldDept"))
+               << qMakePair(QStringLiteral("PID"), QStringLiteral("Pay"))
+               << qMakePair(QStringLiteral("CID"), QStringLiteral("Credit"));
     for (const auto &[column, table] : identities)
-        if (!data.ResetSeed(QString::fromLatin1(column), QString::fromLatin1(table)))
-            return fail(
-                QStringLiteral("%1: %2").arg(QString::fromLatin1(table), data.lastErrorText()));
+        if (!data.ResetSeed(column, table))
+            return fail(QStringLiteral("%1: %2").arg(table, data.lastErrorText()));
     return true;
 }
 
@@ -1457,12 +1479,10 @@ qint64 DataGenerator::documentCount(TDataFormSQL &data, bool *ok)
 {
     qint64 total = 0;
     bool allOk = true;
-    for (const KindDef &k : kKinds) {
+    for (int k = 0; k < DocumentKinds::kCount; ++k) {
         bool one = false;
         total +=
-            data.scalar(
-                    QStringLiteral("SELECT count(*) FROM %1").arg(q(QString::fromLatin1(k.header))),
-                    {}, &one)
+            data.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(q(headerOf(k))), {}, &one)
                 .toLongLong();
         allOk = allOk && one;
     }

@@ -1,6 +1,6 @@
-#include "core/data/DataGeneratorText.h"
+#include "tools/DataGeneratorText.h"
 
-#include "core/data/SeededRandom.h"
+#include "tools/SeededRandom.h"
 
 namespace DataGeneratorText {
 namespace {
