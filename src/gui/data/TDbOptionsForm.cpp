@@ -8,9 +8,9 @@
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/WindowPlace.h"
 
-TDbOptionsForm::TDbOptionsForm(TDataFormSQL &data, QWidget *parent)
+TDbOptionsForm::TDbOptionsForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TDbOptionsForm>())
 {
     m_ui->setupUi(this);

@@ -33,17 +33,17 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-CataloguePage::CataloguePage(TDataFormSQL &data, QWidget *parent)
+CataloguePage::CataloguePage(TDataFormSQL &dataModule, QWidget *parent)
     : QWidget(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::CataloguePage>())
 {
     m_ui->setupUi(this);
     m_codes = &m_ui->CodesTab->ui();
     m_card = &m_ui->CardTab->ui();
     m_kinds = &m_ui->KindsTab->ui();
-    m_model = new CatalogueModel(data, this);
-    m_editor = new TNewItemForm(data, this);
+    m_model = new CatalogueModel(dataModule, this);
+    m_editor = new TNewItemForm(dataModule, this);
     m_editor->setWindowFlag(Qt::Window);
     connectCodes();
 

@@ -24,13 +24,13 @@
 #include <QTabWidget>
 #include <QTableView>
 
-OpeningStockPage::OpeningStockPage(TDataFormSQL &data, QWidget *parent)
+OpeningStockPage::OpeningStockPage(TDataFormSQL &dataModule, QWidget *parent)
     : QWidget(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::OpeningStockPage>())
 {
     m_ui->setupUi(this);
-    m_model = new OpeningStockModel(data, this);
+    m_model = new OpeningStockModel(dataModule, this);
     m_model->setChangeCheck([this] { return allowEdit(); });
 
     m_ui->FGoodEd->installEventFilter(this);

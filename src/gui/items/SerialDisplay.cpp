@@ -5,11 +5,11 @@
 #include <QEvent>
 #include <QHeaderView>
 
-SerialDisplay::SerialDisplay(TDataFormSQL &data, QWidget *parent, const QString &objectName)
+SerialDisplay::SerialDisplay(TDataFormSQL &dataModule, QWidget *parent, const QString &objectName)
     : SerialDisplay(parent)
 {
     setObjectName(objectName);
-    setData(data);
+    setData(dataModule);
 }
 
 SerialDisplay::SerialDisplay(QWidget *parent)
@@ -23,11 +23,11 @@ SerialDisplay::SerialDisplay(QWidget *parent)
     hide();
 }
 
-void SerialDisplay::setData(TDataFormSQL &data)
+void SerialDisplay::setData(TDataFormSQL &dataModule)
 {
     if (!m_data)
         GridLayoutStore::attach(this, objectName());
-    m_data = &data;
+    m_data = &dataModule;
 }
 
 void SerialDisplay::changeEvent(QEvent *event)

@@ -18,14 +18,14 @@
 #include <QStyle>
 #include <QTableView>
 
-StockPage::StockPage(TDataFormSQL &data, QWidget *parent)
+StockPage::StockPage(TDataFormSQL &dataModule, QWidget *parent)
     : QWidget(parent)
-    , m_data(data)
-    , m_chk(data)
+    , m_data(dataModule)
+    , m_chk(dataModule)
     , m_ui(std::make_unique<Ui::StockPage>())
 {
     m_ui->setupUi(this);
-    m_model = new StockModel(data, this);
+    m_model = new StockModel(dataModule, this);
 
     m_ui->UpToDateED->hide();
     m_ui->ReChkStoreBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));

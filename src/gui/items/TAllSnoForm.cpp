@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-TAllSnoForm::TAllSnoForm(TDataFormSQL &data, QWidget *parent)
+TAllSnoForm::TAllSnoForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TAllSnoForm>())
 {
     m_ui->setupUi(this);

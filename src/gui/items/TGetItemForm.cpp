@@ -13,13 +13,13 @@
 #include <QPushButton>
 #include <QTableView>
 
-TGetItemForm::TGetItemForm(TDataFormSQL &data, QWidget *parent)
+TGetItemForm::TGetItemForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TGetItemForm>())
 {
     m_ui->setupUi(this);
     WindowPlace::attach(this);
-    m_model = new CatalogueModel(data, this);
+    m_model = new CatalogueModel(dataModule, this);
     m_model->setColumns({CatalogueModel::Code, CatalogueModel::Description});
     m_ui->FindED->installEventFilter(this);
     QTableView *grid = m_ui->ItemGrd;

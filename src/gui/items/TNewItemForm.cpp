@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TNewItemForm::TNewItemForm(TDataFormSQL &data, QWidget *parent)
+TNewItemForm::TNewItemForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TNewItemForm>())
 {
     m_ui->setupUi(this);
@@ -28,7 +28,7 @@ TNewItemForm::TNewItemForm(TDataFormSQL &data, QWidget *parent)
     // The item's id and the id of the item it is part of are kept, not shown.
     m_ui->ToIDLB->hide();
     m_ui->OfItemIdED->hide();
-    m_picker = new TGetItemForm(data, this);
+    m_picker = new TGetItemForm(dataModule, this);
     connect(m_picker, &QDialog::accepted, this, [this] {
         if (m_picker->selectedItemId() > 0)
             m_ui->OfItemIdED->setText(QString::number(m_picker->selectedItemId()));

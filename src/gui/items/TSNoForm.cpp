@@ -33,11 +33,11 @@ public:
 };
 } // namespace
 
-TSNoForm::TSNoForm(TDataFormSQL &data, QWidget *parent)
+TSNoForm::TSNoForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TSNoForm>())
-    , m_serials(data)
+    , m_serials(dataModule)
 {
     m_ui->setupUi(this);
     WindowPlace::attach(this);

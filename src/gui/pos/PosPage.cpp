@@ -60,14 +60,14 @@ QFont scaled(QFont font, double factor, bool bold)
 
 } // namespace
 
-PosPage::PosPage(TDataFormSQL &data, Session &session, CustomerDisplay &display, QWidget *parent)
+PosPage::PosPage(TDataFormSQL &dataModule, Session &session, CustomerDisplay &display, QWidget *parent)
     : QWidget(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_session(session)
     , m_display(display)
     , m_ui(std::make_unique<Ui::PosPage>())
-    , m_items(data)
-    , m_sale(new PosSale(data, this))
+    , m_items(dataModule)
+    , m_sale(new PosSale(dataModule, this))
     , m_model(new PosLinesModel(this))
 {
     m_ui->setupUi(this);

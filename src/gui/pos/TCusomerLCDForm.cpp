@@ -14,9 +14,9 @@
 #include <QScreen>
 #include <QStandardItemModel>
 
-TCusomerLCDForm::TCusomerLCDForm(TDataFormSQL &data, QWidget *parent)
+TCusomerLCDForm::TCusomerLCDForm(TDataFormSQL &dataModule, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TCusomerLCDForm>())
     , m_orders(new QStandardItemModel(0, 8, this))
     , m_orderLines(new QStandardItemModel(0, 4, this))

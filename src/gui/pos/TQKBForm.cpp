@@ -22,9 +22,9 @@
 
 #include <algorithm>
 
-TQKBForm::TQKBForm(TDataFormSQL &data, Session &session, PosPage &pos, QWidget *parent)
+TQKBForm::TQKBForm(TDataFormSQL &dataModule, Session &session, PosPage &pos, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_data(data)
+    , m_data(dataModule)
     , m_session(session)
     , m_pos(pos)
     , m_ui(std::make_unique<Ui::TQKBForm>())

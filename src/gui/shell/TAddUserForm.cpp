@@ -25,9 +25,9 @@ void check(QButtonGroup *group, int id)
 
 } // namespace
 
-TAddUserForm::TAddUserForm(TDataFormSQL &data, QWidget *parent)
+TAddUserForm::TAddUserForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TAddUserForm>())
 {
     m_ui->setupUi(this);

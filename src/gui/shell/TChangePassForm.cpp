@@ -6,9 +6,9 @@
 #include "gui/shell/WindowPlace.h"
 #include "ui_TChangePassForm.h"
 
-TChangePassForm::TChangePassForm(TDataFormSQL &data, QWidget *parent)
+TChangePassForm::TChangePassForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TChangePassForm>())
 {
     m_ui->setupUi(this);

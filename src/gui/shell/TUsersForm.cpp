@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 
-TUsersForm::TUsersForm(TDataFormSQL &data, QWidget *parent)
+TUsersForm::TUsersForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TUsersForm>())
 {
     m_ui->setupUi(this);
