@@ -92,10 +92,10 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     connect(m_actions->action(QStringLiteral("PrintBillAction")), &QAction::triggered, this,
             &TStoreForm::PrintBillNor);
     installPosPage(*this);
-    installCataloguePage(*this);
+    CataloguePage *codes = installCataloguePage(*this);
     installStockPage(*this); // puts its button onto the codes page
     installBarcodeLabels(*this);
-    installDocumentsPage(*this);
+    installDocumentsPage(*this, *codes);
     installAddressBookPage(*this);
     installMoneyForm(*this);
 
