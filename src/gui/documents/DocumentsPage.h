@@ -18,9 +18,9 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTableView;
-class TGetItemForm;
 class Session;
 class TDataFormSQL;
+class TGetItemForm;
 class TNewInvForm;
 
 namespace Ui {
