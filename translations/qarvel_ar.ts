@@ -232,6 +232,81 @@
     </message>
 </context>
 <context>
+    <name>DocumentHeaderPanel</name>
+    <message>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Tel :</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <source>Total Amount:</source>
+        <translation>المبلغ الإجمالي:</translation>
+    </message>
+    <message>
+        <source>Start Prepare:</source>
+        <translation>بدء التجهيز:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>المستخدم:</translation>
+    </message>
+    <message>
+        <source>T. Amm. Ind Out:</source>
+        <translation>إجمالي المواد المصنعة:</translation>
+    </message>
+    <message>
+        <source>New  Invoice</source>
+        <translation>إضافة فاتورة </translation>
+    </message>
+    <message>
+        <source>Edit Invoice</source>
+        <translation>تعديل فاتورة </translation>
+    </message>
+    <message>
+        <source>Del  Invoice</source>
+        <translation>حذف الفاتورة</translation>
+    </message>
+    <message>
+        <source>Cash / Debit</source>
+        <translation>نقداً / مؤجل</translation>
+    </message>
+    <message>
+        <source>Change Cash / Debit</source>
+        <translation>تغيير نقداً / مؤجل</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>التكلفة</translation>
+    </message>
+    <message>
+        <source>&amp;Pay V.</source>
+        <translation>دفع له</translation>
+    </message>
+    <message>
+        <source>&amp;Credit V.</source>
+        <translation>قبض منه</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>طباعة شيك</translation>
+    </message>
+    <message>
+        <source>Print </source>
+        <translation>طباعة الفاتورة</translation>
+    </message>
+</context>
+<context>
     <name>DocumentLinesModel</name>
     <message>
         <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164"/>
@@ -290,6 +365,53 @@
     </message>
 </context>
 <context>
+    <name>DocumentLinesPanel</name>
+    <message>
+        <source>Barcode</source>
+        <translation>الباركود</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>مواد أولية</translation>
+    </message>
+    <message>
+        <source>Out </source>
+        <translation>مواد مصنعة</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>حذف عنصر</translation>
+    </message>
+    <message>
+        <source>Replace RowLocation</source>
+        <translation>تبديل مواقع الأسطر</translation>
+    </message>
+    <message>
+        <source>New Code</source>
+        <translation>ترميز جديد</translation>
+    </message>
+    <message>
+        <source>Copy Items to Excel</source>
+        <translation>نسخ العناصر لإكسل</translation>
+    </message>
+    <message>
+        <source>Copy Bill Items</source>
+        <translation>نسخ عناصر الفاتورة</translation>
+    </message>
+    <message>
+        <source>Paste Bill Items</source>
+        <translation>لصق عناصر الفاتورة</translation>
+    </message>
+    <message>
+        <source>Copy Bill To File</source>
+        <translation>نسخ عناصر الفاتورة إلى ملف</translation>
+    </message>
+    <message>
+        <source>Paste Bill From File</source>
+        <translation>لصق عناصر الفاتورة من ملف</translation>
+    </message>
+</context>
+<context>
     <name>DocumentListModel</name>
     <message>
         <location filename="../src/gui/documents/DocumentListModel.cpp" line="62"/>
@@ -326,6 +448,21 @@
         <location filename="../src/gui/documents/DocumentListModel.cpp" line="86"/>
         <source>User:</source>
         <translation>المستخدم:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearchBar</name>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Search for Item Code</source>
+        <translation>بحث عن عنصر</translation>
+    </message>
+    <message>
+        <source>Find Previous Item</source>
+        <translation>بحث عن العنصر السابق</translation>
     </message>
 </context>
 <context>
@@ -374,111 +511,6 @@
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="285"/>
-        <source>Search</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="286"/>
-        <source>Search for Item Code</source>
-        <translation>بحث عن عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="287"/>
-        <source>Find Previous Item</source>
-        <translation>بحث عن العنصر السابق</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="288"/>
-        <source>No.</source>
-        <translation>الرقم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="288"/>
-        <source>Date:</source>
-        <translation>التاريخ:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="288"/>
-        <source>Name:</source>
-        <translation>الاسم:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289"/>
-        <source>Tel :</source>
-        <translation>الهاتف:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289"/>
-        <source>Total Amount:</source>
-        <translation>المبلغ الإجمالي:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="289"/>
-        <source>Start Prepare:</source>
-        <translation>بدء التجهيز:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="290"/>
-        <source>User:</source>
-        <translation>المستخدم:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="290"/>
-        <source>T. Amm. Ind Out:</source>
-        <translation>إجمالي المواد المصنعة:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="293"/>
-        <source>New  Invoice</source>
-        <translation>إضافة فاتورة </translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="294"/>
-        <source>Edit Invoice</source>
-        <translation>تعديل فاتورة </translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="295"/>
-        <source>Del  Invoice</source>
-        <translation>حذف الفاتورة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="296"/>
-        <source>Cash / Debit</source>
-        <translation>نقداً / مؤجل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="297"/>
-        <source>Change Cash / Debit</source>
-        <translation>تغيير نقداً / مؤجل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="298"/>
-        <source>Cost</source>
-        <translation>التكلفة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="299"/>
-        <source>&amp;Pay V.</source>
-        <translation>دفع له</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="300"/>
-        <source>&amp;Credit V.</source>
-        <translation>قبض منه</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="301"/>
-        <source>Cheque</source>
-        <translation>طباعة شيك</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="302"/>
-        <source>Print </source>
-        <translation>طباعة الفاتورة</translation>
-    </message>
-    <message>
         <location filename="../src/gui/documents/DocumentsPage.cpp" line="303"/>
         <location filename="../src/gui/documents/DocumentsPage.cpp" line="304"/>
         <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
@@ -492,53 +524,6 @@
         <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
         <source>In</source>
         <translation>مواد أولية</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="306"/>
-        <source>Barcode</source>
-        <translation>الباركود</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="307"/>
-        <source>Delete Item</source>
-        <translation>حذف عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="308"/>
-        <source>Replace RowLocation</source>
-        <translation>تبديل مواقع الأسطر</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="309"/>
-        <source>New Code</source>
-        <translation>ترميز جديد</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="310"/>
-        <source>Copy Items to Excel</source>
-        <translation>نسخ العناصر لإكسل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="311"/>
-        <source>Copy Bill Items</source>
-        <translation>نسخ عناصر الفاتورة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="312"/>
-        <source>Paste Bill Items</source>
-        <translation>لصق عناصر الفاتورة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="313"/>
-        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="70"/>
-        <source>Copy Bill To File</source>
-        <translation>نسخ عناصر الفاتورة إلى ملف</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="314"/>
-        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="93"/>
-        <source>Paste Bill From File</source>
-        <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
     <message>
         <location filename="../src/gui/documents/DocumentsPage.cpp" line="515"/>

@@ -1,10 +1,11 @@
 #include "gui/documents/DocumentsInstall.h"
 
 #include "gui/documents/DocumentsPage.h"
+#include "gui/items/CataloguePage.h"
 #include "gui/items/DocumentSerials.h"
 #include "gui/items/LinePopupEntries.h"
 #include "gui/items/SerialDisplay.h"
-#include "gui/shell/LayoutPlace.h"
+#include "gui/items/TNewItemForm.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/TStoreForm.h"
@@ -22,24 +23,14 @@ namespace {
 void addSerials(DocumentsPage *documents, TDataFormSQL &data)
 {
     auto *serials = new DocumentSerials(*documents, data);
-    LayoutPlace::after(documents, documents->findChild<QTableView *>(QStringLiteral("BillGrd")),
-                       {serials->display()});
-    int at = -1;
-    auto *del = documents->findChild<QPushButton *>(QStringLiteral("InvDelItemBtn"));
-    if (QBoxLayout *buttons = LayoutPlace::holding(documents, del, &at)) {
-        const int end = buttons->count() - 1; // before the stretch
-        buttons->insertWidget(end, serials->itemSnoButton());
-        buttons->insertWidget(end + 1, serials->invoiceSnoButton());
-    }
+    documents->placeUnderLines({serials->display()});
+    documents->placeLineButtons({serials->itemSnoButton(), serials->invoiceSnoButton()});
 }
 
 // Right-click on a line: its stock on hand and unit cost.
 void addLinePopup(DocumentsPage *documents, TDataFormSQL &data)
 {
-    for (const char *name : {"BillGrd", "IndOutGrd"}) {
-        auto *grid = documents->findChild<QTableView *>(QString::fromLatin1(name));
-        if (!grid)
-            continue;
+    for (QTableView *grid : {documents->linesView(), documents->productsView()}) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(grid, &QWidget::customContextMenuRequested, documents,
                          [documents, grid, &data](const QPoint &at) {
@@ -56,18 +47,21 @@ void addLinePopup(DocumentsPage *documents, TDataFormSQL &data)
 
 } // namespace
 
-DocumentsPage *installDocumentsPage(TStoreForm &window)
+DocumentsPage *installDocumentsPage(TStoreForm &window, CataloguePage &codes)
 {
     QWidget *page = window.page(StorePages::Purchase);
-    if (auto *existing = page->findChild<DocumentsPage *>(QStringLiteral("DocumentsPage")))
-        return existing;
     auto *layout = qobject_cast<QBoxLayout *>(page->layout());
     if (!layout) {
         layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    auto *documents = new DocumentsPage(window, page);
+    auto *documents = new DocumentsPage(window.data(), window.session(), page);
     layout->addWidget(documents);
+    QObject::connect(&window, &TStoreForm::documentKindRequested, documents,
+                     &DocumentsPage::PurSale);
+    QObject::connect(documents, &DocumentsPage::newCodeRequested, &codes,
+                     [&codes] { codes.editor()->openInsert(); });
+    documents->setNewCodeAvailable(true);
     addSerials(documents, window.data());
     addLinePopup(documents, window.data());
     window.setPageWork(StorePages::Purchase, [documents] { documents->enterPage(); });

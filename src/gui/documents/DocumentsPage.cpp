@@ -4,9 +4,12 @@
 #include "core/accounts/Money.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/shell/Options.h"
+#include "gui/documents/DocumentHeaderPanel.h"
 #include "gui/documents/DocumentLineDelegate.h"
 #include "gui/documents/DocumentLinesModel.h"
+#include "gui/documents/DocumentLinesPanel.h"
 #include "gui/documents/DocumentListModel.h"
+#include "gui/documents/DocumentSearchBar.h"
 #include "gui/documents/DocumentTexts.h"
 #include "gui/documents/PricePeek.h"
 #include "gui/documents/TNewInvForm.h"
@@ -14,15 +17,17 @@
 #include "gui/print/GridPrinting.h"
 #include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/KeyboardLayout.h"
-#include "gui/shell/PageAppearance.h"
 #include "gui/shell/Session.h"
-#include "gui/shell/TStoreForm.h"
+#include "gui/shell/StorePages.h"
+#include "ui_DocumentHeaderPanel.h"
+#include "ui_DocumentLinesPanel.h"
+#include "ui_DocumentSearchBar.h"
+#include "ui_DocumentsPage.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,17 +38,8 @@
 #include <QTableView>
 
 namespace {
-template<typename T>
-T *named(QWidget *parent, const char *name)
+void setUpGrid(QTableView *view, QAbstractItemModel *model)
 {
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QTableView *grid(QWidget *parent, const char *name, QAbstractItemModel *model)
-{
-    auto *view = named<QTableView>(parent, name);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -52,15 +48,15 @@ QTableView *grid(QWidget *parent, const char *name, QAbstractItemModel *model)
     view->horizontalHeader()->setStretchLastSection(true);
     // The column order is fixed.
     view->horizontalHeader()->setSectionsMovable(false);
-    return view;
 }
 } // namespace
 
-DocumentsPage::DocumentsPage(TStoreForm &window, QWidget *parent)
+DocumentsPage::DocumentsPage(TDataFormSQL &data, Session &session, QWidget *parent)
     : QWidget(parent)
-    , m_window(window)
+    , m_ui(std::make_unique<Ui::DocumentsPage>())
+    , m_data(data)
+    , m_session(session)
 {
-    setObjectName(QStringLiteral("DocumentsPage"));
     m_list = new DocumentListModel(this);
     m_lines = new DocumentLinesModel(false, this);
     m_products = new DocumentLinesModel(true, this);
@@ -68,65 +64,49 @@ DocumentsPage::DocumentsPage(TStoreForm &window, QWidget *parent)
     m_products->setObjectName(QStringLiteral("IndOutSQL"));
     m_lines->setPoster([this](const DocumentLine &l) { return postLine(l, false); });
     m_products->setPoster([this](const DocumentLine &l) { return postLine(l, true); });
-    m_editor = new TNewInvForm(window.data(), this);
+    m_editor = new TNewInvForm(data, this);
     m_editor->setWindowFlag(Qt::Window);
-    m_chooser = new TGetItemForm(window.data(), this);
+    m_chooser = new TGetItemForm(data, this);
     m_chooser->setObjectName(QStringLiteral("LookItem"));
-    window.session().registerPanelWidth(QStringLiteral("LookItem.width"), m_chooser);
+    session.registerPanelWidth(QStringLiteral("LookItem.width"), m_chooser);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_tabs = named<QTabBar>(this, "PurSalePC");
+    m_ui->setupUi(this);
+    setUpParts();
+    session.registerPagePanel(StorePages::Purchase, m_ui->InvPanel);
     for (int k = 0; k < DocumentKinds::kCount; ++k)
         m_tabs->addTab(QString());
     m_tabs->setCurrentIndex(int(DocKind::Sale));
-    outer->addWidget(m_tabs);
-
-    m_panel = named<QWidget>(this, "InvPanel");
-    window.session().registerPagePanel(StorePages::Purchase, m_panel);
-    m_panel->setAutoFillBackground(true);
-    outer->addWidget(m_panel, 1);
-    auto *layout = new QVBoxLayout(m_panel);
-
-    auto *top = new QHBoxLayout;
-    m_title = named<QLabel>(m_panel, "PurLB");
     QFont titleFont = m_title->font();
-    titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     m_title->setFont(titleFont);
-    top->addWidget(m_title);
-    top->addStretch();
-    m_findLabel = new QLabel(m_panel);
-    m_find = named<QLineEdit>(m_panel, "CompBFind");
-    m_find->setClearButtonEnabled(true);
     m_find->installEventFilter(this);
-    m_findCode = named<QCheckBox>(m_panel, "FindCodeCB");
-    m_findCodeEd = named<QLineEdit>(m_panel, "FindCodeEDI");
-    m_findCodeEd->setReadOnly(true);
     m_findCodeEd->installEventFilter(this);
-    m_jump = named<QPushButton>(m_panel, "JBtn");
-    m_peek = new PricePeek(m_panel);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_findLabel, m_find, m_findCode,
-                                                       m_findCodeEd, m_jump, m_peek})
-        top->addWidget(w);
-    layout->addLayout(top);
+    m_scan->installEventFilter(this);
 
-    auto *split = new QSplitter(Qt::Vertical, m_panel);
-    auto *upper = new QWidget(split);
-    auto *upperLayout = new QHBoxLayout(upper);
-    upperLayout->setContentsMargins(0, 0, 0, 0);
-    m_listView = grid(upper, "InvGrd", m_list);
-    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpGrid(m_listView, m_list);
     const int widths[] = {50, 140, 170, 90, 60};
     for (int c = 0; c < 5; ++c)
         m_listView->setColumnWidth(c, widths[c]);
     GridLayoutStore::attach(m_listView, QStringLiteral("InvGrd"));
-    upperLayout->addWidget(m_listView, 2);
-    upperLayout->addWidget(buildHeaderView(), 3);
-    split->addWidget(upper);
-    split->addWidget(buildLines());
-    split->setStretchFactor(1, 2);
-    layout->addWidget(split, 1);
+    m_ui->InvSplitter->setStretchFactor(1, 2);
+
+    setUpGrid(m_billGrid, m_lines);
+    setUpGrid(m_outGrid, m_products);
+    m_billGrid->setItemDelegate(new DocumentLineDelegate(m_billGrid));
+    m_outGrid->setItemDelegate(new DocumentLineDelegate(m_outGrid));
+    for (auto c : {DocumentLinesModel::ItemKind, DocumentLinesModel::ISize})
+        m_outGrid->setColumnHidden(c, true);
+    for (QTableView *view : {m_billGrid, m_outGrid}) {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        view->setColumnWidth(DocumentLinesModel::No1, 40);
+        view->setColumnWidth(DocumentLinesModel::ItemCode, 120);
+        view->setColumnWidth(DocumentLinesModel::Description, 220);
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &DocumentsPage::lineMoved);
+    }
+    GridLayoutStore::attach(m_billGrid, QStringLiteral("BillGRD"));
+    GridLayoutStore::attach(m_outGrid, QStringLiteral("IndOutGrd"));
 
     m_findCodeEd->hide();
     m_jump->hide();
@@ -147,125 +127,6 @@ DocumentsPage::DocumentsPage(TStoreForm &window, QWidget *parent)
     connect(m_delInv, &QPushButton::clicked, this, &DocumentsPage::DelInvBtnClick);
     connect(m_changeCash, &QPushButton::clicked, this, &DocumentsPage::ChangeCashDebitBtnClick);
     connect(m_cost, &QPushButton::clicked, this, &DocumentsPage::CostBtnClick);
-    connect(m_editor, &TNewInvForm::saved, this, [this](int invId, bool) {
-        reloadList(invId);
-        refreshTotals();
-    });
-    connect(m_editor, &TNewInvForm::closed, this, [this] { m_billGrid->setFocus(); });
-    connect(&window, &TStoreForm::documentKindRequested, this, &DocumentsPage::PurSale);
-    connect(&window, &TStoreForm::optionsApplied, this, &DocumentsPage::applyTabOptions);
-    applyTabOptions();
-    retranslate();
-    updateButtons();
-}
-
-QWidget *DocumentsPage::buildHeaderView()
-{
-    auto *box = named<QWidget>(m_panel, "InvHeaderPanel");
-    auto *form = new QGridLayout(box);
-    const char *names[HCount] = {"InvIdEd",       "Date1LB",     "ANameLB", "TelNo1LB",
-                                 "TotalAmountLB", "StartTimeLB", "UNameLB", "IndOutSumLB"};
-    for (int i = 0; i < HCount; ++i) {
-        m_headLabels[i] = new QLabel(box);
-        m_headValues[i] = named<QLabel>(box, names[i]);
-        m_headValues[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addWidget(m_headLabels[i], i / 2, (i % 2) * 2);
-        form->addWidget(m_headValues[i], i / 2, (i % 2) * 2 + 1);
-    }
-    QFont big = m_headValues[HTotal]->font();
-    big.setBold(true);
-    m_headValues[HTotal]->setFont(big);
-    m_cashLabel = named<QLabel>(box, "CashLB");
-    m_cashLabel->setFrameShape(QFrame::StyledPanel);
-    m_cashLabel->setAlignment(Qt::AlignCenter);
-    m_discountLabel = named<QLabel>(box, "DiscountLB1");
-    form->addWidget(m_cashLabel, HCount / 2, 0);
-    form->addWidget(m_discountLabel, HCount / 2, 1, 1, 3);
-
-    auto *buttons = new QHBoxLayout;
-    m_newInv = named<QPushButton>(box, "NewInvBtn");
-    m_editInv = named<QPushButton>(box, "EditInvBtn");
-    m_delInv = named<QPushButton>(box, "DelInvBtn");
-    m_changeCash = named<QPushButton>(box, "ChangeCashDebitBtn");
-    m_cost = named<QPushButton>(box, "CostBtn");
-    m_pay = named<QPushButton>(box, "InvPayBtn");
-    m_credit = named<QPushButton>(box, "InvCrdBtn");
-    m_cheque = named<QPushButton>(box, "ChequeBtn");
-    m_print = named<QPushButton>(box, "PrintSalBtn");
-    auto *row2 = new QHBoxLayout;
-    for (QPushButton *b : {m_newInv, m_editInv, m_delInv, m_changeCash})
-        buttons->addWidget(b);
-    for (QPushButton *b : {m_cost, m_pay, m_credit, m_cheque, m_print})
-        row2->addWidget(b);
-    form->addLayout(buttons, HCount / 2 + 1, 0, 1, 4);
-    form->addLayout(row2, HCount / 2 + 2, 0, 1, 4);
-    return box;
-}
-
-QWidget *DocumentsPage::buildLines()
-{
-    auto *box = named<QWidget>(m_panel, "InvLinesPanel");
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *scanRow = new QHBoxLayout;
-    m_gridTitle = named<QLabel>(box, "InOutLB");
-    m_scanLabel = new QLabel(box);
-    m_scan = named<QLineEdit>(box, "InvBarCodeEd");
-    m_scan->installEventFilter(this);
-    QFont titleFont = m_gridTitle->font();
-    titleFont.setBold(true);
-    m_gridTitle->setFont(titleFont);
-    m_gridTitle->setFrameShape(QFrame::StyledPanel);
-    m_gridTitle->setMinimumWidth(120);
-    m_gridTitle->setAlignment(Qt::AlignCenter);
-    scanRow->addWidget(m_scanLabel);
-    scanRow->addWidget(m_scan, 1);
-    scanRow->addStretch();
-    scanRow->addWidget(m_gridTitle);
-    layout->addLayout(scanRow);
-    m_inLabel = new QLabel(box);
-    layout->addWidget(m_inLabel);
-
-    m_billGrid = grid(box, "BillGrd", m_lines);
-    m_billGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                | QAbstractItemView::AnyKeyPressed);
-    m_outGrid = grid(box, "IndOutGrd", m_products);
-    m_outGrid->setEditTriggers(m_billGrid->editTriggers());
-    m_billGrid->setItemDelegate(new DocumentLineDelegate(m_billGrid));
-    m_outGrid->setItemDelegate(new DocumentLineDelegate(m_outGrid));
-    for (auto c : {DocumentLinesModel::ItemKind, DocumentLinesModel::ISize})
-        m_outGrid->setColumnHidden(c, true);
-    m_outLabel = new QLabel(box);
-    for (QTableView *view : {m_billGrid, m_outGrid}) {
-        view->installEventFilter(this);
-        view->viewport()->installEventFilter(this);
-        view->setColumnWidth(DocumentLinesModel::No1, 40);
-        view->setColumnWidth(DocumentLinesModel::ItemCode, 120);
-        view->setColumnWidth(DocumentLinesModel::Description, 220);
-        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                &DocumentsPage::lineMoved);
-    }
-    GridLayoutStore::attach(m_billGrid, QStringLiteral("BillGRD"));
-    GridLayoutStore::attach(m_outGrid, QStringLiteral("IndOutGrd"));
-    layout->addWidget(m_billGrid, 2);
-    layout->addWidget(m_outLabel);
-    layout->addWidget(m_outGrid, 1);
-
-    auto *buttons = new QHBoxLayout;
-    m_delItem = named<QPushButton>(box, "InvDelItemBtn");
-    m_moveItem = named<QPushButton>(box, "MoveItemBtn");
-    m_newCode = named<QPushButton>(box, "InvAddNewItemBtn");
-    m_toExcel = named<QPushButton>(box, "ToExcelOneInvBtn");
-    m_copy = named<QPushButton>(box, "CopyItemsBtn");
-    m_paste = named<QPushButton>(box, "PasteItemsBtn");
-    m_copyFile = named<QPushButton>(box, "CopyToFileBtn");
-    m_pasteFile = named<QPushButton>(box, "PasteFromFileBtn");
-    for (QPushButton *b :
-         {m_delItem, m_moveItem, m_newCode, m_toExcel, m_copy, m_paste, m_copyFile, m_pasteFile})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
     connect(m_print, &QPushButton::clicked, this, &DocumentsPage::PrintSalBtnClick);
     GridPrinting::connectCopy(m_toExcel, [this] { return activeView(); });
     connect(m_delItem, &QPushButton::clicked, this, &DocumentsPage::InvDelItemBtnClick);
@@ -277,7 +138,93 @@ QWidget *DocumentsPage::buildLines()
     connect(m_pasteFile, &QPushButton::clicked, this, &DocumentsPage::PasteFromFileBtnClick);
     connect(m_chooser, &QDialog::accepted, this, &DocumentsPage::chooserAccepted);
     connect(m_chooser, &QDialog::rejected, this, [this] { activeView()->setFocus(); });
-    return box;
+    connect(m_editor, &TNewInvForm::saved, this, [this](int invId, bool) {
+        reloadList(invId);
+        refreshTotals();
+    });
+    connect(m_editor, &TNewInvForm::closed, this, [this] { m_billGrid->setFocus(); });
+    connect(&session, &Session::optionsApplied, this, &DocumentsPage::applyTabOptions);
+    applyTabOptions();
+    retranslate();
+    updateButtons();
+}
+
+DocumentsPage::~DocumentsPage() = default;
+
+// The widgets of the sub-forms the page works with.
+void DocumentsPage::setUpParts()
+{
+    m_tabs = m_ui->PurSalePC;
+    m_listView = m_ui->InvGrd;
+
+    const Ui::DocumentSearchBar &search = m_ui->InvSearchBar->ui();
+    m_title = search.PurLB;
+    m_findLabel = search.SearchLB;
+    m_find = search.CompBFind;
+    m_findCode = search.FindCodeCB;
+    m_findCodeEd = search.FindCodeEDI;
+    m_jump = search.JBtn;
+    m_peek = search.FindCodeEDIPrc;
+
+    const Ui::DocumentHeaderPanel &head = m_ui->InvHeaderPanel->ui();
+    QLabel *const labels[HCount] = {head.HeadNoLB,   head.HeadDateLB,  head.HeadNameLB,
+                                    head.HeadTelLB,  head.HeadTotalLB, head.HeadStartLB,
+                                    head.HeadUserLB, head.HeadIndOutLB};
+    QLabel *const values[HCount] = {head.InvIdEd,  head.Date1LB,       head.ANameLB,
+                                    head.TelNo1LB, head.TotalAmountLB, head.StartTimeLB,
+                                    head.UNameLB,  head.IndOutSumLB};
+    for (int i = 0; i < HCount; ++i) {
+        m_headLabels[i] = labels[i];
+        m_headValues[i] = values[i];
+    }
+    m_cashLabel = head.CashLB;
+    m_discountLabel = head.DiscountLB1;
+    m_newInv = head.NewInvBtn;
+    m_editInv = head.EditInvBtn;
+    m_delInv = head.DelInvBtn;
+    m_changeCash = head.ChangeCashDebitBtn;
+    m_cost = head.CostBtn;
+    m_pay = head.InvPayBtn;
+    m_credit = head.InvCrdBtn;
+    m_cheque = head.ChequeBtn;
+    m_print = head.PrintSalBtn;
+
+    const Ui::DocumentLinesPanel &lines = m_ui->InvLinesPanel->ui();
+    m_gridTitle = lines.InOutLB;
+    m_scan = lines.InvBarCodeEd;
+    m_inLabel = lines.InLB;
+    m_outLabel = lines.OutLB;
+    m_billGrid = lines.BillGrd;
+    m_outGrid = lines.IndOutGrd;
+    m_delItem = lines.InvDelItemBtn;
+    m_moveItem = lines.MoveItemBtn;
+    m_newCode = lines.InvAddNewItemBtn;
+    m_toExcel = lines.ToExcelOneInvBtn;
+    m_copy = lines.CopyItemsBtn;
+    m_paste = lines.PasteItemsBtn;
+    m_copyFile = lines.CopyToFileBtn;
+    m_pasteFile = lines.PasteFromFileBtn;
+}
+
+void DocumentsPage::placeUnderLines(const QList<QWidget *> &widgets)
+{
+    QBoxLayout *layout = m_ui->InvLinesPanel->ui().LinesLayout;
+    int at = layout->indexOf(m_billGrid);
+    for (QWidget *w : widgets)
+        layout->insertWidget(++at, w);
+}
+
+void DocumentsPage::placeLineButtons(const QList<QWidget *> &buttons)
+{
+    QBoxLayout *row = m_ui->InvLinesPanel->ui().LineButtons;
+    for (QWidget *b : buttons)
+        row->insertWidget(row->count() - 1, b); // before the stretch
+}
+
+void DocumentsPage::setNewCodeAvailable(bool available)
+{
+    m_newCodeAvailable = available;
+    updateButtons();
 }
 
 void DocumentsPage::retranslate()
@@ -285,36 +232,7 @@ void DocumentsPage::retranslate()
     for (int k = 0; k < DocumentKinds::kCount; ++k)
         m_tabs->setTabText(k, DocumentTexts::kindCaption(k));
     m_title->setText(DocumentTexts::kindCaption(int(m_kind)));
-    m_findLabel->setText(tr("Search"));
-    m_findCode->setText(tr("Search for Item Code"));
-    m_jump->setText(tr("Find Previous Item"));
-    const QString labels[HCount] = {tr("No."),   tr("Date:"),           tr("Name:"),
-                                    tr("Tel :"), tr("Total Amount:"),   tr("Start Prepare:"),
-                                    tr("User:"), tr("T. Amm. Ind Out:")};
-    for (int i = 0; i < HCount; ++i)
-        m_headLabels[i]->setText(labels[i]);
-    m_newInv->setText(tr("New  Invoice"));
-    m_editInv->setText(tr("Edit Invoice"));
-    m_delInv->setText(tr("Del  Invoice"));
-    m_changeCash->setText(tr("Cash / Debit"));
-    m_changeCash->setToolTip(tr("Change Cash / Debit"));
-    m_cost->setText(tr("Cost"));
-    m_pay->setText(tr("&Pay V."));
-    m_credit->setText(tr("&Credit V."));
-    m_cheque->setText(tr("Cheque"));
-    m_print->setText(tr("Print "));
     m_gridTitle->setText(productsActive() ? tr("Out ") : tr("In"));
-    m_outLabel->setText(tr("Out "));
-    m_inLabel->setText(tr("In"));
-    m_scanLabel->setText(tr("Barcode"));
-    m_delItem->setText(tr("Delete Item"));
-    m_moveItem->setText(tr("Replace RowLocation"));
-    m_newCode->setText(tr("New Code"));
-    m_toExcel->setText(tr("Copy Items to Excel"));
-    m_copy->setText(tr("Copy Bill Items"));
-    m_paste->setText(tr("Paste Bill Items"));
-    m_copyFile->setText(tr("Copy Bill To File"));
-    m_pasteFile->setText(tr("Paste Bill From File"));
     m_lines->retranslate();
     m_products->retranslate();
     m_list->retranslate();
@@ -412,17 +330,17 @@ void DocumentsPage::PurSale(int kind)
     if (!m_tabs->isTabVisible(kind))
         kind = int(DocKind::Sale);
     const QSignalBlocker block(m_tabs);
-    if (m_window.currentPage() != StorePages::Purchase
-        && m_window.isPageVisible(StorePages::Purchase)) {
+    if (m_session.currentPage() != StorePages::Purchase
+        && m_session.isPageVisible(StorePages::Purchase)) {
         // The page's own work shows the current tab; make it this one.
         m_tabs->setCurrentIndex(kind);
-        m_window.GoTab(StorePages::Purchase);
-        if (m_window.currentPage() == StorePages::Purchase)
+        m_session.goToPage(StorePages::Purchase);
+        if (m_session.currentPage() == StorePages::Purchase)
             return;
     }
     m_kind = DocKind(kind);
     m_tabs->setCurrentIndex(kind);
-    m_window.appearance().setDocumentKind(kind);
+    m_session.setDocumentKind(kind);
     const DocumentKind &k = DocumentKinds::get(m_kind);
     m_outGrid->setVisible(!k.outLineTable.isEmpty());
     m_outLabel->setVisible(!k.outLineTable.isEmpty());
@@ -451,7 +369,7 @@ int DocumentsPage::currentInvId() const
 
 void DocumentsPage::reloadList(int selectInvId)
 {
-    Documents docs(m_window.data(), m_kind);
+    Documents docs(m_data, m_kind);
     const QString search =
         docs.kind().hasCounterpart && !m_findCode->isChecked() ? m_find->text() : QString();
     {
@@ -479,7 +397,7 @@ void DocumentsPage::InvIdEdChange()
 {
     // A document shown without a total gets it now.
     if (const int invId = currentInvId();
-        invId > 0 && Documents(m_window.data(), m_kind).mendMissingTotal(invId)) {
+        invId > 0 && Documents(m_data, m_kind).mendMissingTotal(invId)) {
         refreshTotals(0);
         return;
     }
@@ -503,7 +421,7 @@ void DocumentsPage::showHeader()
         row && row->StartTime.isValid() ? row->StartTime.toString(format) : QString(),
         row ? row->UName : QString(),
         row && !k.outLineTable.isEmpty()
-            ? Money::format(Documents(m_window.data(), m_kind).productsTotal(row->InvID), decimals)
+            ? Money::format(Documents(m_data, m_kind).productsTotal(row->InvID), decimals)
             : QString()};
     for (int i = 0; i < HCount; ++i)
         m_headValues[i]->setText(values[i]);
@@ -533,7 +451,7 @@ bool DocumentsPage::vouchersAllowed() const
 void DocumentsPage::updateButtons()
 {
     const DocumentListRow *row = currentDocument();
-    const Documents docs(m_window.data(), m_kind);
+    const Documents docs(m_data, m_kind);
     m_newInv->setEnabled(true);
     m_editInv->setEnabled(row);
     m_delInv->setEnabled(row && docs.mayDelete(row->InvID));
@@ -545,8 +463,7 @@ void DocumentsPage::updateButtons()
     m_toExcel->setEnabled(row);
     m_print->setEnabled(row && m_kind != DocKind::Purchase);
     m_cost->setEnabled(row);
-    m_newCode->setEnabled(m_window.findChild<QWidget *>(QStringLiteral("CataloguePage"))
-                          != nullptr);
+    m_newCode->setEnabled(m_newCodeAvailable);
     const bool hasLine = activeModel()->line(activeView()->currentIndex().row()) != nullptr;
     m_delItem->setEnabled(hasLine);
     m_moveItem->setEnabled(hasLine);
@@ -559,7 +476,7 @@ void DocumentsPage::updateButtons()
 void DocumentsPage::reloadLines(int selectLineId)
 {
     const int invId = currentInvId();
-    Documents docs(m_window.data(), m_kind);
+    Documents docs(m_data, m_kind);
     const int decimals = Money::decimals();
     for (DocumentLinesModel *model : {m_lines, m_products}) {
         const bool products = model->products();
@@ -595,7 +512,7 @@ void DocumentsPage::refreshTotals(int selectLineId)
 {
     // The list carries the totals: read it again on the same document.
     const int invId = currentInvId();
-    Documents docs(m_window.data(), m_kind);
+    Documents docs(m_data, m_kind);
     {
         const QSignalBlocker block(m_listView->selectionModel());
         const QString search =
@@ -638,5 +555,5 @@ void DocumentsPage::PrintSalBtnClick()
     // A quantity still being typed is posted before printing.
     if (QWidget *focus = QApplication::focusWidget(); focus && activeView()->isAncestorOf(focus))
         activeView()->setFocus();
-    SalePrinting::PrintSale(this, m_window.data(), m_kind, row->InvID, false);
+    SalePrinting::PrintSale(this, m_data, m_kind, row->InvID, false);
 }

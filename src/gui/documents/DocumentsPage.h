@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 struct ClipLine;
 class DocumentLinesModel;
 class DocumentListModel;
@@ -16,9 +18,14 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTableView;
+class Session;
+class TDataFormSQL;
 class TGetItemForm;
 class TNewInvForm;
-class TStoreForm;
+
+namespace Ui {
+class DocumentsPage;
+}
 
 // The line the user is on, for the line's popup and its serial numbers.
 struct CurrentDocumentLine
@@ -38,7 +45,8 @@ class DocumentsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DocumentsPage(TStoreForm &window, QWidget *parent = nullptr);
+    DocumentsPage(TDataFormSQL &data, Session &session, QWidget *parent = nullptr);
+    ~DocumentsPage() override;
 
     // The page becomes active: hint, empty search, the current tab's kind.
     void enterPage();
@@ -93,9 +101,22 @@ public:
     void setSearchCode(const QString &code);
     void JBtnClick();
 
+    // -- what others place on the page
+    QTableView *linesView() const { return m_billGrid; }
+    QTableView *productsView() const { return m_outGrid; }
+    // Widgets right under the lines grid.
+    void placeUnderLines(const QList<QWidget *> &widgets);
+    // Buttons at the end of the line buttons.
+    void placeLineButtons(const QList<QWidget *> &buttons);
+    // "New Code" opens the item editor of the codes page; it stays disabled
+    // until someone answers newCodeRequested.
+    void setNewCodeAvailable(bool available);
+
 signals:
     // The current line changed (another line, document or kind).
     void currentLineChanged(const CurrentDocumentLine &line);
+    // "New Code" was pressed.
+    void newCodeRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -103,8 +124,7 @@ protected:
 
 private:
     // construction (DocumentsPage.cpp)
-    QWidget *buildHeaderView();
-    QWidget *buildLines();
+    void setUpParts();
     void retranslate();
     void applyTabOptions();
     // the document shown (DocumentsPage.cpp)
@@ -129,7 +149,10 @@ private:
     void refreshPeek();
     void FindCodeEDIKey(int key);
 
-    TStoreForm &m_window;
+    std::unique_ptr<Ui::DocumentsPage> m_ui;
+    TDataFormSQL &m_data;
+    Session &m_session;
+    bool m_newCodeAvailable = false;
     DocKind m_kind = DocKind::Sale;
     int m_activeGrid = 1;
     bool m_chooserForSearch = false;
@@ -141,7 +164,6 @@ private:
     TNewInvForm *m_editor = nullptr;
     TGetItemForm *m_chooser = nullptr;
 
-    QWidget *m_panel = nullptr;
     QTabBar *m_tabs = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_findLabel = nullptr;
@@ -173,7 +195,6 @@ private:
     QTableView *m_outGrid = nullptr;
     QLabel *m_inLabel = nullptr;
     QLabel *m_outLabel = nullptr;
-    QLabel *m_scanLabel = nullptr;
     QLineEdit *m_scan = nullptr;
     QPushButton *m_delItem = nullptr;
     QPushButton *m_moveItem = nullptr;

@@ -8,7 +8,6 @@
 #include "core/shell/AppState.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MsgBox.h"
-#include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
 
 #include <QFileInfo>
@@ -29,8 +28,7 @@ void DocumentsPage::CopyItemsBtnClick()
     if (invId <= 0)
         return;
     QString error;
-    const QList<ClipLine> lines =
-        ItemClipboard::copyLines(m_window.data(), m_kind, invId, false, &error);
+    const QList<ClipLine> lines = ItemClipboard::copyLines(m_data, m_kind, invId, false, &error);
     if (!error.isEmpty()) {
         MsgBox::error(this, error);
         return;
@@ -46,7 +44,7 @@ bool DocumentsPage::pasteLines(const QList<ClipLine> &lines)
         return false;
     QString error;
     PasteReport report;
-    if (!ItemClipboard::paste(m_window.data(), m_kind, invId, lines, false, &report, &error)) {
+    if (!ItemClipboard::paste(m_data, m_kind, invId, lines, false, &report, &error)) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
         return false;
     }
@@ -74,8 +72,7 @@ void DocumentsPage::CopyToFileBtnClick()
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + ItemClipboard::fileSuffix();
     QString error;
-    const QList<ClipLine> lines =
-        ItemClipboard::copyLines(m_window.data(), m_kind, invId, false, &error);
+    const QList<ClipLine> lines = ItemClipboard::copyLines(m_data, m_kind, invId, false, &error);
     if (!error.isEmpty()) {
         MsgBox::error(this, error);
         return;

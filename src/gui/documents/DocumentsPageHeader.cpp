@@ -9,7 +9,6 @@
 #include "gui/documents/TNewInvForm.h"
 #include "gui/shell/Guard.h"
 #include "gui/shell/MsgBox.h"
-#include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
 
 #include <QLineEdit>
@@ -42,7 +41,7 @@ void DocumentsPage::DelInvBtnClick()
         MsgBox::error(this, QStringLiteral("Error"));
         return;
     }
-    Documents docs(m_window.data(), m_kind);
+    Documents docs(m_data, m_kind);
     const int invId = row->InvID;
     if (!docs.mayDelete(invId))
         return;
@@ -71,7 +70,7 @@ void DocumentsPage::ChangeCashDebitBtnClick()
     if (!MsgBox::confirm(this, question, QMessageBox::No) || !ConfirmByPassword(this, question))
         return;
     QString error;
-    if (!Documents(m_window.data(), m_kind).switchCash(invId, &error)) {
+    if (!Documents(m_data, m_kind).switchCash(invId, &error)) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
         return;
     }
@@ -83,7 +82,7 @@ void DocumentsPage::CostBtnClick()
     const int invId = currentInvId();
     if (invId <= 0)
         return;
-    const DocumentCost::Result cost = DocumentCost::ofDocument(m_window.data(), int(m_kind), invId);
+    const DocumentCost::Result cost = DocumentCost::ofDocument(m_data, int(m_kind), invId);
     if (!cost.ok) {
         MsgBox::error(this, cost.error.isEmpty() ? QStringLiteral("Error") : cost.error);
         return;

@@ -7,14 +7,11 @@
 #include "core/items/Catalogue.h"
 #include "core/shell/Options.h"
 #include "gui/documents/DocumentLinesModel.h"
-#include "gui/items/CataloguePage.h"
 #include "gui/items/TGetItemForm.h"
-#include "gui/items/TNewItemForm.h"
 #include "gui/shell/Guard.h"
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/Session.h"
-#include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
 
 #include <QCheckBox>
@@ -52,7 +49,7 @@ void DocumentsPage::gridEnter()
     if (currentInvId() <= 0)
         return;
     // A user who sells with the scanner adds lines by scanning.
-    if (m_window.session().user().KbBarcode == 1) {
+    if (m_session.user().KbBarcode == 1) {
         m_scan->clear();
         m_scan->setFocus();
         return;
@@ -83,7 +80,7 @@ void DocumentsPage::chooserAccepted()
     if (m_chooserForSearch) {
         m_chooserForSearch = false;
         QString code, description;
-        if (Catalogue(m_window.data()).codeAndDescription(itemId, &code, &description))
+        if (Catalogue(m_data).codeAndDescription(itemId, &code, &description))
             setSearchCode(code);
         return;
     }
@@ -96,7 +93,7 @@ bool DocumentsPage::addItem(int itemId)
     if (invId <= 0 || ShowCurYearErrorIfPast(this))
         return false;
     CatalogueItem item;
-    if (!Catalogue(m_window.data()).item(itemId, &item)) {
+    if (!Catalogue(m_data).item(itemId, &item)) {
         MsgBox::error(this, QStringLiteral("Error"));
         return false;
     }
@@ -104,7 +101,7 @@ bool DocumentsPage::addItem(int itemId)
     QString error;
     // Every kind starts the line at the sale price; products at 0.
     const int lineId =
-        Documents(m_window.data(), m_kind)
+        Documents(m_data, m_kind)
             .addLine(invId, itemId, 1.0, products ? 0.0 : item.rate, QString(), products, &error);
     if (lineId <= 0) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
@@ -124,8 +121,8 @@ void DocumentsPage::InvBarCodeEdEnter()
     if (invId <= 0 || ShowCurYearErrorIfPast(this))
         return;
     QString error;
-    const int lineId = Documents(m_window.data(), m_kind)
-                           .addItemByCode(invId, m_scan->text().trimmed(), false, &error);
+    const int lineId =
+        Documents(m_data, m_kind).addItemByCode(invId, m_scan->text().trimmed(), false, &error);
     if (lineId <= 0) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
         m_scan->selectAll();
@@ -143,7 +140,7 @@ bool DocumentsPage::postLine(const DocumentLine &line, bool products)
     if (ShowCurYearErrorIfPast(this))
         return false;
     QString error;
-    if (!Documents(m_window.data(), m_kind)
+    if (!Documents(m_data, m_kind)
              .updateLine(line.ID, line.Quantity, line.Rate1, line.Note, products, &error)) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
         return false;
@@ -170,7 +167,7 @@ void DocumentsPage::InvDelItemBtnClick()
     if (!MsgBox::confirm(this, question, QMessageBox::No) || !ConfirmByPassword(this, question))
         return;
     QString error;
-    if (!Documents(m_window.data(), m_kind).deleteLine(lineId, products, &error)) {
+    if (!Documents(m_data, m_kind).deleteLine(lineId, products, &error)) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
         return;
     }
@@ -203,7 +200,7 @@ void DocumentsPage::MoveItemBtnClick()
     }
     const int lineB = model->line(target - 1)->ID;
     QString error;
-    if (!Documents(m_window.data(), m_kind).swapLines(lineA, lineB, productsActive(), &error)) {
+    if (!Documents(m_data, m_kind).swapLines(lineA, lineB, productsActive(), &error)) {
         MsgBox::error(this, error.isEmpty() ? QStringLiteral("Error") : error);
         return;
     }
@@ -213,6 +210,6 @@ void DocumentsPage::MoveItemBtnClick()
 void DocumentsPage::InvAddNewItemBtnClick()
 {
     // The item editor of the codes page.
-    if (auto *codes = m_window.findChild<CataloguePage *>(QStringLiteral("CataloguePage")))
-        codes->editor()->openInsert();
+    if (m_newCodeAvailable)
+        emit newCodeRequested();
 }

@@ -9,7 +9,6 @@
 #include "gui/documents/DocumentListModel.h"
 #include "gui/documents/PricePeek.h"
 #include "gui/shell/MsgBox.h"
-#include "gui/shell/TStoreForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -78,8 +77,7 @@ void DocumentsPage::setSearchCode(const QString &code)
     m_findCodeEd->setText(m_searchCode);
     m_lines->setCodeFilter(m_searchCode);
     m_jump->show();
-    const std::optional<ItemSearchHit> hit =
-        ItemSearch(m_window.data(), m_kind).start(m_searchCode);
+    const std::optional<ItemSearchHit> hit = ItemSearch(m_data, m_kind).start(m_searchCode);
     if (hit)
         showSearchHit(hit->InvID, hit->lineId);
     else
@@ -93,7 +91,7 @@ void DocumentsPage::JBtnClick()
     const int invId = currentInvId();
     const DocumentLine *line = m_lines->line(m_billGrid->currentIndex().row());
     const std::optional<ItemSearchHit> hit =
-        ItemSearch(m_window.data(), m_kind).previous(invId, line ? line->ID : 0, m_searchCode);
+        ItemSearch(m_data, m_kind).previous(invId, line ? line->ID : 0, m_searchCode);
     if (hit)
         showSearchHit(hit->InvID, hit->lineId);
     else

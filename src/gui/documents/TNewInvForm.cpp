@@ -15,97 +15,49 @@
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearGuard.h"
+#include "ui_TNewInvForm.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
 
-namespace {
-template<typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-} // namespace
-
 TNewInvForm::TNewInvForm(TDataFormSQL &data, QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TNewInvForm>())
     , m_data(data)
 {
-    setObjectName(QStringLiteral("NewInvForm"));
+    m_ui->setupUi(this);
     WindowPlace::attach(this);
     setWindowModality(Qt::ApplicationModal);
-    auto *form = new QFormLayout;
-
-    m_nameLabel = new QLabel(this);
-    auto *nameRow = new QHBoxLayout;
-    m_name = named<QComboBox>(this, "NameCB");
-    m_name->setMinimumWidth(260);
-    m_newName = named<QPushButton>(this, "NewNameBtn");
-    m_changeName = named<QPushButton>(this, "ChangeNameBtn");
-    nameRow->addWidget(m_name, 1);
-    nameRow->addWidget(m_newName);
-    nameRow->addWidget(m_changeName);
-    form->addRow(m_nameLabel, nameRow);
-
-    m_noteLabel = new QLabel(this);
-    m_note = named<QLineEdit>(this, "NoteEd");
-    form->addRow(m_noteLabel, m_note);
-    m_invLabel = new QLabel(this);
-    m_invNo = named<QLineEdit>(this, "InvEd");
-    form->addRow(m_invLabel, m_invNo);
-
-    m_cashBox = named<QGroupBox>(this, "CashRG");
-    auto *cashLayout = new QHBoxLayout(m_cashBox);
-    m_cash = named<QRadioButton>(m_cashBox, "CashRB");
-    m_debit = named<QRadioButton>(m_cashBox, "DebitRB");
-    cashLayout->addWidget(m_cash);
-    cashLayout->addWidget(m_debit);
-    form->addRow(m_cashBox);
-
-    m_dateLabel = new QLabel(this);
-    m_date = named<QLineEdit>(this, "DateEd");
-    form->addRow(m_dateLabel, m_date);
-    m_startLabel = new QLabel(this);
-    m_start = named<QLineEdit>(this, "StartDateEd");
-    form->addRow(m_startLabel, m_start);
-
-    m_discountBox = named<QGroupBox>(this, "DiscountRG");
-    auto *discountLayout = new QHBoxLayout(m_discountBox);
-    m_discount = named<QRadioButton>(m_discountBox, "DiscountRB");
-    m_commission = named<QRadioButton>(m_discountBox, "CommitionRB");
-    m_percent = named<QLineEdit>(m_discountBox, "DiscountED");
-    discountLayout->addWidget(m_discount);
-    discountLayout->addWidget(m_commission);
-    discountLayout->addWidget(m_percent);
-    form->addRow(m_discountBox);
-
-    auto *buttons = new QHBoxLayout;
-    m_ok = named<QPushButton>(this, "OkBtn");
-    m_cancel = named<QPushButton>(this, "CancelBtn");
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    // Enter saves; the other buttons only take a click.
-    for (QPushButton *b : {m_newName, m_changeName, m_cancel})
-        b->setAutoDefault(false);
-    m_ok->setDefault(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    m_nameLabel = m_ui->NameLB;
+    m_name = m_ui->NameCB;
+    m_newName = m_ui->NewNameBtn;
+    m_changeName = m_ui->ChangeNameBtn;
+    m_noteLabel = m_ui->NoteLB;
+    m_note = m_ui->NoteEd;
+    m_invLabel = m_ui->InvLB;
+    m_invNo = m_ui->InvEd;
+    m_cashBox = m_ui->CashRG;
+    m_cash = m_ui->CashRB;
+    m_debit = m_ui->DebitRB;
+    m_dateLabel = m_ui->DateLB;
+    m_date = m_ui->DateEd;
+    m_startLabel = m_ui->StartDateLB;
+    m_start = m_ui->StartDateEd;
+    m_discountBox = m_ui->DiscountRG;
+    m_discount = m_ui->DiscountRB;
+    m_commission = m_ui->CommitionRB;
+    m_percent = m_ui->DiscountED;
+    m_ok = m_ui->OkBtn;
+    m_cancel = m_ui->CancelBtn;
 
     for (QLineEdit *e : {m_date, m_start})
         e->installEventFilter(this);
@@ -119,35 +71,25 @@ TNewInvForm::TNewInvForm(TDataFormSQL &data, QWidget *parent)
     connect(this, &QDialog::rejected, this, &TNewInvForm::closed); // Esc, Cancel, the close box
     connect(m_newName, &QPushButton::clicked, this, &TNewInvForm::NewNameBtnClick);
     connect(m_changeName, &QPushButton::clicked, this, &TNewInvForm::ChangeNameBtnClick);
+    // Enter saves; the other buttons only take a click.
     WindowPlace::enterSaves(this, m_ok);
     retranslate();
 }
+
+TNewInvForm::~TNewInvForm() = default;
 
 void TNewInvForm::retranslate()
 {
     const QString caption = DocumentTexts::kindCaption(int(m_kind));
     setWindowTitle((m_mode == Insert ? tr("Add new ") : tr("Edit ")) + caption);
-    m_nameLabel->setText(tr("Company Name"));
-    m_newName->setText(tr("+ New Name"));
-    m_newName->setToolTip(tr("Add New Name"));
-    m_changeName->setText(tr("Change Name"));
-    m_noteLabel->setText(tr("Ind. Name/Note"));
-    m_invLabel->setText(tr("Invoice No."));
-    m_cashBox->setTitle(QString());
-    m_cash->setText(tr("Cash"));
-    m_debit->setText(tr("Debit"));
-    m_dateLabel->setText(tr("Date"));
-    m_startLabel->setText(tr("Start Prepare At"));
-    m_discount->setText(tr("Discount"));
-    m_commission->setText(tr("Commition"));
-    m_ok->setText(tr("Save"));
-    m_cancel->setText(tr("Cancel"));
 }
 
 void TNewInvForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
         retranslate();
+    }
     QDialog::changeEvent(event);
 }
 

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <memory>
+
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -16,6 +18,10 @@ class QRadioButton;
 class TDataFormSQL;
 class TNewNameForm;
 
+namespace Ui {
+class TNewInvForm;
+}
+
 // The header editor of a document: new (insert mode) or the current one
 // (edit mode), for any document kind. The kind decides which fields show.
 class TNewInvForm : public QDialog
@@ -25,6 +31,7 @@ public:
     enum Mode { Insert, Edit };
 
     explicit TNewInvForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TNewInvForm() override;
 
     // Opens the editor. In edit mode the change guard asks first and the
     // fields are read from document invId. False when it stays closed.
@@ -67,6 +74,7 @@ private:
     void applyCashOnly();
     void finishSave();
 
+    std::unique_ptr<Ui::TNewInvForm> m_ui;
     TDataFormSQL &m_data;
     Mode m_mode = Insert;
     DocKind m_kind = DocKind::Sale;

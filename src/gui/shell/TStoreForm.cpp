@@ -94,7 +94,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     CataloguePage *codes = installCataloguePage(*this);
     installStockPage(*this, *codes); // puts its button onto the codes page
     installBarcodeLabels(*this, *codes);
-    installDocumentsPage(*this);
+    installDocumentsPage(*this, *codes);
     installAddressBookPage(*this);
     installMoneyForm(*this);
 

@@ -66,7 +66,7 @@ struct DocsFixture
         options().setNumber(QString::fromLatin1(OptKey::ConfPass), 0);
         for (const char *key : {OptKey::BTUs, OptKey::BFUs, OptKey::Ind})
             options().setOn(QString::fromLatin1(key), true);
-        page = installDocumentsPage(f.window());
+        page = f.window().findChild<DocumentsPage *>();
         f.window().GoTab(StorePages::Purchase);
         if (f.window().currentPage() != StorePages::Purchase) {
             qWarning() << "not on the invoices page" << MsgBox::shownTexts();

@@ -31,6 +31,7 @@ private slots:
     void eachKindHasItsColour();
     void listSearchByNameOrNumber();
     void costAndNewCode();
+    void newCodeNeedsTheCodesPage();
     void documentWithoutTotalGetsOne();
     void purchaseMovedToAnotherSupplierKeepsNumbersUnique();
     void refusedGuardAndPastYearChangeNothing();
@@ -416,6 +417,30 @@ void TestDocumentsPage::costAndNewCode()
     auto *itemEditor = d.f.window().findChild<QWidget *>(QStringLiteral("NewItemForm"));
     QVERIFY(itemEditor && itemEditor->isVisible());
     itemEditor->close();
+}
+
+void TestDocumentsPage::newCodeNeedsTheCodesPage()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    DocsFixture d(engine);
+    QVERIFY(d.start());
+    Documents sales(d.f.data(), DocKind::Sale);
+    const int sale = sales.create(d.header(d.customer));
+    sales.addLine(sale, d.itemId("A1"), 1, 2.5);
+    // A page that was given no codes page offers no "New Code" that would do
+    // nothing.
+    DocumentsPage lone(d.f.data(), d.f.window().session());
+    lone.PurSale(int(DocKind::Sale));
+    lone.selectDocument(sale);
+    QCOMPARE(lone.currentInvId(), sale);
+    auto *newCode = lone.findChild<QPushButton *>(QStringLiteral("InvAddNewItemBtn"));
+    QVERIFY(newCode && !newCode->isEnabled());
+    QVERIFY(lone.findChild<QPushButton *>(QStringLiteral("CostBtn"))->isEnabled());
+    lone.setNewCodeAvailable(true);
+    QVERIFY(newCode->isEnabled());
+    QSignalSpy asked(&lone, &DocumentsPage::newCodeRequested);
+    QTest::mouseClick(newCode, Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
 }
 
 void TestDocumentsPage::documentWithoutTotalGetsOne()
