@@ -893,6 +893,41 @@
     </message>
 </context>
 <context>
+    <name>NamesActionBar</name>
+    <message>
+        <source>New</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <source>Pay    Voucher</source>
+        <translation>سند صرف له</translation>
+    </message>
+    <message>
+        <source>Credit Voucher</source>
+        <translation>سند قبض منه</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>شيك</translation>
+    </message>
+</context>
+<context>
     <name>NamesPage</name>
     <message>
         <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
@@ -934,55 +969,16 @@
         <source>Cash Only</source>
         <translation>نقداً فقط</translation>
     </message>
+</context>
+<context>
+    <name>NamesSearchBar</name>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="128"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="129"/>
         <source>Search For Name</source>
         <translation>بحث عن اسم</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="130"/>
-        <source>New</source>
-        <translation>إضافة</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="131"/>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="132"/>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="133"/>
-        <source>Print Table</source>
-        <translation>طباعة جدول</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="134"/>
-        <source>Copy to Excel</source>
-        <translation>نسخ لإكسل</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="135"/>
-        <source>Pay    Voucher</source>
-        <translation>سند صرف له</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="136"/>
-        <source>Credit Voucher</source>
-        <translation>سند قبض منه</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="137"/>
-        <source>Cheque</source>
-        <translation>شيك</translation>
     </message>
 </context>
 <context>

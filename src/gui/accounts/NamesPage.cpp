@@ -14,161 +14,110 @@
 #include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
 
+#include "gui/accounts/NamesPanels.h"
+#include "ui_NamesPage.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace {
-QPushButton *button(QWidget *parent, const char *name)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 constexpr int kColumns = 8;
 } // namespace
 
 NamesPage::NamesPage(TDataFormSQL &data, QWidget *parent)
     : QWidget(parent)
     , m_data(data)
+    , m_ui(std::make_unique<Ui::NamesPage>())
 {
-    setObjectName(QStringLiteral("NamesPage"));
+    m_ui->setupUi(this);
     m_form = new TNewNameForm(data, this);
-    auto *layout = new QVBoxLayout(this);
+    QTableWidget *grid = m_ui->AddressGrd;
+    QLineEdit *search = m_ui->SearchBar->searchBox();
+    NamesActionBar *actions = m_ui->ActionBar;
+    search->installEventFilter(this);
 
-    auto *top = new QHBoxLayout;
-    m_searchLabel = new QLabel(this);
-    m_searchLabel->setObjectName(QStringLiteral("SearchLB"));
-    m_search = new QLineEdit(this);
-    m_search->setObjectName(QStringLiteral("AddressEd"));
-    m_search->setClearButtonEnabled(true);
-    m_search->installEventFilter(this);
-    m_searchLabel->setBuddy(m_search);
-    top->addWidget(m_searchLabel);
-    top->addWidget(m_search, 1);
-    m_idEdit = new QLineEdit(this);
-    m_idEdit->setObjectName(QStringLiteral("NamesIdEd"));
-    m_idEdit->setReadOnly(true);
-    m_idEdit->hide();
-    top->addWidget(m_idEdit);
-    layout->addLayout(top);
-
-    m_grid = new QTableWidget(0, kColumns, this);
-    m_grid->setObjectName(QStringLiteral("AddressGrd"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionsMovable(false);
+    grid->horizontalHeader()->setSectionsMovable(false);
     const int widths[kColumns] = {220, 100, 100, 100, 160, 80, 160, 60};
     for (int c = 0; c < kColumns; ++c)
-        m_grid->setColumnWidth(c, widths[c]);
-    GridLayoutStore::attach(m_grid, QStringLiteral("AddressGrd"));
-    layout->addWidget(m_grid, 1);
+        grid->setColumnWidth(c, widths[c]);
+    GridLayoutStore::attach(grid, QStringLiteral("AddressGrd"));
 
-    auto *bottom = new QHBoxLayout;
-    const char *navNames[] = {"NamesNavFirst", "NamesNavPrior", "NamesNavNext", "NamesNavLast"};
-    const Qt::ArrowType arrows[] = {Qt::UpArrow, Qt::LeftArrow, Qt::RightArrow, Qt::DownArrow};
-    for (int i = 0; i < 4; ++i) {
-        m_nav[i] = new QToolButton(this);
-        m_nav[i]->setObjectName(QString::fromLatin1(navNames[i]));
-        m_nav[i]->setArrowType(arrows[i]);
-        bottom->addWidget(m_nav[i]);
-    }
-    NavigatorHints::attach({m_nav[0], m_nav[1], m_nav[2], m_nav[3]});
-    connect(m_nav[0], &QToolButton::clicked, this, [this] { moveTo(0); });
-    connect(m_nav[1], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentRow() - 1); });
-    connect(m_nav[2], &QToolButton::clicked, this, [this] { moveTo(m_grid->currentRow() + 1); });
-    connect(m_nav[3], &QToolButton::clicked, this, [this] { moveTo(m_grid->rowCount() - 1); });
-    bottom->addStretch();
-    m_new = button(this, "NewNameBtn");
-    m_edit = button(this, "EditNameBtn");
-    m_delete = button(this, "DelNameBtn");
-    m_print = button(this, "PrintNamesBtn");
-    m_excel = button(this, "ToExcelNameBtn");
-    m_pay = button(this, "NamePayBtn");
-    m_credit = button(this, "NameCrdBtn");
-    m_cheque = button(this, "ChequeBtn1");
-    for (QPushButton *b : {m_new, m_edit, m_delete, m_print, m_excel, m_pay, m_credit, m_cheque})
-        bottom->addWidget(b);
-    layout->addLayout(bottom);
+    const std::array<QToolButton *, 4> nav = actions->navigator();
+    NavigatorHints::attach(nav);
+    connect(nav[0], &QToolButton::clicked, this, [this] { moveTo(0); });
+    connect(nav[1], &QToolButton::clicked, this,
+            [this] { moveTo(m_ui->AddressGrd->currentRow() - 1); });
+    connect(nav[2], &QToolButton::clicked, this,
+            [this] { moveTo(m_ui->AddressGrd->currentRow() + 1); });
+    connect(nav[3], &QToolButton::clicked, this,
+            [this] { moveTo(m_ui->AddressGrd->rowCount() - 1); });
 
-    connect(m_search, &QLineEdit::textChanged, this, &NamesPage::AddressEdChange);
-    connect(m_new, &QPushButton::clicked, this, &NamesPage::NewNameBtnClick);
-    connect(m_edit, &QPushButton::clicked, this, &NamesPage::EditNameBtnClick);
-    connect(m_delete, &QPushButton::clicked, this, &NamesPage::DelNameBtnClick);
+    connect(search, &QLineEdit::textChanged, this, &NamesPage::AddressEdChange);
+    connect(actions->newButton(), &QPushButton::clicked, this, &NamesPage::NewNameBtnClick);
+    connect(actions->editButton(), &QPushButton::clicked, this, &NamesPage::EditNameBtnClick);
+    connect(actions->deleteButton(), &QPushButton::clicked, this, &NamesPage::DelNameBtnClick);
     GridPrinting::connectPrint(
-        m_print, [this] { return m_grid; }, true, false, GridPrinting::Texts::namesAccounts);
-    GridPrinting::connectCopy(m_excel, [this] { return m_grid; });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (m_edit->isEnabled())
+        actions->printButton(), [this] { return m_ui->AddressGrd; }, true, false,
+        GridPrinting::Texts::namesAccounts);
+    GridPrinting::connectCopy(actions->excelButton(), [this] { return m_ui->AddressGrd; });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (m_ui->ActionBar->editButton()->isEnabled())
             EditNameBtnClick();
     });
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this] {
-        m_idEdit->setText(currentId() > 0 ? QString::number(currentId()) : QString());
+    connect(grid, &QTableWidget::currentCellChanged, this, [this] {
+        m_ui->SearchBar->idEdit()->setText(currentId() > 0 ? QString::number(currentId())
+                                                           : QString());
     });
-    connect(m_idEdit, &QLineEdit::textChanged, this, &NamesPage::NamesIdEdChange);
+    connect(m_ui->SearchBar->idEdit(), &QLineEdit::textChanged, this, &NamesPage::NamesIdEdChange);
     connect(m_form, &TNewNameForm::saved, this, [this](int id) {
         reload(id);
         emit accountsChanged();
     });
-    retranslate();
+    reload();
     NamesIdEdChange();
 }
 
-void NamesPage::retranslate()
-{
-    m_grid->setHorizontalHeaderLabels({tr("Name"), tr("Tel. 1"), tr("Tel. 2"), tr("Fax"),
-                                       tr("Address"), tr("Kind"), tr("Note"), tr("Cash Only")});
-    m_searchLabel->setText(tr("Search"));
-    m_search->setToolTip(tr("Search For Name"));
-    m_new->setText(tr("New"));
-    m_edit->setText(tr("Edit"));
-    m_delete->setText(tr("Delete"));
-    m_print->setText(tr("Print Table"));
-    m_excel->setText(tr("Copy to Excel"));
-    m_pay->setText(tr("Pay    Voucher"));
-    m_credit->setText(tr("Credit Voucher"));
-    m_cheque->setText(tr("Cheque"));
-    reload(currentId());
-}
+NamesPage::~NamesPage() = default;
 
 void NamesPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        reload(currentId());
+    }
     QWidget::changeEvent(event);
 }
 
 bool NamesPage::eventFilter(QObject *watched, QEvent *event)
 {
     // Names are typed in the layout the options ask for.
-    if (watched == m_search && event->type() == QEvent::FocusIn)
+    if (watched == m_ui->SearchBar->searchBox() && event->type() == QEvent::FocusIn)
         KeyboardLayout::activate(options().isOn(QString::fromLatin1(OptKey::EngSale)) ? 0 : 1);
     return QWidget::eventFilter(watched, event);
 }
 
 void NamesPage::enterPage()
 {
-    m_grid->setFocus();
-    const QSignalBlocker block(m_search);
-    m_search->clear();
+    m_ui->AddressGrd->setFocus();
+    const QSignalBlocker block(m_ui->SearchBar->searchBox());
+    m_ui->SearchBar->searchBox()->clear();
     reload();
-    m_search->setFocus();
+    m_ui->SearchBar->searchBox()->setFocus();
 }
 
 void NamesPage::reload(int selectId)
 {
     bool ok = false;
-    const std::vector<AccountRow> rows = AddressBook(m_data).list(m_search->text(), &ok);
-    const QSignalBlocker block(m_grid);
-    m_grid->clearContents();
-    m_grid->setRowCount(int(rows.size()));
+    const std::vector<AccountRow> rows =
+        AddressBook(m_data).list(m_ui->SearchBar->searchBox()->text(), &ok);
+    const QSignalBlocker block(m_ui->AddressGrd);
+    m_ui->AddressGrd->clearContents();
+    m_ui->AddressGrd->setRowCount(int(rows.size()));
     int selectRow = rows.empty() ? -1 : 0;
     for (int i = 0; i < int(rows.size()); ++i) {
         const AccountRow &r = rows[size_t(i)];
@@ -179,53 +128,55 @@ void NamesPage::reload(int selectId)
             auto *item = new QTableWidgetItem(cells[c]);
             if (c == 0)
                 item->setData(Qt::UserRole, r.id);
-            m_grid->setItem(i, c, item);
+            m_ui->AddressGrd->setItem(i, c, item);
         }
         if (r.id == selectId)
             selectRow = i;
     }
     if (selectRow >= 0)
-        m_grid->setCurrentCell(selectRow, 0);
-    m_idEdit->setText(currentId() > 0 ? QString::number(currentId()) : QString());
-    for (QToolButton *b : m_nav)
-        b->setEnabled(m_grid->rowCount() > 0);
+        m_ui->AddressGrd->setCurrentCell(selectRow, 0);
+    m_ui->SearchBar->idEdit()->setText(currentId() > 0 ? QString::number(currentId()) : QString());
+    for (QToolButton *b : m_ui->ActionBar->navigator())
+        b->setEnabled(m_ui->AddressGrd->rowCount() > 0);
 }
 
 int NamesPage::currentId() const
 {
-    const int row = m_grid->currentRow();
-    if (row < 0 || !m_grid->item(row, 0))
+    const int row = m_ui->AddressGrd->currentRow();
+    if (row < 0 || !m_ui->AddressGrd->item(row, 0))
         return 0;
-    return m_grid->item(row, 0)->data(Qt::UserRole).toInt();
+    return m_ui->AddressGrd->item(row, 0)->data(Qt::UserRole).toInt();
 }
 
 QString NamesPage::currentName() const
 {
-    const int row = m_grid->currentRow();
-    return row >= 0 && m_grid->item(row, 0) ? m_grid->item(row, 0)->text() : QString();
+    const int row = m_ui->AddressGrd->currentRow();
+    return row >= 0 && m_ui->AddressGrd->item(row, 0) ? m_ui->AddressGrd->item(row, 0)->text()
+                                                      : QString();
 }
 
 void NamesPage::selectId(int id)
 {
-    for (int i = 0; i < m_grid->rowCount(); ++i)
-        if (m_grid->item(i, 0)->data(Qt::UserRole).toInt() == id)
+    for (int i = 0; i < m_ui->AddressGrd->rowCount(); ++i)
+        if (m_ui->AddressGrd->item(i, 0)->data(Qt::UserRole).toInt() == id)
             moveTo(i);
 }
 
 void NamesPage::moveTo(int row)
 {
-    if (row < 0 || row >= m_grid->rowCount())
+    if (row < 0 || row >= m_ui->AddressGrd->rowCount())
         return;
-    m_grid->setCurrentCell(row, 0);
+    m_ui->AddressGrd->setCurrentCell(row, 0);
 }
 
 void NamesPage::NamesIdEdChange()
 {
-    const bool has = !m_idEdit->text().isEmpty();
-    m_edit->setEnabled(has);
-    m_delete->setEnabled(has);
+    NamesActionBar *actions = m_ui->ActionBar;
+    const bool has = !m_ui->SearchBar->idEdit()->text().isEmpty();
+    actions->editButton()->setEnabled(has);
+    actions->deleteButton()->setEnabled(has);
     // The vouchers and cheques come with their own windows.
-    for (QPushButton *b : {m_pay, m_credit, m_cheque})
+    for (QPushButton *b : {actions->payButton(), actions->creditButton(), actions->chequeButton()})
         b->setEnabled(false);
 }
 
@@ -251,7 +202,7 @@ void NamesPage::DelNameBtnClick()
     const int id = currentId();
     if (id <= 0 || ShowCurYearErrorIfPast(this))
         return;
-    const int position = m_grid->currentRow();
+    const int position = m_ui->AddressGrd->currentRow();
     const QString question = AddressBook::deleteQuestion(currentName());
     if (!MsgBox::confirm(this, question) || !ConfirmByPassword(this, question))
         return;
@@ -262,7 +213,7 @@ void NamesPage::DelNameBtnClick()
         return;
     }
     reload();
-    moveTo(std::min(position, m_grid->rowCount() - 1));
+    moveTo(std::min(position, m_ui->AddressGrd->rowCount() - 1));
     emit accountsChanged();
 }
 

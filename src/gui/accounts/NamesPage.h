@@ -2,22 +2,26 @@
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class NamesPage;
+}
+
 class TDataFormSQL;
 class TNewNameForm;
 class TStoreForm;
 
 // The address book page: the accounts (without the system accounts) with
-// their search, and the entry window for new and changed accounts.
+// their search, and the entry window for new and changed accounts. The page
+// is composed of panels (NamesPanels.h), each its own form; a further panel
+// is one more form placed into NamesPage.ui.
 class NamesPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit NamesPage(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~NamesPage() override;
 
     // The page becomes active: the list is read again, the search box
     // emptied and focused.
@@ -43,25 +47,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void retranslate();
     void NamesIdEdChange();
     void moveTo(int row);
 
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::NamesPage> m_ui;
     TNewNameForm *m_form = nullptr;
-    QTableWidget *m_grid = nullptr;
-    QLineEdit *m_search = nullptr;
-    QLabel *m_searchLabel = nullptr;
-    QLineEdit *m_idEdit = nullptr;
-    QToolButton *m_nav[4] = {};
-    QPushButton *m_new = nullptr;
-    QPushButton *m_edit = nullptr;
-    QPushButton *m_delete = nullptr;
-    QPushButton *m_print = nullptr;
-    QPushButton *m_excel = nullptr;
-    QPushButton *m_pay = nullptr;
-    QPushButton *m_credit = nullptr;
-    QPushButton *m_cheque = nullptr;
 };
 
 // Puts the address book into the names page of the main window with its

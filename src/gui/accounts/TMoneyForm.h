@@ -4,13 +4,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class TMoneyForm;
+}
+
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class TStoreForm;
 
 // The currency window: the names of the currency and of its fractional
@@ -24,6 +25,7 @@ class TMoneyForm : public QDialog
     Q_OBJECT
 public:
     explicit TMoneyForm(QWidget *parent = nullptr);
+    ~TMoneyForm() override;
 
     // fields <- record; the country choice goes back to "Chose"
     void setCurrency(const Currency &currency);
@@ -44,33 +46,10 @@ protected:
 private:
     void countryChosen(int index);
     void updateSample();
+    QList<QLineEdit *> nameEdits() const;
 
-    QLabel *m_countryLbl = nullptr;
-    QComboBox *m_country = nullptr;
-    QLabel *m_nameLbl = nullptr;
-    QLabel *m_partLbl = nullptr;
-    QLabel *m_twoLbl = nullptr;
-    QLabel *m_manyLbl = nullptr;
-    QLineEdit *m_aName = nullptr;
-    QLineEdit *m_eName = nullptr;
-    QLineEdit *m_aPart = nullptr;
-    QLineEdit *m_ePart = nullptr;
-    QLineEdit *m_twoName = nullptr;
-    QLineEdit *m_twoPart = nullptr;
-    QLineEdit *m_manyName = nullptr;
-    QLineEdit *m_manyPart = nullptr;
-    QLabel *m_partsLbl = nullptr;
-    QRadioButton *m_parts100 = nullptr;
-    QRadioButton *m_parts1000 = nullptr;
+    std::unique_ptr<Ui::TMoneyForm> m_ui;
     QButtonGroup *m_partsGroup = nullptr;
-    QCheckBox *m_moneyMale = nullptr;
-    QCheckBox *m_partMale = nullptr;
-    QLabel *m_sampleLbl = nullptr;
-    QLineEdit *m_sampleAmount = nullptr;
-    QLabel *m_sampleEnglish = nullptr;
-    QLabel *m_sampleArabic = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
     bool m_filling = false;
 };
 

@@ -9,108 +9,47 @@
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearGuard.h"
 
-#include <QBoxLayout>
-#include <QCheckBox>
+#include "ui_TNewNameForm.h"
+
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
-
-namespace {
-QLineEdit *edit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    return e;
-}
-} // namespace
 
 TNewNameForm::TNewNameForm(TDataFormSQL &data, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_data(data)
+    , m_ui(std::make_unique<Ui::TNewNameForm>())
 {
-    setObjectName(QStringLiteral("NewNameForm"));
+    m_ui->setupUi(this);
     WindowPlace::attach(this);
     // The main window takes no input while an account is being entered.
     setWindowModality(Qt::ApplicationModal);
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    m_name = edit(this, "NameEd", 100);
-    m_tel1 = edit(this, "TelEd1", 15);
-    m_tel2 = edit(this, "TelEd2", 15);
-    m_fax = edit(this, "FaxEd", 15);
-    m_kind = edit(this, "KindEd", 10);
-    m_address = edit(this, "AddressED", 50);
-    m_note = edit(this, "NoteED", 100);
     // Room for a name as long as shops write them.
-    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
-    QLineEdit *edits[] = {m_name, m_tel1, m_tel2, m_fax, m_kind, m_address, m_note};
-    for (int i = 0; i < 7; ++i) {
-        m_labels[i] = new QLabel(this);
-        form->addRow(m_labels[i], edits[i]);
-    }
-    m_cashOnly = new QCheckBox(this);
-    m_cashOnly->setObjectName(QStringLiteral("IsCashOnlyChk"));
-    form->addRow(QString(), m_cashOnly);
-    layout->addLayout(form);
+    m_ui->NameEd->setMinimumWidth(m_ui->NameEd->fontMetrics().averageCharWidth() * 40);
+    m_ui->NameGrd->hide();
+    m_ui->ToNameIDLB->hide();
 
-    m_grid = new QTableWidget(0, 1, this);
-    m_grid->setObjectName(QStringLiteral("NameGrd"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->hide();
-    layout->addWidget(m_grid);
-    m_toId = new QLabel(this);
-    m_toId->setObjectName(QStringLiteral("ToNameIDLB"));
-    m_toId->hide();
-    layout->addWidget(m_toId);
-
-    auto *buttons = new QHBoxLayout;
-    m_changeName = new QPushButton(this);
-    m_changeName->setObjectName(QStringLiteral("ChangeNameBtn"));
-    m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("OkBtn"));
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(m_changeName);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-
-    connect(m_ok, &QPushButton::clicked, this, &TNewNameForm::OkBtnClick);
-    connect(m_cancel, &QPushButton::clicked, this, &TNewNameForm::CancelBtnClick);
-    connect(m_changeName, &QPushButton::clicked, this, &TNewNameForm::ChangeNameBtnClick);
-    connect(m_name, &QLineEdit::textChanged, this, &TNewNameForm::NameEdChange);
+    connect(m_ui->OkBtn, &QPushButton::clicked, this, &TNewNameForm::OkBtnClick);
+    connect(m_ui->CancelBtn, &QPushButton::clicked, this, &TNewNameForm::CancelBtnClick);
+    connect(m_ui->ChangeNameBtn, &QPushButton::clicked, this, &TNewNameForm::ChangeNameBtnClick);
+    connect(m_ui->NameEd, &QLineEdit::textChanged, this, &TNewNameForm::NameEdChange);
     // Enter saves from every field, not only from the name.
-    WindowPlace::enterSaves(this, m_ok);
+    WindowPlace::enterSaves(this, m_ui->OkBtn);
     retranslate();
 }
 
+TNewNameForm::~TNewNameForm() = default;
+
 void TNewNameForm::retranslate()
 {
-    const char *captions[] = {QT_TR_NOOP("Name/ Account"), QT_TR_NOOP("Tel. 1"),
-                              QT_TR_NOOP("Tel. 2"),        QT_TR_NOOP("Fax No"),
-                              QT_TR_NOOP("Kind"),          QT_TR_NOOP("Address"),
-                              QT_TR_NOOP("Note")};
-    for (int i = 0; i < 7; ++i)
-        m_labels[i]->setText(tr(captions[i]));
-    m_cashOnly->setText(tr("Cash Only"));
-    m_ok->setText(tr("&Save"));
-    m_cancel->setText(tr("Cancel"));
-    m_changeName->setText(tr("Change Name"));
     setWindowTitle(m_mode == 'E' ? tr("Edit Name/Account") : tr("Add new Name/Account"));
 }
 
 void TNewNameForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
         retranslate();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -122,15 +61,16 @@ void TNewNameForm::closeEvent(QCloseEvent *event)
 
 int TNewNameForm::editedId() const
 {
-    return m_toId->text().toInt();
+    return m_ui->ToNameIDLB->text().toInt();
 }
 
 void TNewNameForm::clearFields()
 {
-    for (QLineEdit *e : {m_name, m_tel1, m_tel2, m_fax, m_kind, m_address, m_note})
+    for (QLineEdit *e : {m_ui->NameEd, m_ui->TelEd1, m_ui->TelEd2, m_ui->FaxEd, m_ui->KindEd,
+                         m_ui->AddressED, m_ui->NoteED})
         e->clear();
-    m_cashOnly->setChecked(false);
-    m_toId->clear();
+    m_ui->IsCashOnlyChk->setChecked(false);
+    m_ui->ToNameIDLB->clear();
 }
 
 bool TNewNameForm::open(char mode, int id)
@@ -148,20 +88,20 @@ bool TNewNameForm::open(char mode, int id)
         }
     }
     m_mode = mode == 'E' ? 'E' : 'N';
-    const QSignalBlocker block(m_name);
+    const QSignalBlocker block(m_ui->NameEd);
     clearFields();
-    m_name->setEnabled(m_mode == 'N');
-    m_changeName->setVisible(m_mode == 'E');
+    m_ui->NameEd->setEnabled(m_mode == 'N');
+    m_ui->ChangeNameBtn->setVisible(m_mode == 'E');
     if (m_mode == 'E') {
-        m_name->setText(row.name);
-        m_tel1->setText(row.tel1);
-        m_tel2->setText(row.tel2);
-        m_fax->setText(row.fax);
-        m_kind->setText(row.kind);
-        m_address->setText(row.address);
-        m_note->setText(row.note);
-        m_cashOnly->setChecked(row.cashOnly);
-        m_toId->setText(QString::number(id));
+        m_ui->NameEd->setText(row.name);
+        m_ui->TelEd1->setText(row.tel1);
+        m_ui->TelEd2->setText(row.tel2);
+        m_ui->FaxEd->setText(row.fax);
+        m_ui->KindEd->setText(row.kind);
+        m_ui->AddressED->setText(row.address);
+        m_ui->NoteED->setText(row.note);
+        m_ui->IsCashOnlyChk->setChecked(row.cashOnly);
+        m_ui->ToNameIDLB->setText(QString::number(id));
     }
     retranslate();
     showWindow();
@@ -173,38 +113,38 @@ void TNewNameForm::showWindow()
     show();
     raise();
     activateWindow();
-    (m_name->isEnabled() ? m_name : m_tel1)->setFocus();
+    (m_ui->NameEd->isEnabled() ? m_ui->NameEd : m_ui->TelEd1)->setFocus();
     NameEdChange();
 }
 
 void TNewNameForm::NameEdChange()
 {
     if (m_mode != 'N') {
-        m_ok->setEnabled(true);
+        m_ui->OkBtn->setEnabled(true);
         return;
     }
-    m_ok->setEnabled(!AddressBook(m_data).nameExists(m_name->text()));
+    m_ui->OkBtn->setEnabled(!AddressBook(m_data).nameExists(m_ui->NameEd->text()));
 }
 
 void TNewNameForm::OkBtnClick()
 {
-    if (!m_ok->isEnabled())
+    if (!m_ui->OkBtn->isEnabled())
         return;
-    if (m_name->text().trimmed().isEmpty()) {
+    if (m_ui->NameEd->text().trimmed().isEmpty()) {
         MsgBox::error(this, QStringLiteral("Error, Chose Name"));
-        m_name->setFocus();
+        m_ui->NameEd->setFocus();
         return;
     }
     AccountRow row;
     row.id = m_mode == 'E' ? editedId() : 0;
-    row.name = m_name->text();
-    row.tel1 = m_tel1->text();
-    row.tel2 = m_tel2->text();
-    row.fax = m_fax->text();
-    row.kind = m_kind->text();
-    row.address = m_address->text();
-    row.note = m_note->text();
-    row.cashOnly = m_cashOnly->isChecked();
+    row.name = m_ui->NameEd->text();
+    row.tel1 = m_ui->TelEd1->text();
+    row.tel2 = m_ui->TelEd2->text();
+    row.fax = m_ui->FaxEd->text();
+    row.kind = m_ui->KindEd->text();
+    row.address = m_ui->AddressED->text();
+    row.note = m_ui->NoteED->text();
+    row.cashOnly = m_ui->IsCashOnlyChk->isChecked();
     const AddressBook::Outcome out = AddressBook(m_data).save(row);
     if (!out.ok) {
         // The window stays open with what was typed.
@@ -224,7 +164,7 @@ void TNewNameForm::ChangeNameBtnClick()
 {
     if (m_mode != 'E')
         return;
-    const QString oldName = m_name->text();
+    const QString oldName = m_ui->NameEd->text();
     bool ok = false;
     const QString newName =
         MsgBox::inputText(this, tr(" Change Account Name"), tr("Input the New Name"),

@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include <memory>
+
+namespace Ui {
+class TNewNameForm;
+}
+
 class TDataFormSQL;
 
 // The entry window of an account: new ('N') or edit ('E'). In edit mode
@@ -16,6 +17,7 @@ class TNewNameForm : public QWidget
     Q_OBJECT
 public:
     explicit TNewNameForm(TDataFormSQL &data, QWidget *parent = nullptr);
+    ~TNewNameForm() override;
 
     // Mode 'N' (new) or 'E' (edit account id). False when the window
     // stays closed (past year, password refused, account missing).
@@ -42,19 +44,6 @@ private:
     void clearFields();
 
     TDataFormSQL &m_data;
+    std::unique_ptr<Ui::TNewNameForm> m_ui;
     char m_mode = 'N';
-    QLabel *m_labels[7] = {};
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_tel1 = nullptr;
-    QLineEdit *m_tel2 = nullptr;
-    QLineEdit *m_fax = nullptr;
-    QLineEdit *m_kind = nullptr;
-    QLineEdit *m_address = nullptr;
-    QLineEdit *m_note = nullptr;
-    QCheckBox *m_cashOnly = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
-    QPushButton *m_changeName = nullptr;
-    QTableWidget *m_grid = nullptr;
-    QLabel *m_toId = nullptr;
 };

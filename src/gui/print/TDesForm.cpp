@@ -11,31 +11,20 @@
 #include "gui/shell/WindowPlace.h"
 #include "print/InvoicePrinting.h"
 #include "print/PrintUnits.h"
+#include "ui_TDesForm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-
-// The pages of the window and the values on each, in order.
-struct Page
-{
-    const char *title;
-    QStringList names;
-};
 
 QStringList range(const QString &pattern, int from, int to)
 {
@@ -45,7 +34,9 @@ QStringList range(const QString &pattern, int from, int to)
     return out;
 }
 
-QList<Page> pages()
+// The values on each page of the window (Header, Columns, Page, Total,
+// Texts), in order.
+QList<QStringList> pages()
 {
     QStringList header;
     for (const char *e :
@@ -76,11 +67,7 @@ QList<Page> pages()
     const QStringList texts = range("ed%1.text", 1, 4) + QStringList{"ed7.text"}
         + range("edA%1.text", 1, 4) + QStringList{"edA7.text", "ed5.text", "ed51.text"}
         + range("ed%1.text", 31, 37);
-    return {{QT_TRANSLATE_NOOP("TDesForm", "Header"), header},
-            {QT_TRANSLATE_NOOP("TDesForm", "Columns"), columns},
-            {QT_TRANSLATE_NOOP("TDesForm", "Page"), page},
-            {QT_TRANSLATE_NOOP("TDesForm", "Total"), total},
-            {QT_TRANSLATE_NOOP("TDesForm", "Texts"), texts}};
+    return {header, columns, page, total, texts};
 }
 
 // Captions of the values that have one of their own.
@@ -142,8 +129,9 @@ bool isArabicText(const QString &name)
 
 TDesForm::TDesForm(QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TDesForm>())
 {
-    setObjectName("DesForm");
+    m_ui->setupUi(this);
     WindowPlace::attach(this);
     setModal(false);
     build();
@@ -151,93 +139,68 @@ TDesForm::TDesForm(QWidget *parent)
     showDesign(InvoicePrinting::instance().design());
 }
 
+TDesForm::~TDesForm() = default;
+
 void TDesForm::build()
 {
-    auto *outer = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName("DesPC");
-    outer->addWidget(m_tabs);
-    for (const Page &p : pages()) {
-        auto *scroll = new QScrollArea(m_tabs);
-        auto *inner = new QWidget(scroll);
-        auto *form = new QFormLayout(inner);
-        for (const QString &name : p.names) {
+    // The value rows are made from the table above, above the fixed rows
+    // of their page (font buttons, logo, shadow sample).
+    QFormLayout *const forms[] = {m_ui->HeaderForm, m_ui->ColumnsForm, m_ui->PageForm,
+                                  m_ui->TotalForm, m_ui->TextsForm};
+    const QList<QStringList> ps = pages();
+    for (int i = 0; i < ps.size(); ++i) {
+        QFormLayout *form = forms[i];
+        QWidget *inner = form->parentWidget();
+        int row = 0;
+        for (const QString &name : ps[i]) {
             QWidget *w = nullptr;
-            const QString control = controlOf(name);
             if (isCheck(name)) {
-                auto *c = new QCheckBox(inner);
-                w = c;
+                w = new QCheckBox(inner);
             } else if (isCombo(name)) {
                 auto *c = new QComboBox(inner);
-                for (int i = 0; i < int(std::size(kPapers)); ++i)
+                for (int k = 0; k < int(std::size(kPapers)); ++k)
                     c->addItem(QString());
                 w = c;
             } else if (isSpin(name)) {
-                auto *s = new QSpinBox(inner);
+                auto *sp = new QSpinBox(inner);
                 if (name == u"HPage.Value")
-                    s->setRange(120, 350);
+                    sp->setRange(120, 350);
                 else
-                    s->setRange(-15, 15);
-                w = s;
+                    sp->setRange(-15, 15);
+                w = sp;
             } else {
                 auto *e = new QLineEdit(inner);
                 if (isArabicText(name))
                     e->setLayoutDirection(Qt::RightToLeft);
                 w = e;
             }
-            w->setObjectName(control);
+            w->setObjectName(controlOf(name));
             m_controls.insert(name, w);
             auto *caption = new QLabel(inner);
             m_captions.insert(name, caption);
-            form->addRow(caption, w);
+            form->insertRow(row++, caption, w);
         }
-        if (p.names.contains("ed1.text")) {
-            m_headerPanel = inner;
-            auto *fonts = new QHBoxLayout;
-            for (int i = 0; i < 8; ++i) {
-                auto *b = new QToolButton(inner);
-                b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-                b->setText(QStringLiteral("F%1").arg(i + 1));
-                connect(b, &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i + 1); });
-                fonts->addWidget(b);
-                m_fontButtons << b;
-            }
-            form->addRow(fonts);
-            m_logoLB = new QLabel(inner);
-            m_logoLB->setObjectName("LogoImage");
-            m_logoLB->setFixedSize(72, 72);
-            m_logoLB->setFrameShape(QFrame::Box);
-            auto *change = new QPushButton(QString::fromUtf8("Changeغيّر"), inner);
-            change->setObjectName("BitBtn2");
-            connect(change, &QPushButton::clicked, this, &TDesForm::BitBtn2Click);
-            form->addRow(m_logoLB, change);
-        }
-        if (p.names.contains("ShadowTAmount.Checked")) {
-            m_shadowSample = new QLabel(inner);
-            m_shadowSample->setObjectName("ShadowSample");
-            m_shadowSample->setFixedSize(120, 24);
-            m_shadowSample->setFrameShape(QFrame::Box);
-            form->addRow(m_shadowSample);
-        }
-        scroll->setWidget(inner);
-        scroll->setWidgetResizable(true);
-        m_tabs->addTab(scroll, QString());
     }
-    auto *buttons = new QHBoxLayout;
-    auto *def = new QPushButton(this);
-    def->setObjectName("DefaultBtn");
-    auto *ostrel = new QPushButton(this);
-    ostrel->setObjectName("LoadDefOstrelBtn");
-    auto *ok = new QPushButton(this);
-    ok->setObjectName("DesFormOkBtn");
-    buttons->addWidget(def);
-    buttons->addWidget(ostrel);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    outer->addLayout(buttons);
-    connect(def, &QPushButton::clicked, this, &TDesForm::DefaultBtnClick);
-    connect(ostrel, &QPushButton::clicked, this, &TDesForm::LoadDefOstrelBtnClick);
-    connect(ok, &QPushButton::clicked, this, &TDesForm::DesFormOkBtnClick);
+    QToolButton *const fonts[] = {m_ui->SpeedButton1, m_ui->SpeedButton2, m_ui->SpeedButton3,
+                                  m_ui->SpeedButton4, m_ui->SpeedButton5, m_ui->SpeedButton6,
+                                  m_ui->SpeedButton7, m_ui->SpeedButton8};
+    for (int i = 0; i < 8; ++i)
+        connect(fonts[i], &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i + 1); });
+    // Tab goes through the values page by page, the font buttons and the
+    // logo after the texts, then the buttons of the window.
+    QList<QWidget *> order;
+    for (const QStringList &names : ps)
+        for (const QString &name : names)
+            order << m_controls.value(name);
+    for (QToolButton *b : fonts)
+        order << b;
+    order << m_ui->BitBtn2 << m_ui->DefaultBtn << m_ui->LoadDefOstrelBtn << m_ui->DesFormOkBtn;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TDesForm::BitBtn2Click);
+    connect(m_ui->DefaultBtn, &QPushButton::clicked, this, &TDesForm::DefaultBtnClick);
+    connect(m_ui->LoadDefOstrelBtn, &QPushButton::clicked, this, &TDesForm::LoadDefOstrelBtnClick);
+    connect(m_ui->DesFormOkBtn, &QPushButton::clicked, this, &TDesForm::DesFormOkBtnClick);
     connect(qobject_cast<QCheckBox *>(m_controls.value("RRChk.checked")), &QCheckBox::clicked, this,
             &TDesForm::RRchkClick);
     connect(qobject_cast<QCheckBox *>(m_controls.value("PrintHeaderChk.checked")),
@@ -248,10 +211,6 @@ void TDesForm::build()
 
 void TDesForm::retranslate()
 {
-    setWindowTitle(QString::fromUtf8("Print Design تصميم الطباعة"));
-    const QList<Page> ps = pages();
-    for (int i = 0; i < ps.size() && i < m_tabs->count(); ++i)
-        m_tabs->setTabText(i, tr(ps[i].title));
     if (auto *paper = qobject_cast<QComboBox *>(m_controls.value("PaperCB.ItemIndex")))
         for (int i = 0; i < paper->count(); ++i)
             paper->setItemText(i, tr(kPapers[i]));
@@ -263,15 +222,14 @@ void TDesForm::retranslate()
                 caption = it.key() == u"RRChk.checked" ? QString::fromUtf8(text) : tr(text);
         it.value()->setText(caption);
     }
-    findChild<QPushButton *>("DefaultBtn")->setText(tr("Load Default Options"));
-    findChild<QPushButton *>("LoadDefOstrelBtn")->setText(tr("Load Default Ostrel"));
-    findChild<QPushButton *>("DesFormOkBtn")->setText(tr("Close"));
 }
 
 void TDesForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
         retranslate();
+    }
     QDialog::changeEvent(event);
 }
 
@@ -316,9 +274,9 @@ void TDesForm::showTexts(const PrintDesign &design)
 void TDesForm::showLogo(const QImage &logo)
 {
     m_logo = logo;
-    m_logoLB->setPixmap(
-        logo.isNull() ? QPixmap()
-                      : QPixmap::fromImage(logo.scaled(m_logoLB->size(), Qt::KeepAspectRatio)));
+    m_ui->LogoImage->setPixmap(logo.isNull() ? QPixmap()
+                                             : QPixmap::fromImage(logo.scaled(
+                                                 m_ui->LogoImage->size(), Qt::KeepAspectRatio)));
 }
 
 void TDesForm::collect(PrintDesign &design) const
@@ -471,16 +429,15 @@ void TDesForm::PrintHeaderChkClick()
             it.value()->setVisible(on);
             m_captions.value(it.key())->setVisible(on);
         }
-    m_logoLB->setVisible(on);
-    if (auto *b = findChild<QPushButton *>("BitBtn2"))
-        b->setVisible(on);
+    m_ui->LogoImage->setVisible(on);
+    m_ui->BitBtn2->setVisible(on);
 }
 
 void TDesForm::ShadowTAmountClick()
 {
     const bool on =
         qobject_cast<QCheckBox *>(m_controls.value("ShadowTAmount.Checked"))->isChecked();
-    m_shadowSample->setStyleSheet(
+    m_ui->ShadowSample->setStyleSheet(
         on ? QStringLiteral("background: qlineargradient(spread:repeat, x1:0, y1:0, "
                             "x2:0.05, y2:0.05, stop:0 white, stop:0.5 white, "
                             "stop:0.51 black, stop:1 black);")

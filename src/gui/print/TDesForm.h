@@ -5,12 +5,13 @@
 #include <QDialog>
 #include <QMap>
 
-class QCheckBox;
+#include <memory>
+
+namespace Ui {
+class TDesForm;
+}
+
 class QLabel;
-class QLineEdit;
-class QSpinBox;
-class QTabWidget;
-class QToolButton;
 class QWidget;
 
 // "Print Design": every value of the print design, the two presets, the
@@ -22,6 +23,7 @@ class TDesForm : public QDialog
     Q_OBJECT
 public:
     explicit TDesForm(QWidget *parent = nullptr);
+    ~TDesForm() override;
 
     // Design -> controls and back.
     void showDesign(const PrintDesign &design);
@@ -54,13 +56,9 @@ private:
     void retranslate();
     void build();
 
-    QTabWidget *m_tabs = nullptr;
+    std::unique_ptr<Ui::TDesForm> m_ui;
     QMap<QString, QWidget *> m_controls; // design value name -> control
     QMap<QString, PrintDesign::Font> m_fonts;
     QImage m_logo;
-    QLabel *m_logoLB = nullptr;
-    QWidget *m_headerPanel = nullptr;
-    QLabel *m_shadowSample = nullptr;
     QMap<QString, QLabel *> m_captions;
-    QList<QToolButton *> m_fontButtons;
 };

@@ -2,65 +2,40 @@
 
 #include "core/shell/AppState.h"
 #include "gui/shell/Version.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_AboutPage.h"
 
 AboutPage::AboutPage(QWidget *parent)
     : QWidget(parent)
+    , m_ui(std::make_unique<Ui::AboutPage>())
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-
-    m_greeting = new QLabel(QStringLiteral("بسم الله الرحمن الرحيم"), this);
-    m_greeting->setObjectName(QStringLiteral("GreetingLB"));
-    m_greeting->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_greeting);
-
-    m_name = new QLabel(programName(), this);
-    m_name->setObjectName(QStringLiteral("ProgramNameLB"));
-    m_name->setAlignment(Qt::AlignCenter);
-    QFont big = m_name->font();
+    m_ui->setupUi(this);
+    m_ui->ProgramNameLB->setText(programName());
+    // The name stands out by its size against the page's own font.
+    QFont big = m_ui->ProgramNameLB->font();
     big.setPointSizeF(big.pointSizeF() * 2.5);
     big.setBold(true);
-    m_name->setFont(big);
-    layout->addWidget(m_name);
-
-    m_version = new QLabel(this);
-    m_version->setObjectName(QStringLiteral("VersionLB"));
-    m_version->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_version);
-
-    layout->addSpacing(24);
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    m_arEn = new QPushButton(this);
-    m_arEn->setObjectName(QStringLiteral("AboutArEn"));
-    connect(m_arEn, &QPushButton::clicked, this, &AboutPage::languageClicked);
-    row->addWidget(m_arEn);
-    row->addStretch(1);
-    layout->addLayout(row);
-
-    m_shutdown = new QCheckBox(this);
-    m_shutdown->setObjectName(QStringLiteral("ShutdownCHK"));
-    auto *shutdownRow = new QHBoxLayout;
-    shutdownRow->addStretch(1);
-    shutdownRow->addWidget(m_shutdown);
-    shutdownRow->addStretch(1);
-    layout->addLayout(shutdownRow);
-
-    layout->addStretch(2);
+    m_ui->ProgramNameLB->setFont(big);
+    connect(m_ui->AboutArEn, &QPushButton::clicked, this, &AboutPage::languageClicked);
     retranslate();
+}
+
+AboutPage::~AboutPage() = default;
+
+QCheckBox *AboutPage::shutdownBox() const
+{
+    return m_ui->ShutdownCHK;
+}
+
+QPushButton *AboutPage::languageButton() const
+{
+    return m_ui->AboutArEn;
 }
 
 void AboutPage::retranslate()
 {
+    m_ui->retranslateUi(this);
     const bool arabic = appState().IsArabic;
-    m_greeting->setVisible(arabic);
-    m_version->setText(tr("Version %1").arg(programVersion()));
-    m_arEn->setText(arabic ? QStringLiteral("Ar") : QStringLiteral("En"));
-    m_arEn->setToolTip(tr("Switch the interface language"));
-    m_shutdown->setText(tr("Shut the computer down after the backup"));
+    m_ui->GreetingLB->setVisible(arabic);
+    m_ui->VersionLB->setText(tr("Version %1").arg(programVersion()));
+    m_ui->AboutArEn->setText(arabic ? QStringLiteral("Ar") : QStringLiteral("En"));
 }

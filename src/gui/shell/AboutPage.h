@@ -2,8 +2,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
+namespace Ui {
+class AboutPage;
+}
+
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 // Page 5 of the main window: the program's name and version, the greeting
@@ -14,9 +19,10 @@ class AboutPage : public QWidget
     Q_OBJECT
 public:
     explicit AboutPage(QWidget *parent = nullptr);
+    ~AboutPage() override;
 
-    QCheckBox *shutdownBox() const { return m_shutdown; }
-    QPushButton *languageButton() const { return m_arEn; }
+    QCheckBox *shutdownBox() const;
+    QPushButton *languageButton() const;
 
     void retranslate();
 
@@ -24,9 +30,5 @@ signals:
     void languageClicked();
 
 private:
-    QLabel *m_greeting;
-    QLabel *m_name;
-    QLabel *m_version;
-    QPushButton *m_arEn;
-    QCheckBox *m_shutdown;
+    std::unique_ptr<Ui::AboutPage> m_ui;
 };

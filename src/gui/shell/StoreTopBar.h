@@ -2,6 +2,12 @@
 
 #include <QFrame>
 
+#include <memory>
+
+namespace Ui {
+class StoreTopBar;
+}
+
 class QComboBox;
 class QPushButton;
 class QWidget;
@@ -13,13 +19,14 @@ class StoreTopBar : public QFrame
     Q_OBJECT
 public:
     explicit StoreTopBar(QWidget *parent = nullptr);
+    ~StoreTopBar() override;
 
-    QPushButton *languageButton() const { return m_arEn; }
-    QPushButton *calculatorButton() const { return m_calc; }
-    QWidget *companyPanel() const { return m_multiPanel; }
+    QPushButton *languageButton() const;
+    QPushButton *calculatorButton() const;
+    QWidget *companyPanel() const;
     QPushButton *companyButton(int company) const; // 1..5
-    QPushButton *logoutButton() const { return m_logout; }
-    QComboBox *yearList() const { return m_yearSP; }
+    QPushButton *logoutButton() const;
+    QComboBox *yearList() const;
 
     void retranslate();
 
@@ -28,10 +35,6 @@ signals:
     void logoutClicked();
 
 private:
-    QPushButton *m_arEn;
-    QPushButton *m_calc;
-    QWidget *m_multiPanel;
-    QPushButton *m_companies[5];
-    QPushButton *m_logout;
-    QComboBox *m_yearSP;
+    std::unique_ptr<Ui::StoreTopBar> m_ui;
+    QPushButton *m_companies[5] = {};
 };

@@ -1,65 +1,60 @@
 #include "gui/shell/TChosePrinterDialog.h"
-#include "gui/shell/WindowPlace.h"
 
-#include <QDialogButtonBox>
+#include "gui/shell/WindowPlace.h"
+#include "ui_TChosePrinterDialog.h"
+
 #include <QEvent>
-#include <QLabel>
-#include <QListWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TChosePrinterDialog::TChosePrinterDialog(int kind, const QString &current, QWidget *parent)
     : QDialog(parent)
     , m_kind(kind)
+    , m_ui(std::make_unique<Ui::TChosePrinterDialog>())
 {
-    setObjectName(QStringLiteral("TChosePrinterDialog"));
+    m_ui->setupUi(this);
     WindowPlace::attach(this);
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("PrintersLB"));
-    m_list->addItems(QPrinterInfo::availablePrinterNames());
-    const QList<QListWidgetItem *> found = m_list->findItems(current, Qt::MatchExactly);
+    m_ui->PrintersLB->addItems(QPrinterInfo::availablePrinterNames());
+    const QList<QListWidgetItem *> found = m_ui->PrintersLB->findItems(current, Qt::MatchExactly);
     if (!found.isEmpty())
-        m_list->setCurrentItem(found.first());
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-    layout->addWidget(m_title);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+        m_ui->PrintersLB->setCurrentItem(found.first());
+    m_ui->PrinterButtons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn"));
+    m_ui->PrinterButtons->button(QDialogButtonBox::Cancel)
+        ->setObjectName(QStringLiteral("CancelBtn"));
+    connect(m_ui->PrinterButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->PrinterButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_ui->PrintersLB, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     retranslate();
 }
 
+TChosePrinterDialog::~TChosePrinterDialog() = default;
+
 QString TChosePrinterDialog::chosen() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = m_ui->PrintersLB->currentItem();
     return item ? item->text() : QString();
 }
 
 void TChosePrinterDialog::retranslate()
 {
-    setWindowTitle(tr("Chose Printer"));
     switch (m_kind) {
     case InvoicePrinter:
-        m_title->setText(tr("Invoice Printer"));
+        m_ui->PrinterKindLB->setText(tr("Invoice Printer"));
         break;
     case BarcodePrinter:
-        m_title->setText(tr("BarCode Printer"));
+        m_ui->PrinterKindLB->setText(tr("BarCode Printer"));
         break;
     default:
-        m_title->setText(tr("Display Printer"));
+        m_ui->PrinterKindLB->setText(tr("Display Printer"));
         break;
     }
 }
 
 void TChosePrinterDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
         retranslate();
+    }
     QDialog::changeEvent(event);
 }

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
-class QListWidget;
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class TChosePrinterDialog;
+}
 
 // The printer chooser of the options window: the printers installed on
 // this workstation, one of which becomes the invoice, display or barcode
@@ -15,6 +18,7 @@ public:
     enum Kind { DisplayPrinter = 1, InvoicePrinter = 2, BarcodePrinter = 3 };
 
     TChosePrinterDialog(int kind, const QString &current, QWidget *parent = nullptr);
+    ~TChosePrinterDialog() override;
 
     int kind() const { return m_kind; }
     // The chosen printer name; empty when none is selected.
@@ -27,6 +31,5 @@ private:
     void retranslate();
 
     int m_kind;
-    QLabel *m_title = nullptr;
-    QListWidget *m_list = nullptr;
+    std::unique_ptr<Ui::TChosePrinterDialog> m_ui;
 };

@@ -1,37 +1,38 @@
 #include "gui/shell/WaitPanel.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
+#include "ui_WaitPanel.h"
 
 WaitPanel::WaitPanel(QWidget *parent)
     : QFrame(parent)
+    , m_ui(std::make_unique<Ui::WaitPanel>())
 {
-    setObjectName(QStringLiteral("WaitPanel"));
-    setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QHBoxLayout(this);
-    m_caption = new QLabel(this);
-    m_caption->setObjectName(QStringLiteral("WaitLB"));
-    m_gauge = new QProgressBar(this);
-    m_gauge->setObjectName(QStringLiteral("Gauge1"));
-    m_gauge->setRange(0, 100);
-    m_gauge->setValue(0);
-    m_gauge->setTextVisible(false);
-    layout->addWidget(m_caption);
-    layout->addWidget(m_gauge, 1);
+    m_ui->setupUi(this);
     hide();
+}
+
+WaitPanel::~WaitPanel() = default;
+
+QProgressBar *WaitPanel::gauge() const
+{
+    return m_ui->Gauge1;
+}
+
+QLabel *WaitPanel::caption() const
+{
+    return m_ui->WaitLB;
 }
 
 void WaitPanel::step(const QString &caption)
 {
-    const int next = m_gauge->value() + 1;
-    m_gauge->setValue(next > m_gauge->maximum() ? 0 : next);
+    QProgressBar *gauge = m_ui->Gauge1;
+    const int next = gauge->value() + 1;
+    gauge->setValue(next > gauge->maximum() ? 0 : next);
     showText(caption);
 }
 
 void WaitPanel::showText(const QString &caption)
 {
-    m_caption->setText(caption);
+    m_ui->WaitLB->setText(caption);
     if (isHidden())
         show();
     repaint();
@@ -40,5 +41,5 @@ void WaitPanel::showText(const QString &caption)
 void WaitPanel::finish()
 {
     hide();
-    m_gauge->setValue(0);
+    m_ui->Gauge1->setValue(0);
 }

@@ -2,6 +2,12 @@
 
 #include <QFrame>
 
+#include <memory>
+
+namespace Ui {
+class WaitPanel;
+}
+
 class QLabel;
 class QProgressBar;
 
@@ -13,9 +19,10 @@ class WaitPanel : public QFrame
     Q_OBJECT
 public:
     explicit WaitPanel(QWidget *parent = nullptr);
+    ~WaitPanel() override;
 
-    QProgressBar *gauge() const { return m_gauge; }
-    QLabel *caption() const { return m_caption; }
+    QProgressBar *gauge() const;
+    QLabel *caption() const;
 
 public slots:
     // Shows the panel if hidden, advances the gauge and sets the caption.
@@ -25,6 +32,5 @@ public slots:
     void finish();
 
 private:
-    QProgressBar *m_gauge;
-    QLabel *m_caption;
+    std::unique_ptr<Ui::WaitPanel> m_ui;
 };

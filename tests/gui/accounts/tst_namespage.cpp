@@ -5,9 +5,12 @@
 #include "core/shell/Options.h"
 #include "gui/accounts/NamesPage.h"
 #include "gui/accounts/TNewNameForm.h"
+#include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,6 +38,7 @@ private slots:
     void deleteRefusedAndDone();
     void changeName();
     void searchFilters();
+    void languageSwitchRelabelsEveryPanel();
 
 private:
     template<class T>
@@ -238,6 +242,53 @@ void TstNamesPage::searchFilters()
     page.enterPage();
     QVERIFY(search->text().isEmpty());
     QCOMPARE(grid->rowCount(), 2);
+}
+
+// The page is made of several forms: a switch of the language reaches the
+// captions of each, and the list keeps its current account.
+void TstNamesPage::languageSwitchRelabelsEveryPanel()
+{
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    AddressBook book(year.data());
+    QVERIFY(book.save(AccountRow{0, QStringLiteral("Alpha")}).ok);
+    QVERIFY(book.save(AccountRow{0, QStringLiteral("Beta")}).ok);
+    QVERIFY(LanguageManager::instance().arabicAvailable());
+    const auto english = qScopeGuard([] {
+        LanguageManager::instance().setLanguage(false);
+        QCoreApplication::processEvents();
+    });
+    NamesPage page(year.data());
+    page.show();
+    auto *grid = child<QTableWidget>(page, "AddressGrd");
+    page.enterPage();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(page.currentName(), QStringLiteral("Beta"));
+
+    const auto captions = [&page, grid] {
+        return QStringList{child<QLabel>(page, "SearchLB")->text(),
+                           child<QLineEdit>(page, "AddressEd")->toolTip(),
+                           child<QPushButton>(page, "NewNameBtn")->text(),
+                           child<QPushButton>(page, "ChequeBtn1")->text(),
+                           grid->horizontalHeaderItem(0)->text(),
+                           grid->horizontalHeaderItem(7)->text()};
+    };
+    LanguageManager::instance().setLanguage(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(
+        captions(),
+        (QStringList{QStringLiteral("بحث"), QStringLiteral("بحث عن اسم"), QStringLiteral("إضافة"),
+                     QStringLiteral("شيك"), QStringLiteral("الاسم"), QStringLiteral("نقداً فقط")}));
+    QCOMPARE(page.currentName(), QStringLiteral("Beta"));
+    QVERIFY(child<QPushButton>(page, "DelNameBtn")->isEnabled());
+
+    LanguageManager::instance().setLanguage(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(captions(),
+             (QStringList{QStringLiteral("Search"), QStringLiteral("Search For Name"),
+                          QStringLiteral("New"), QStringLiteral("Cheque"), QStringLiteral("Name"),
+                          QStringLiteral("Cash Only")}));
+    QCOMPARE(page.currentName(), QStringLiteral("Beta"));
 }
 
 QTEST_MAIN(TstNamesPage)
