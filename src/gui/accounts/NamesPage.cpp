@@ -29,13 +29,13 @@ namespace {
 constexpr int kColumns = 8;
 } // namespace
 
-NamesPage::NamesPage(TDataFormSQL &data, QWidget *parent)
+NamesPage::NamesPage(TDataFormSQL &dataModule, QWidget *parent)
     : QWidget(parent)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::NamesPage>())
 {
     m_ui->setupUi(this);
-    m_form = new TNewNameForm(data, this);
+    m_form = new TNewNameForm(dataModule, this);
     QTableWidget *grid = m_ui->AddressGrd;
     QLineEdit *search = m_ui->SearchBar->searchBox();
     NamesActionBar *actions = m_ui->ActionBar;

@@ -14,9 +14,9 @@
 #include <QCloseEvent>
 #include <QEvent>
 
-TNewNameForm::TNewNameForm(TDataFormSQL &data, QWidget *parent)
+TNewNameForm::TNewNameForm(TDataFormSQL &dataModule, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_data(data)
+    , m_data(dataModule)
     , m_ui(std::make_unique<Ui::TNewNameForm>())
 {
     m_ui->setupUi(this);

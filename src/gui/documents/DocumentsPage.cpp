@@ -51,10 +51,10 @@ void setUpGrid(QTableView *view, QAbstractItemModel *model)
 }
 } // namespace
 
-DocumentsPage::DocumentsPage(TDataFormSQL &data, Session &session, QWidget *parent)
+DocumentsPage::DocumentsPage(TDataFormSQL &dataModule, Session &session, QWidget *parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::DocumentsPage>())
-    , m_data(data)
+    , m_data(dataModule)
     , m_session(session)
 {
     m_list = new DocumentListModel(this);
@@ -64,9 +64,9 @@ DocumentsPage::DocumentsPage(TDataFormSQL &data, Session &session, QWidget *pare
     m_products->setObjectName(QStringLiteral("IndOutSQL"));
     m_lines->setPoster([this](const DocumentLine &l) { return postLine(l, false); });
     m_products->setPoster([this](const DocumentLine &l) { return postLine(l, true); });
-    m_editor = new TNewInvForm(data, this);
+    m_editor = new TNewInvForm(dataModule, this);
     m_editor->setWindowFlag(Qt::Window);
-    m_chooser = new TGetItemForm(data, this);
+    m_chooser = new TGetItemForm(dataModule, this);
     m_chooser->setObjectName(QStringLiteral("LookItem"));
     session.registerPanelWidth(QStringLiteral("LookItem.width"), m_chooser);
 

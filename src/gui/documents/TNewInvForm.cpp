@@ -29,10 +29,10 @@
 #include <cmath>
 #include <limits>
 
-TNewInvForm::TNewInvForm(TDataFormSQL &data, QWidget *parent)
+TNewInvForm::TNewInvForm(TDataFormSQL &dataModule, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TNewInvForm>())
-    , m_data(data)
+    , m_data(dataModule)
 {
     m_ui->setupUi(this);
     WindowPlace::attach(this);

@@ -60,7 +60,8 @@ QFont scaled(QFont font, double factor, bool bold)
 
 } // namespace
 
-PosPage::PosPage(TDataFormSQL &dataModule, Session &session, CustomerDisplay &display, QWidget *parent)
+PosPage::PosPage(TDataFormSQL &dataModule, Session &session, CustomerDisplay &display,
+                 QWidget *parent)
     : QWidget(parent)
     , m_data(dataModule)
     , m_session(session)
