@@ -15,17 +15,9 @@ import cxxsource  # noqa: E402
 
 # Files that look up by name only inside the window they belong to.
 ALLOWED = {
-    # The saved colours, fonts and panel widths of the pages are stored under
-    # the object names of the panels (option keys such as "SLPanel.Width"), so
-    # the name is the stored key that leads back to the panel.
-    "src/gui/shell/PageAppearance.cpp",
     # Finds the resize watcher it put on the grid itself, so that a grid is
     # watched once.
     "src/gui/shell/GridLayoutStore.cpp",
-    # The editors of its own opening-stock grid (the grid names its editors).
-    "src/gui/items/OpeningStockPage.cpp",
-    # Searches its own form only.
-    "src/gui/print/TDesForm.cpp",
 }
 
 CALL = re.compile(r"\bfindChild(?:ren)?\s*<")

@@ -4,6 +4,7 @@
 #include "ui_TLogInForm.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QTimer>
 
 TLogInForm::TLogInForm(QWidget *parent)
@@ -35,14 +36,23 @@ void TLogInForm::showUserPanel()
 {
     m_ui->FirstTimePanel->hide();
     m_ui->UserInPanel->show();
-    setFixedHeight(kUserPanelHeight);
+    fitToPanel();
 }
 
 void TLogInForm::showFirstTimePanel()
 {
     m_ui->UserInPanel->hide();
     m_ui->FirstTimePanel->show();
-    setFixedHeight(kFirstTimePanelHeight);
+    fitToPanel();
+}
+
+// The window is as tall as the panel it shows: the other panel's room goes.
+void TLogInForm::fitToPanel()
+{
+    if (QLayout *l = layout())
+        l->activate();
+    setMinimumHeight(minimumSizeHint().height());
+    resize(width(), sizeHint().height());
 }
 
 bool TLogInForm::firstTimePanelShowing() const

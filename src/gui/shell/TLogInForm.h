@@ -17,9 +17,6 @@ class TLogInForm : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kUserPanelHeight = 130;
-    static constexpr int kFirstTimePanelHeight = 230;
-
     explicit TLogInForm(QWidget *parent = nullptr);
     ~TLogInForm() override;
 
@@ -53,5 +50,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitToPanel();
     std::unique_ptr<Ui::TLogInForm> m_ui;
 };
