@@ -4,17 +4,17 @@
 <context>
     <name>AboutPage</name>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="62"/>
+        <location filename="../src/gui/shell/AboutPage.cpp" line="39"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="64"/>
+        <location filename="../src/gui/shell/AboutPage.ui" line="77"/>
         <source>Switch the interface language</source>
         <translation>تبديل لغة الواجهة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="65"/>
+        <location filename="../src/gui/shell/AboutPage.ui" line="114"/>
         <source>Shut the computer down after the backup</source>
         <translation>ايقاف تشغيل وندوز بعد عملية النسخ الاحتياطي</translation>
     </message>
@@ -22,46 +22,57 @@
 <context>
     <name>CatalogueCardTab</name>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="9"/>
         <source>* Item Code</source>
         <translation>* الترميز</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="23"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="37"/>
         <source>* Item Kind</source>
         <translation>* نوع العنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="51"/>
         <source>Sale Price</source>
         <translation>سعر البيع</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="65"/>
         <source>Min/stock</source>
         <translation>الحد الأدنى</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="79"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="93"/>
         <source>Item Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="107"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="121"/>
         <source>Is Service</source>
         <translation>خدمة</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="135"/>
         <source>Quick Key(1..24)</source>
         <translation>مفتاح سريع (1..24)</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="149"/>
         <source>Part Of</source>
         <translation>جزء من</translation>
     </message>
@@ -69,30 +80,37 @@
 <context>
     <name>CatalogueCodesTab</name>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="26"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="43"/>
         <source>View Price</source>
         <translation>إظهار السعر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="118"/>
         <source>New Item</source>
         <translation>إضافة عنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="125"/>
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="132"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="139"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="146"/>
         <source>Copy to Excel</source>
         <translation>نسخ لإكسل</translation>
     </message>
@@ -100,22 +118,27 @@
 <context>
     <name>CatalogueKindsTab</name>
     <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="25"/>
         <source>Item Kind Id</source>
         <translation>رقم نوع العنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="30"/>
         <source>Item Kinds</source>
         <translation>أنواع العناصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="40"/>
         <source>Add Item Kind</source>
         <translation>إضافة نوع عنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="47"/>
         <source>Delete Item Kind</source>
         <translation>حذف نوع عنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="65"/>
         <source>Import Codes From All.txt</source>
         <translation>استيراد الترميزات من All.txt</translation>
     </message>
@@ -123,47 +146,47 @@
 <context>
     <name>CatalogueModel</name>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="221"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="189"/>
         <source>Item Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="222"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="191"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="223"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="193"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="224"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="195"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="225"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="197"/>
         <source>ISize</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="226"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="199"/>
         <source>Not Les than</source>
         <translation>الحد الأدنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="227"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="201"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="228"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="203"/>
         <source>IsService</source>
         <translation>خدمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CatalogueModel.cpp" line="229"/>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="205"/>
         <source>OfCount</source>
         <translation>عدد الأجزاء</translation>
     </message>
@@ -171,33 +194,32 @@
 <context>
     <name>CataloguePage</name>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="229"/>
+        <location filename="../src/gui/items/CataloguePage.ui" line="25"/>
         <source>Item Codes Table</source>
         <translation>جدول العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="230"/>
+        <location filename="../src/gui/items/CataloguePage.ui" line="30"/>
         <source>Item Card</source>
         <translation>بطاقة عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="231"/>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="242"/>
+        <location filename="../src/gui/items/CataloguePage.ui" line="35"/>
         <source>Item Kinds</source>
         <translation>أنواع العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="344"/>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
         <source>of</source>
         <translation>من</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="354"/>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="255"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/CataloguePage.cpp" line="354"/>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="255"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -210,7 +232,7 @@
         <translation>لا يمكنك أن تغير إلا بيانات السنة الحالية فقط!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/shell/ChangeGuard.cpp" line="22"/>
+        <location filename="../src/core/shell/ChangeGuard.cpp" line="23"/>
         <source>Password required 3 times to Edit</source>
         <translation>مطلوب إدخال كلمة المرور 3 مرات للتعديل</translation>
     </message>
@@ -234,74 +256,92 @@
 <context>
     <name>DocumentHeaderPanel</name>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="6"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="8"/>
         <source>Date:</source>
         <translation>التاريخ:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="10"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="12"/>
         <source>Tel :</source>
         <translation>الهاتف:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="14"/>
         <source>Total Amount:</source>
         <translation>المبلغ الإجمالي:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="16"/>
         <source>Start Prepare:</source>
         <translation>بدء التجهيز:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="18"/>
         <source>User:</source>
         <translation>المستخدم:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="20"/>
         <source>T. Amm. Ind Out:</source>
         <translation>إجمالي المواد المصنعة:</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
         <source>New  Invoice</source>
         <translation>إضافة فاتورة </translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
         <source>Edit Invoice</source>
         <translation>تعديل فاتورة </translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
         <source>Del  Invoice</source>
         <translation>حذف الفاتورة</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
         <source>Cash / Debit</source>
         <translation>نقداً / مؤجل</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
         <source>Change Cash / Debit</source>
         <translation>تغيير نقداً / مؤجل</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
         <source>Cost</source>
         <translation>التكلفة</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
         <source>&amp;Pay V.</source>
         <translation>دفع له</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
         <source>&amp;Credit V.</source>
         <translation>قبض منه</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
         <source>Cheque</source>
         <translation>طباعة شيك</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
         <source>Print </source>
         <translation>طباعة الفاتورة</translation>
     </message>
@@ -309,57 +349,57 @@
 <context>
     <name>DocumentLinesModel</name>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="163"/>
         <source>No</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="164"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="163"/>
         <source>No.</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="166"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="165"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="168"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="167"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="170"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="169"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="172"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="171"/>
         <source>Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="174"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="173"/>
         <source>Qnty.</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="174"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="173"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="176"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="175"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="178"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="177"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="180"/>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="179"/>
         <source>Note</source>
         <translation>ملاحظات</translation>
     </message>
@@ -367,46 +407,57 @@
 <context>
     <name>DocumentLinesPanel</name>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="8"/>
         <source>Barcode</source>
         <translation>الباركود</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="13"/>
         <source>In</source>
         <translation>مواد أولية</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="15"/>
         <source>Out </source>
         <translation>مواد مصنعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Delete Item</source>
         <translation>حذف عنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Replace RowLocation</source>
         <translation>تبديل مواقع الأسطر</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>New Code</source>
         <translation>ترميز جديد</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Copy Items to Excel</source>
         <translation>نسخ العناصر لإكسل</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Copy Bill Items</source>
         <translation>نسخ عناصر الفاتورة</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Paste Bill Items</source>
         <translation>لصق عناصر الفاتورة</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Copy Bill To File</source>
         <translation>نسخ عناصر الفاتورة إلى ملف</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
         <source>Paste Bill From File</source>
         <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
@@ -453,14 +504,17 @@
 <context>
     <name>DocumentSearchBar</name>
     <message>
+        <location filename="../src/gui/documents/DocumentSearchBar.ui" line="9"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentSearchBar.ui" line="11"/>
         <source>Search for Item Code</source>
         <translation>بحث عن عنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/documents/DocumentSearchBar.ui" line="13"/>
         <source>Find Previous Item</source>
         <translation>بحث عن العنصر السابق</translation>
     </message>
@@ -511,64 +565,72 @@
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="303"/>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="304"/>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="235"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
         <source>Out </source>
         <translation>مواد مصنعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="303"/>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="305"/>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="432"/>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="235"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="353"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
         <source>In</source>
         <translation>مواد أولية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="515"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="436"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="515"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="436"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="50"/>
+        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="49"/>
         <source>Are you sure to delete the Invoice :</source>
         <translation>هل أنت متأكد أنك تريد حذف الفاتورة: </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="70"/>
+        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="69"/>
         <source>Do you want to change the Invoice Kind: Cash/Debit ?</source>
         <translation>هل تريد تغيير حالة الفاتورة نقداً / مؤجل ?</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="167"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="165"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="189"/>
         <source> Replace Location</source>
         <translation> تغيير الموضع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="192"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="190"/>
         <source>Change ther row: (</source>
         <translation>التبديل بين السطر رقم: (</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="193"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191"/>
         <source>) with the row No:</source>
         <translation>) والسطر رقم:</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageSearch.cpp" line="63"/>
+        <location filename="../src/gui/documents/DocumentsPageSearch.cpp" line="62"/>
         <source>Press Enter to chose item </source>
         <translation>اضغط ادخال لاختيار عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="68"/>
+        <source>Copy Bill To File</source>
+        <translation>نسخ عناصر الفاتورة إلى ملف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="90"/>
+        <source>Paste Bill From File</source>
+        <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
 </context>
 <context>
@@ -659,67 +721,67 @@
 <context>
     <name>ItemClipboard</name>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="134"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="135"/>
         <source>Line %1: the item code is empty.</source>
         <translation>السطر %1: رمز العنصر فارغ.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="139"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="140"/>
         <source>Line %1: the item code %2 is longer than %3 characters.</source>
         <translation>السطر %1: رمز العنصر %2 أطول من %3 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="146"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="147"/>
         <source>Line %1: the note is longer than %2 characters.</source>
         <translation>السطر %1: الملاحظة أطول من %2 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="153"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="154"/>
         <source>Line %1: the quantity or the rate is not a number.</source>
         <translation>السطر %1: الكمية أو السعر ليس رقماً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="166"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="167"/>
         <source>The document %1 does not exist.</source>
         <translation>المستند %1 غير موجود.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="187"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="188"/>
         <source>The item %1 is not in this database and there is no item kind to create it in. Add an item kind first.</source>
         <translation>العنصر %1 غير موجود في قاعدة البيانات هذه ولا يوجد نوع عنصر لإنشائه فيه. أضف نوع عنصر أولاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="199"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="200"/>
         <source>Line %1: the description is longer than %2 characters.</source>
         <translation>السطر %1: الوصف أطول من %2 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="262"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="263"/>
         <source>Line %1 (item %2): the %3 &quot;%4&quot; is not a number.</source>
         <translation>السطر %1 (العنصر %2): %3 &quot;%4&quot; ليس رقماً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="266"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="267"/>
         <source>rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="267"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="268"/>
         <source>quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="291"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="292"/>
         <source>Can not write %1: %2</source>
         <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="304"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="305"/>
         <source>Can not open %1: %2</source>
         <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="322"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="323"/>
         <source>Lines left over at the end of the file: %1. They make no whole item (six lines each) and were not pasted.</source>
         <translation>أسطر زائدة في نهاية الملف: %1. لا تكوّن عنصراً كاملاً (ستة أسطر لكل عنصر) ولم يتم لصقها.</translation>
     </message>
@@ -727,42 +789,52 @@
 <context>
     <name>LabelDesignPanel</name>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="6"/>
         <source>Design</source>
         <translation>تصميم</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="12"/>
         <source>Top Margin</source>
         <translation>الهامش العلوي</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="38"/>
         <source>Left Margin</source>
         <translation>الهامش الأيسر</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="64"/>
         <source>Rigt Margin</source>
         <translation>الهامش الأيمن</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="90"/>
         <source>Bottom Margin</source>
         <translation>الهامش السفلي</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="116"/>
         <source>Column Space</source>
         <translation>المسافة بين الأعمدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="142"/>
         <source>Width</source>
         <translation>العرض</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="168"/>
         <source>Height</source>
         <translation>الارتفاع</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="196"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="203"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -770,17 +842,17 @@
 <context>
     <name>LabelInstall</name>
     <message>
-        <location filename="../src/gui/items/LabelInstall.cpp" line="55"/>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="58"/>
         <source>Barcode</source>
         <translation>باركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/LabelInstall.cpp" line="56"/>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="59"/>
         <source>Price In Bar</source>
         <translation>تضمين السعر في الباركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/LabelInstall.cpp" line="57"/>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="60"/>
         <source>Desc. In Bar</source>
         <translation>تضمين الوصف في الباركود</translation>
     </message>
@@ -788,54 +860,67 @@
 <context>
     <name>LabelSettingsPanel</name>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="21"/>
         <source>Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="35"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="49"/>
         <source>Columns</source>
         <translation>الأعمدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="69"/>
         <source>Rows</source>
         <translation>الصفوف</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="89"/>
         <source>Zoom</source>
         <translation>تكبير</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="109"/>
         <source>Bar Width</source>
         <translation>عرض العمود</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="129"/>
         <source>Color</source>
         <translation>اللون</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="143"/>
         <source>White on Rigt</source>
         <translation>فراغ على اليمين</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="169"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="183"/>
         <source>Up Label</source>
         <translation>تعليق علوي</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="194"/>
         <source>Down Label</source>
         <translation>تعليق سفلي</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="205"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="219"/>
         <source>Print &amp;Stretch </source>
         <translation>تمدد الطباعة</translation>
     </message>
@@ -895,34 +980,42 @@
 <context>
     <name>NamesActionBar</name>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="62"/>
         <source>New</source>
         <translation>إضافة</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="69"/>
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="76"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="83"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="90"/>
         <source>Copy to Excel</source>
         <translation>نسخ لإكسل</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="97"/>
         <source>Pay    Voucher</source>
         <translation>سند صرف له</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="104"/>
         <source>Credit Voucher</source>
         <translation>سند قبض منه</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="111"/>
         <source>Cheque</source>
         <translation>شيك</translation>
     </message>
@@ -930,42 +1023,42 @@
 <context>
     <name>NamesPage</name>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="25"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="30"/>
         <source>Tel. 1</source>
         <translation>هاتف أول</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="35"/>
         <source>Tel. 2</source>
         <translation>هاتف ثان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="40"/>
         <source>Fax</source>
         <translation>البراق</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="126"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="45"/>
         <source>Address</source>
         <translation>العنوان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="127"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="50"/>
         <source>Kind</source>
         <translation>التصنيف</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="127"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="55"/>
         <source>Note</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/NamesPage.cpp" line="127"/>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="60"/>
         <source>Cash Only</source>
         <translation>نقداً فقط</translation>
     </message>
@@ -973,10 +1066,12 @@
 <context>
     <name>NamesSearchBar</name>
     <message>
+        <location filename="../src/gui/accounts/NamesSearchBar.ui" line="21"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/NamesSearchBar.ui" line="31"/>
         <source>Search For Name</source>
         <translation>بحث عن اسم</translation>
     </message>
@@ -1007,17 +1102,17 @@
 <context>
     <name>OpeningStock</name>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="28"/>
+        <location filename="../src/core/items/OpeningStock.cpp" line="29"/>
         <source>The opening stock could not be read</source>
         <translation>تعذرت قراءة بضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="258"/>
+        <location filename="../src/core/items/OpeningStock.cpp" line="259"/>
         <source>Not a number: %1</source>
         <translation>ليس رقماً: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="270"/>
+        <location filename="../src/core/items/OpeningStock.cpp" line="271"/>
         <source>The row is no longer in the opening stock</source>
         <translation>لم يعد هذا السطر في بضاعة أول المدة</translation>
     </message>
@@ -1025,42 +1120,42 @@
 <context>
     <name>OpeningStockModel</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="216"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="137"/>
         <source>Not a number: %1</source>
         <translation>ليس رقماً: %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="251"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="172"/>
         <source>Item ID</source>
         <translation>رقم العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="253"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="174"/>
         <source>Item Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="255"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="176"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="257"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="178"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="259"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="180"/>
         <source>Rate</source>
         <translation>السعر الإفرادي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="261"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="182"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockModel.cpp" line="263"/>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="184"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
@@ -1068,119 +1163,119 @@
 <context>
     <name>OpeningStockPage</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="132"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="11"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="133"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="58"/>
         <source>Import</source>
         <translation>استيراد</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="134"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="65"/>
         <source>Empty</source>
         <translation>تفريغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="135"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="72"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="136"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="79"/>
         <source>Find Total</source>
         <translation>حساب المجموع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="137"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="86"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="138"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="93"/>
         <source>Copy to Excel</source>
         <translation>نسخ لإكسل</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="139"/>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="113"/>
         <source>Total Amount</source>
         <translation>المبلغ الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="146"/>
-        <location filename="../src/gui/items/StockInstall.cpp" line="110"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="104"/>
+        <location filename="../src/gui/items/StockInstall.cpp" line="126"/>
         <source>Beginning Inventory</source>
         <translation>بضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="189"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="147"/>
         <source>The opening stock could not be read:</source>
         <translation>تعذرت قراءة بضاعة أول المدة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="242"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="200"/>
         <source>Are you sure that you want to add the selected items to the Beginning Inventory?</source>
         <translation>هل أنت متأكد أنك تريد إضافة العناصر المختارة إلى بضاعة أول المدة?</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="243"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="201"/>
         <source>Yes       : selected items</source>
         <translation>نعم       : العناصر المختارة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="243"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="201"/>
         <source>Yes To All: All Items</source>
         <translation>نعم للكل: كل العناصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="244"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="202"/>
         <source>Cancel    : Add Nothing</source>
         <translation>إلغاء    : لا تضف شيئاً</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="272"/>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="281"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="230"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="239"/>
         <source>Nothing was added to the Beginning Inventory:</source>
         <translation>لم يُضف شيء إلى بضاعة أول المدة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="296"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="254"/>
         <source>The items could not be imported:</source>
         <translation>تعذر استيراد العناصر:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="306"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="264"/>
         <source>Delete All Record in Beginning Inventory?????</source>
         <translation>هل تريد حذف كل محتويات جدول بضاعة أول المدة حقاً؟؟؟؟؟ـ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="311"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="269"/>
         <source>The Beginning Inventory could not be emptied:</source>
         <translation>تعذر تفريغ بضاعة أول المدة:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="324"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="282"/>
         <source>Are You Sure that You want to delete the Item: </source>
         <translation>هل أنت متأكد من أنك تريد حذف العنصر: </translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="330"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="288"/>
         <source>The item could not be deleted:</source>
         <translation>تعذر حذف العنصر:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="354"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="312"/>
         <source>The total could not be computed:</source>
         <translation>تعذر حساب المجموع:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockInstall.cpp" line="46"/>
+        <location filename="../src/gui/items/StockInstall.cpp" line="61"/>
         <source>2 Beginning Inventory</source>
         <translation>إضافة لبضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockInstall.cpp" line="47"/>
+        <location filename="../src/gui/items/StockInstall.cpp" line="62"/>
         <source>Use Ctrl+Click to select many items to add</source>
         <translation>استخدم Ctrl+نقر لاختيار عدة عناصر لإضافتها</translation>
     </message>
@@ -1188,8 +1283,8 @@
 <context>
     <name>OpeningStockSerials</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="23"/>
-        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="44"/>
+        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="24"/>
+        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="37"/>
         <source>Item SNO</source>
         <translation>الأرقام التسلسلية للعنصر</translation>
     </message>
@@ -1197,12 +1292,12 @@
 <context>
     <name>Options</name>
     <message>
-        <location filename="../src/core/shell/Options.cpp" line="194"/>
+        <location filename="../src/core/shell/Options.cpp" line="197"/>
         <source>Error in Loading Options-Load Options</source>
         <translation>خطأ في تحميل الخيارات</translation>
     </message>
     <message>
-        <location filename="../src/core/shell/Options.cpp" line="260"/>
+        <location filename="../src/core/shell/Options.cpp" line="264"/>
         <source>The settings could not be saved: %1
 %2</source>
         <translation>تعذر حفظ الإعدادات: %1
@@ -1212,7 +1307,7 @@
 <context>
     <name>PageDispatch</name>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="85"/>
+        <location filename="../src/gui/shell/StorePages.cpp" line="87"/>
         <source>unknown failure</source>
         <translation>خطأ غير معروف</translation>
     </message>
@@ -1220,30 +1315,37 @@
 <context>
     <name>PosButtonsPanel</name>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="21"/>
         <source>+ &amp;New Inv.</source>
         <translation>+ فاتورة جديدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="31"/>
         <source>Change &amp;Quantity</source>
         <translation>تغيير الكمية</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="41"/>
         <source>&amp;Delete Item</source>
         <translation>حذف عنصر</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="51"/>
         <source>&amp;Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="61"/>
         <source>&amp;Clear Screen</source>
         <translation>مسح الشاشة</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="71"/>
         <source>&amp;Logout</source>
         <translation>خروج</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="81"/>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
     </message>
@@ -1251,22 +1353,27 @@
 <context>
     <name>PosHeaderPanel</name>
     <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="21"/>
         <source>Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="54"/>
         <source>Check Price</source>
         <translation>البحث عن سعر</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="63"/>
         <source>No.</source>
         <translation>م</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="73"/>
         <source>Date:</source>
         <translation>التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="83"/>
         <source>Total Amount:</source>
         <translation>المبلغ الاجمالي</translation>
     </message>
@@ -1274,47 +1381,47 @@
 <context>
     <name>PosLinesModel</name>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="65"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="64"/>
         <source>No.</source>
         <translation>م</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="67"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="66"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="69"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="68"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="71"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="70"/>
         <source>Kind</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="73"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="72"/>
         <source>Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="75"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="74"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="77"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="76"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="79"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="78"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosLinesModel.cpp" line="81"/>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="80"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
@@ -1322,70 +1429,70 @@
 <context>
     <name>PosPage</name>
     <message>
-        <location filename="../src/gui/pos/PosInstall.cpp" line="71"/>
+        <location filename="../src/gui/pos/PosInstall.cpp" line="74"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="465"/>
-        <location filename="../src/gui/pos/PosPage.cpp" line="571"/>
-        <location filename="../src/gui/pos/PosPage.cpp" line="594"/>
-        <location filename="../src/gui/pos/PosPage.cpp" line="606"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="360"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="467"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="490"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="502"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="536"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="431"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="536"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="431"/>
         <source>Input Quantity</source>
         <translation>أدخل الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="549"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="445"/>
         <source>Error! Quantity must be &gt;0</source>
         <translation>خطأ! يجب أن تكون الكمية أكبر من 0</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="562"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="458"/>
         <source>Change the quantity of the item:</source>
         <translation>تغيير كمية العنصر:</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="490"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="386"/>
         <source>Error: unknown code %1</source>
         <translation>خطأ: الترميز %1 غير معروف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="494"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="390"/>
         <source>Error: wrong check digit in the scale code %1</source>
         <translation>خطأ: رقم التحقق في ترميز الميزان %1 غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="499"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="395"/>
         <source>Error: the code %1 was not stored: %2</source>
         <translation>خطأ: لم يُحفظ الترميز %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="463"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="358"/>
         <source>Error: no new sale could be opened: %1</source>
         <translation>خطأ: تعذّر فتح فاتورة جديدة: %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="544"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="440"/>
         <source>Error: the quantity is not a number</source>
         <translation>خطأ: الكمية ليست رقماً</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="556"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="452"/>
         <source>Error: no line of the current sale is selected</source>
         <translation>خطأ: لم يتم اختيار سطر من الفاتورة الحالية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/PosPage.cpp" line="597"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="493"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
     </message>
@@ -1403,11 +1510,17 @@
 <context>
     <name>SchemaUpgrade</name>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="456"/>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="413"/>
+        <source>These values of %1.%2 are used more than once: %3</source>
+        <translation>هذه القيم من %1.%2 مستخدمة أكثر من مرة: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="533"/>
         <source>Data Maintenance: %1</source>
         <translation>صيانة قاعدة البيانات: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="596"/>
         <source>This database has schema version %1, made by a newer version of the program; this program knows versions up to %2.</source>
         <translation>إصدار مخطط قاعدة البيانات هذه %1، وقد أنشأتها نسخة أحدث من البرنامج؛ هذا البرنامج يعرف الإصدارات حتى %2.</translation>
     </message>
@@ -1415,8 +1528,8 @@
 <context>
     <name>SerialDisplay</name>
     <message>
-        <location filename="../src/gui/items/SerialDisplay.cpp" line="14"/>
-        <location filename="../src/gui/items/SerialDisplay.cpp" line="25"/>
+        <location filename="../src/gui/items/SerialDisplay.cpp" line="19"/>
+        <location filename="../src/gui/items/SerialDisplay.cpp" line="36"/>
         <source>SNo</source>
         <translation>الرقم التسلسلي</translation>
     </message>
@@ -1483,12 +1596,12 @@
 <context>
     <name>StartupOpen</name>
     <message>
-        <location filename="../src/core/data/StartupOpen.cpp" line="73"/>
+        <location filename="../src/core/data/StartupOpen.cpp" line="76"/>
         <source>A new year database %1 was created in %2</source>
         <translation>تم إنشاء قاعدة بيانات السنة %1 في %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/StartupOpen.cpp" line="79"/>
+        <location filename="../src/core/data/StartupOpen.cpp" line="81"/>
         <source>SQL Server Error OR Database is not exists:</source>
         <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
     </message>
@@ -1496,27 +1609,27 @@
 <context>
     <name>StockModel</name>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="178"/>
+        <location filename="../src/gui/items/StockModel.cpp" line="101"/>
         <source>Item Code</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="180"/>
+        <location filename="../src/gui/items/StockModel.cpp" line="103"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="182"/>
+        <location filename="../src/gui/items/StockModel.cpp" line="105"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="184"/>
+        <location filename="../src/gui/items/StockModel.cpp" line="107"/>
         <source>Cost Rate</source>
         <translation>سعر التكلفة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockModel.cpp" line="186"/>
+        <location filename="../src/gui/items/StockModel.cpp" line="109"/>
         <source>Down!</source>
         <translation>المنخفض</translation>
     </message>
@@ -1524,43 +1637,43 @@
 <context>
     <name>StockPage</name>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="117"/>
+        <location filename="../src/gui/items/StockPage.ui" line="11"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="118"/>
+        <location filename="../src/gui/items/StockPage.ui" line="28"/>
         <source>&amp;Down!</source>
         <translation>المنخفض</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="119"/>
+        <location filename="../src/gui/items/StockPage.ui" line="35"/>
         <source>Up to Date</source>
         <translation>حتى اليوم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="120"/>
-        <location filename="../src/gui/items/StockPage.cpp" line="121"/>
+        <location filename="../src/gui/items/StockPage.ui" line="55"/>
+        <location filename="../src/gui/items/StockPage.ui" line="58"/>
         <source>Re Calc Store</source>
         <translation>إعادة حساب المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="122"/>
+        <location filename="../src/gui/items/StockPage.ui" line="95"/>
         <source>Print Table</source>
         <translation>طباعة جدول</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="123"/>
+        <location filename="../src/gui/items/StockPage.ui" line="115"/>
         <source>Total Amount</source>
         <translation>المبلغ الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="186"/>
+        <location filename="../src/gui/items/StockPage.cpp" line="140"/>
         <source>The stock could not be computed:</source>
         <translation>تعذر حساب المخزن:</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/StockPage.cpp" line="191"/>
+        <location filename="../src/gui/items/StockPage.cpp" line="145"/>
         <source>The stock list could not be read:</source>
         <translation>تعذرت قراءة قائمة المخزن:</translation>
     </message>
@@ -1568,13 +1681,13 @@
 <context>
     <name>StoreChk</name>
     <message>
-        <location filename="../src/gui/items/OpeningStockPage.cpp" line="262"/>
-        <location filename="../src/core/items/StoreChk.cpp" line="60"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="220"/>
+        <location filename="../src/core/items/StoreChk.cpp" line="61"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
-        <location filename="../src/core/items/StoreChk.cpp" line="119"/>
+        <location filename="../src/core/items/StoreChk.cpp" line="123"/>
         <source>No database is open</source>
         <translation>لا توجد قاعدة بيانات مفتوحة</translation>
     </message>
@@ -1582,22 +1695,22 @@
 <context>
     <name>StoreTopBar</name>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="67"/>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="24"/>
         <source>Switch the interface language</source>
         <translation>تبديل لغة الواجهة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="68"/>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="34"/>
         <source>Calculator</source>
         <translation>الآلة الحاسبة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="69"/>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="122"/>
         <source>Logout Ctrl+F1</source>
         <translation>تسجيل الخروج Ctrl+F1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreTopBar.cpp" line="70"/>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="129"/>
         <source>Working Year</source>
         <translation>سنة العمل</translation>
     </message>
@@ -1606,8 +1719,8 @@
     <name>TAddUserForm</name>
     <message>
         <location filename="../src/gui/shell/TAddUserForm.ui" line="14"/>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="81"/>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="127"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="83"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="129"/>
         <source>Add New User</source>
         <translation>إضافة مستخدم جديد</translation>
     </message>
@@ -1652,27 +1765,27 @@
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="81"/>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="127"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="83"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="129"/>
         <source>Edit User</source>
         <translation>تعديل بيانات مستخدم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="160"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="163"/>
         <source>The accounts could not be read:
 %1</source>
         <translation>تعذرت قراءة الحسابات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="189"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="192"/>
         <source>The account could not be added:
 %1</source>
         <translation>تعذرت إضافة الحساب:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TAddUserForm.cpp" line="232"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="234"/>
         <source>The user could not be saved:
 %1</source>
         <translation>تعذر حفظ المستخدم:
@@ -1717,37 +1830,37 @@
 <context>
     <name>TAllSnoForm</name>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="59"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="14"/>
         <source>Invoice SNO</source>
         <translation>الأرقام التسلسلية للفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="35"/>
         <source>Item ID</source>
         <translation>رقم العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="40"/>
         <source>SNo</source>
         <translation>الرقم التسلسلي</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="45"/>
         <source>Item Code</source>
         <translation>رمز العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="61"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="50"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="62"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="65"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TAllSnoForm.cpp" line="63"/>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="72"/>
         <source>Group by Item</source>
         <translation>تجميع حسب العنصر</translation>
     </message>
@@ -1755,53 +1868,53 @@
 <context>
     <name>TBarForm</name>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="230"/>
+        <location filename="../src/gui/items/TBarForm.ui" line="6"/>
         <source>Barcode</source>
         <translation>باركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="244"/>
+        <location filename="../src/gui/items/TBarForm.ui" line="42"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="245"/>
+        <location filename="../src/gui/items/TBarForm.ui" line="52"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="246"/>
+        <location filename="../src/gui/items/TBarForm.ui" line="62"/>
         <source>Printer setup of the label sheet</source>
         <translation>إعداد طابعة ورقة الملصقات</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="247"/>
+        <location filename="../src/gui/items/TBarForm.ui" line="85"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="248"/>
-        <location filename="../src/gui/items/TBarForm.cpp" line="249"/>
+        <location filename="../src/gui/items/TBarForm.ui" line="75"/>
         <source>Design</source>
         <translation>تصميم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="258"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="49"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="111"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="481"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="319"/>
         <source>The labels could not be printed.</source>
         <translation>تعذرت طباعة الملصقات.</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="493"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="331"/>
         <source>Save the labels as PDF</source>
         <translation>حفظ الملصقات بصيغة PDF</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TBarForm.cpp" line="493"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="331"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1854,22 +1967,22 @@
 <context>
     <name>TChosePrinterDialog</name>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="46"/>
+        <location filename="../src/gui/shell/TChosePrinterDialog.ui" line="6"/>
         <source>Chose Printer</source>
         <translation>اختر الطابعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="49"/>
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="42"/>
         <source>Invoice Printer</source>
         <translation>طابعة الفواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="52"/>
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="45"/>
         <source>BarCode Printer</source>
         <translation>طابعة الباركود</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="55"/>
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="48"/>
         <source>Display Printer</source>
         <translation>طابعة شاشة الزبون</translation>
     </message>
@@ -1877,76 +1990,76 @@
 <context>
     <name>TCusomerLCDForm</name>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="70"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.ui" line="6"/>
         <source>Customer</source>
         <translation>الزبون</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
         <source>Start Time</source>
         <translation>وقت البدء</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="71"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
         <source>Prepared</source>
         <translation>تم التحضير</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="72"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
         <source>Prepare Time</source>
         <translation>وقت التحضير</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="72"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
         <source>Delivered</source>
         <translation>تم التسليم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="72"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="50"/>
         <source>Delivery Time</source>
         <translation>وقت التسليم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="73"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="74"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="75"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.ui" line="48"/>
         <source>Menu</source>
         <translation>القائمة</translation>
     </message>
@@ -2018,7 +2131,7 @@
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TDbOptionsForm.cpp" line="93"/>
+        <location filename="../src/gui/data/TDbOptionsForm.cpp" line="96"/>
         <source>The database settings could not be saved to %1:
 %2</source>
         <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
@@ -2028,157 +2141,157 @@
 <context>
     <name>TDesForm</name>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="110"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="90"/>
         <source>Paper of bills</source>
         <translation>ورق الفواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="114"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="94"/>
         <source>Page, as designed</source>
         <translation>صفحة حسب التصميم</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="115"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="95"/>
         <source>Receipt roll 80 mm</source>
         <translation>لفافة إيصالات 80 مم</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="116"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="96"/>
         <source>Receipt roll 58 mm</source>
         <translation>لفافة إيصالات 58 مم</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="86"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="13"/>
         <source>Header</source>
         <translation>الترويسة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="87"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="31"/>
         <source>Columns</source>
         <translation>الأعمدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="88"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="49"/>
         <source>Page</source>
         <translation>الصفحة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="89"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="67"/>
         <source>Total</source>
         <translation>الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="90"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="104"/>
         <source>Texts</source>
         <translation>النصوص</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="95"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="75"/>
         <source>Page Height(A4=297)</source>
         <translation>ارتفاع الصفحة (A4=297)</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="96"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="76"/>
         <source>The TOP of First line of invoice</source>
         <translation>بداية أول سطر في الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="97"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="77"/>
         <source>Top Margin</source>
         <translation>الهامش العلوي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="98"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="78"/>
         <source>Left Margin</source>
         <translation>الهامش الأيسر</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="99"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="79"/>
         <source>Print Header</source>
         <translation>طباعة الترويسة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="100"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="80"/>
         <source>Continuous S. Invoice</source>
         <translation>فاتورة مستمرة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="102"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="82"/>
         <source>Title</source>
         <translation>العناوين</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="103"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="83"/>
         <source>Print Invoice Kind</source>
         <translation>طباعة نوع الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="104"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="84"/>
         <source>&quot;Only&quot; first</source>
         <translation>&quot;فقط&quot; في البداية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="105"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="85"/>
         <source>Shadow T. Amount</source>
         <translation>تظليل المبلغ الإجمالي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="106"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="86"/>
         <source>Amount in words: automatic</source>
         <translation>المبلغ كتابة: تلقائي</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="107"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="87"/>
         <source>English amount in words</source>
         <translation>المبلغ كتابة بالإنجليزية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="108"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="88"/>
         <source>Arabic amount in words</source>
         <translation>المبلغ كتابة بالعربية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="109"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="89"/>
         <source>Closing characters</source>
         <translation>رموز الإغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="273"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="213"/>
         <source>Load Default Options</source>
         <translation>تحميل الخيارات الافتراضية</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="274"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="220"/>
         <source>Load Default Ostrel</source>
         <translation>تحميل خيارات أوستريل</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="275"/>
+        <location filename="../src/gui/print/TDesForm.ui" line="240"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="399"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="351"/>
         <source>Loading default values for this part. Are you sure?</source>
         <translation>سيتم تحميل القيم الافتراضية لهذا القسم. هل أنت متأكد؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="439"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="391"/>
         <source>Font</source>
         <translation>الخط</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="448"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="400"/>
         <source>Logo</source>
         <translation>الشعار</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="449"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="401"/>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
         <translation>الصور (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location filename="../src/gui/print/TDesForm.cpp" line="456"/>
+        <location filename="../src/gui/print/TDesForm.cpp" line="408"/>
         <source>The logo %1 cannot be read: %2</source>
         <translation>لا يمكن قراءة الشعار %1: %2</translation>
     </message>
@@ -2186,17 +2299,17 @@
 <context>
     <name>TGetItemForm</name>
     <message>
-        <location filename="../src/gui/items/TGetItemForm.cpp" line="161"/>
+        <location filename="../src/gui/items/TGetItemForm.ui" line="14"/>
         <source>Select Item</source>
         <translation>اختيار عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TGetItemForm.cpp" line="162"/>
+        <location filename="../src/gui/items/TGetItemForm.ui" line="69"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TGetItemForm.cpp" line="163"/>
+        <location filename="../src/gui/items/TGetItemForm.ui" line="76"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2243,67 +2356,67 @@
 <context>
     <name>TMoneyForm</name>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="239"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="6"/>
         <source>Mony Type مواصفات العملة</source>
         <translation>Mony Type مواصفات العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="240"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="14"/>
         <source> Country</source>
         <translation> الدولة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="241"/>
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="128"/>
         <source>Chose</source>
         <translation>اختر</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="242"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="42"/>
         <source>Mony Name اسم العملة</source>
         <translation>Mony Name اسم العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="243"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="77"/>
         <source>Part Name اسم الجزء</source>
         <translation>Part Name اسم الجزء</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="244"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="28"/>
         <source>المثنى</source>
         <translation>المثنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="245"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="35"/>
         <source>الجمع</source>
         <translation>الجمع</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="246"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="116"/>
         <source>Divided to</source>
         <translation>مقسمة إلى</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="247"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="154"/>
         <source>العملة مذكر</source>
         <translation>العملة مذكر</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="248"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="161"/>
         <source>أجزاء العملة مذكر</source>
         <translation>أجزاء العملة مذكر</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="249"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="188"/>
         <source>Test</source>
         <translation>تجربة</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="250"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="245"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="251"/>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="255"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2311,92 +2424,92 @@
 <context>
     <name>TNewInvForm</name>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="129"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="84"/>
         <source>Add new </source>
         <translation>إضافة </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="129"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="84"/>
         <source>Edit </source>
         <translation>تعديل </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="130"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="8"/>
         <source>Company Name</source>
         <translation>اسم الشركة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="132"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="12"/>
         <source>Add New Name</source>
         <translation>إضافة اسم جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="134"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="16"/>
         <source>Ind. Name/Note</source>
         <translation>اسم العملية/ ملاحظات</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="135"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="18"/>
         <source>Invoice No.</source>
         <translation>رقم الفاتورة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="137"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="23"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="138"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="24"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="139"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="28"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="140"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="30"/>
         <source>Start Prepare At</source>
         <translation>وقت بدء التجهيز</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="141"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="35"/>
         <source>Discount</source>
         <translation>خصم</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="142"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="36"/>
         <source>Commition</source>
         <translation>عمولة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="143"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="46"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="144"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="47"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="300"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="242"/>
         <source>Erro No   </source>
         <translation>خطأ في الرقم </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="349"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="291"/>
         <source>Erro No  or date </source>
         <translation>خطأ في الرقم أو التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="131"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="12"/>
         <source>+ New Name</source>
         <translation>+ اسم جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="133"/>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="13"/>
         <source>Change Name</source>
         <translation>تغيير الاسم</translation>
     </message>
@@ -2404,72 +2517,72 @@
 <context>
     <name>TNewItemForm</name>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="133"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="11"/>
         <source>* Item Code</source>
         <translation>* الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="134"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="28"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="135"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="45"/>
         <source>* Item Kind</source>
         <translation>* نوع العنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="136"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="69"/>
         <source>Sale Price</source>
         <translation>سعر البيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="137"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="82"/>
         <source>Min/stock</source>
         <translation>الحد الأدنى</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="138"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="95"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="139"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="112"/>
         <source>Item Size</source>
         <translation>الحجم</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="140"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="129"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="142"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="146"/>
         <source>Is Service</source>
         <translation>خدمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="143"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="153"/>
         <source>Quick Key(1..24)</source>
         <translation>مفتاح سريع (1..24)</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="144"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="170"/>
         <source>Part Count</source>
         <translation>عدد الأجزاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="145"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="199"/>
         <source>Change</source>
         <translation>تغيير</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="146"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="225"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TNewItemForm.cpp" line="147"/>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="235"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2477,77 +2590,78 @@
 <context>
     <name>TNewNameForm</name>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="14"/>
         <source>Name/ Account</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="31"/>
         <source>Tel. 1</source>
         <translation>هاتف أول</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="97"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="48"/>
         <source>Tel. 2</source>
         <translation>هاتف ثان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="65"/>
         <source>Fax No</source>
         <translation>رقم الفاكس</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="82"/>
         <source>Kind</source>
         <translation>التصنيف</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="98"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="99"/>
         <source>Address</source>
         <translation>العنوان</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="99"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="116"/>
         <source>Note</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="102"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="133"/>
         <source>Cash Only</source>
         <translation>نقداً فقط</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="103"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="178"/>
         <source>&amp;Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="104"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="191"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="105"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="158"/>
         <source>Change Name</source>
         <translation>تغيير الاسم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="106"/>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="44"/>
         <source>Edit Name/Account</source>
         <translation>تعديل اسم/حساب </translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="106"/>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="6"/>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="44"/>
         <source>Add new Name/Account</source>
         <translation>إضافة اسم/حساب </translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="228"/>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170"/>
         <source> Change Account Name</source>
         <translation> تبديل اسم حساب</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="228"/>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170"/>
         <source>Input the New Name</source>
         <translation>أدخل الاسم الجديد</translation>
     </message>
@@ -2946,37 +3060,37 @@
 <context>
     <name>TQKBForm</name>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="177"/>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="14"/>
         <source>Quick Keys</source>
         <translation>المفاتيح السريعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="178"/>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="950"/>
         <source>Print+New</source>
         <translation>طباعة+جديد</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="179"/>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="960"/>
         <source>Calc. Total</source>
         <translation>حساب المجموع</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="180"/>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="970"/>
         <source>Total From Inv.   No.</source>
         <translation>المجموع من الفاتورة رقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="181"/>
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="111"/>
         <source>Key</source>
         <translation>المفتاح</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="182"/>
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="112"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TQKBForm.cpp" line="183"/>
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="113"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
@@ -2984,45 +3098,45 @@
 <context>
     <name>TSNoForm</name>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="114"/>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="115"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="6"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="18"/>
         <source>SNo</source>
         <translation>الأرقام التسلسلية</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="116"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="75"/>
         <source>In stock</source>
         <translation>في المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="117"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="50"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="118"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="57"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="119"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="108"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="120"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="115"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="122"/>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="151"/>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="227"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="64"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="93"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="169"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location filename="../src/gui/items/TSNoForm.cpp" line="233"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="175"/>
         <source>Error </source>
         <translation>خطأ </translation>
     </message>
@@ -3030,232 +3144,232 @@
 <context>
     <name>TStoreForm</name>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="26"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="27"/>
         <source>Sales Invoice</source>
         <translation>فاتورة مبيعات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="27"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="30"/>
         <source>Price List</source>
         <translation>عرض أسعار</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="28"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="32"/>
         <source>Returns To Us</source>
         <translation>مرتجع إلينا</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="29"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="36"/>
         <source>Returns From Us</source>
         <translation>مرتجع منا</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="30"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="40"/>
         <source>Purchase Invoice</source>
         <translation>فاتورة مشتريات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="31"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="43"/>
         <source>Manufacturing</source>
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="32"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="44"/>
         <source>Statistics</source>
         <translation>إحصائيات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="33"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="45"/>
         <source>Codes</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="34"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="46"/>
         <source>Stock</source>
         <translation>المخزن</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="35"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="47"/>
         <source>About</source>
         <translation>حول البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="36"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="48"/>
         <source>Program Options</source>
         <translation>خيارات البرنامج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="37"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="49"/>
         <source>Payment Voucher</source>
         <translation>سند صرف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="38"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="50"/>
         <source>Credit Voucher</source>
         <translation>سند قبض</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="39"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="51"/>
         <source>Opening Entries</source>
         <translation>الذمم القديمة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="40"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="52"/>
         <source>Employees</source>
         <translation>الموظفون</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="41"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="53"/>
         <source>Names/Accounts</source>
         <translation>الأسماء/الحسابات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="42"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="54"/>
         <source>Cash</source>
         <translation>الصندوق</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="43"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="55"/>
         <source>Debit</source>
         <translation>الذمم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="44"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="56"/>
         <source>Preparation</source>
         <translation>تجهيز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="45"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="58"/>
         <source>Today&apos;s Cash</source>
         <translation>صندوق اليوم</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="46"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="62"/>
         <source>Copy Lines</source>
         <translation>نسخ الأسطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="47"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="66"/>
         <source>Paste Lines</source>
         <translation>لصق الأسطر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="48"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="69"/>
         <source>Copy Lines to File</source>
         <translation>نسخ الأسطر إلى ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="49"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="70"/>
         <source>Paste Lines from File</source>
         <translation>لصق الأسطر من ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="50"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="71"/>
         <source>Calculator</source>
         <translation>الآلة الحاسبة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="51"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="72"/>
         <source>Backup</source>
         <translation>نسخ احتياطي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="52"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="73"/>
         <source>Restore</source>
         <translation>استعادة نسخة احتياطية</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="53"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="74"/>
         <source>Change Colour</source>
         <translation>تغيير اللون</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="54"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="75"/>
         <source>Change Font</source>
         <translation>تغيير الخط</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="55"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="76"/>
         <source>Change Main Font</source>
         <translation>تغيير الخط الرئيسي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="56"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="77"/>
         <source>Default Colour</source>
         <translation>اللون الافتراضي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="57"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="78"/>
         <source>Diary</source>
         <translation>المفكرة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="58"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="79"/>
         <source>Monthly Table</source>
         <translation>الجدول الشهري</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="59"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="80"/>
         <source>Zakah</source>
         <translation>الزكاة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="60"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="81"/>
         <source>Change Cash State</source>
         <translation>تغيير حالة النقد</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="61"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="83"/>
         <source>Divide Profit to Partners</source>
         <translation>توزيع الأرباح على الشركاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="62"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="86"/>
         <source>Users</source>
         <translation>مستخدمو النظام</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="63"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="87"/>
         <source>Logout</source>
         <translation>تسجيل الخروج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="64"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="88"/>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="65"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="89"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="66"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="91"/>
         <source>Main Company</source>
         <translation>رئيسي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="67"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="94"/>
         <source>Branch</source>
         <translation>فرع</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="68"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="95"/>
         <source>Transport</source>
         <translation>نقل</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="69"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="96"/>
         <source>Flats</source>
         <translation>شقق سكنية</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="70"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="97"/>
         <source>Garage</source>
         <translation>كراج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreActions.cpp" line="71"/>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="98"/>
         <source>Help Contents</source>
         <translation>محتويات المساعدة</translation>
     </message>
@@ -3270,72 +3384,72 @@
         <translation>فواتير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="21"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="22"/>
         <source>Vouchers</source>
         <translation>سندات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="26"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="29"/>
         <source>Exit and Shut Down the Computer</source>
         <translation>خروج وايقاف تشغيل وندوز</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="27"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="30"/>
         <source>Exit</source>
         <translation>خروج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="30"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="33"/>
         <source>Edit</source>
         <translation>تحرير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="33"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="36"/>
         <source>Options</source>
         <translation>خيارات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="37"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="41"/>
         <source>Services</source>
         <translation>خدمات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="38"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="43"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="39"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="44"/>
         <source>Arabic</source>
         <translation>عربي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="41"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="46"/>
         <source>English</source>
         <translation>انجليزي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="44"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="49"/>
         <source>Vehicle Returns</source>
         <translation>مردود السيارات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="46"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="52"/>
         <source>Lock</source>
         <translation>قفل</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="49"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="55"/>
         <source>Other</source>
         <translation>أخرى</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="51"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="57"/>
         <source>SQL (Free Reports)</source>
         <translation>SQL( تقارير حرة)</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="55"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="62"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
@@ -3430,96 +3544,96 @@
         <translation>مرتجع مزدوج</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StorePages.cpp" line="56"/>
+        <location filename="../src/gui/shell/StorePages.cpp" line="58"/>
         <source>Use [ENTER] to add item, [Ctrl]+[Del] to Delete Record</source>
         <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="111"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="116"/>
         <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
         <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreOptions.cpp" line="126"/>
+        <location filename="../src/gui/shell/OptionsControl.cpp" line="133"/>
         <source>The database settings could not be saved to %1:
 %2</source>
         <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreOptions.cpp" line="149"/>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="118"/>
+        <location filename="../src/gui/shell/OptionsControl.cpp" line="157"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="123"/>
         <source>The database maintenance failed:
 %1</source>
         <translation>فشلت صيانة قاعدة البيانات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="338"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="324"/>
         <source>       User: </source>
         <translation>       المستخدم الحالي: </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="367"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="353"/>
         <source>Are You Sure To EXIT program?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="366"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="352"/>
         <source>Are You Sure To EXIT program and shut the computer down?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="167"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="175"/>
         <source>The company &quot;%1&quot; has no database for the year %2.
 Do you want to create it now?</source>
         <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
 هل تريد إنشاءها الآن؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="175"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="184"/>
         <source>The database %1 could not be created:
 %2</source>
         <translation>تعذر إنشاء قاعدة البيانات %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreUsers.cpp" line="76"/>
+        <location filename="../src/gui/shell/SessionControl.cpp" line="336"/>
         <source>No year database is open. Check the database options or restore a backup.</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="402"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="391"/>
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="427"/>
+        <location filename="../src/gui/shell/TStoreForm.ui" line="134"/>
         <source>&amp;LogIn</source>
         <translation>&amp;دخول</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreLanguage.cpp" line="67"/>
+        <location filename="../src/gui/shell/StoreLanguage.cpp" line="73"/>
         <source>The system accounts could not be renamed:
 %1</source>
         <translation>تعذرت إعادة تسمية حسابات النظام:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreSession.cpp" line="53"/>
+        <location filename="../src/gui/shell/SessionControl.cpp" line="99"/>
         <source>Error in Username or Password</source>
         <translation>خطأ في اسم المستخدم أو كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="59"/>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="161"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="66"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="170"/>
         <source>The year databases could not be listed:
 %1</source>
         <translation>تعذر قراءة قائمة قواعد بيانات السنوات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreYears.cpp" line="125"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="132"/>
         <source>You do not have Database in %1You must create it</source>
         <translation>لا توجد لديك قاعدة بيانات في%1يجب بناءها</translation>
     </message>
@@ -3547,14 +3661,14 @@ Do you want to create it now?</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.cpp" line="186"/>
+        <location filename="../src/gui/shell/TUsersForm.cpp" line="190"/>
         <source>The rights could not be saved:
 %1</source>
         <translation>تعذر حفظ الصلاحيات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TUsersForm.cpp" line="197"/>
+        <location filename="../src/gui/shell/TUsersForm.cpp" line="201"/>
         <source>The user could not be deleted:
 %1</source>
         <translation>تعذر حذف المستخدم:
@@ -3722,27 +3836,27 @@ Do you want to create it now?</source>
 <context>
     <name>YearDatabases</name>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="98"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="99"/>
         <source>The data folder does not exist: %1</source>
         <translation>مجلد البيانات غير موجود: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="181"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="188"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="186"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="193"/>
         <source>The database exists already: %1</source>
         <translation>قاعدة البيانات موجودة مسبقاً: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="197"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="204"/>
         <source>Cannot create the data folder: %1</source>
         <translation>تعذر إنشاء مجلد البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="247"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="254"/>
         <source>Cannot create the file %1</source>
         <translation>تعذر إنشاء الملف %1</translation>
     </message>

@@ -410,7 +410,9 @@ bool createIndexes(TDataFormSQL &data, const QList<TableDef> &tables, bool &chan
                     values << dup.value(0).toString().trimmed();
                 if (!values.isEmpty()) {
                     if (error)
-                        *error = tr("These values of %1.%2 are used more than once: %3")
+                        *error = QCoreApplication::translate(
+                                     "SchemaUpgrade",
+                                     "These values of %1.%2 are used more than once: %3")
                                      .arg(t.name, i.columns.join(u','),
                                           values.join(QStringLiteral(", ")));
                     return false;
@@ -527,7 +529,8 @@ QList<Step> maintenance()
 bool runSteps(TDataFormSQL &data, const QList<Step> &steps, SchemaUpgrade::Result &result)
 {
     for (const Step &step : steps) {
-        data.IncGauge(tr("Data Maintenance: %1").arg(step.name));
+        data.IncGauge(
+            QCoreApplication::translate("SchemaUpgrade", "Data Maintenance: %1").arg(step.name));
         bool changed = false;
         QString error;
         bool ok;
