@@ -4,7 +4,6 @@
 #include "ui_TLogInForm.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 #include <QTimer>
 
 TLogInForm::TLogInForm(QWidget *parent)
@@ -36,23 +35,14 @@ void TLogInForm::showUserPanel()
 {
     m_ui->FirstTimePanel->hide();
     m_ui->UserInPanel->show();
-    fitToPanel();
+    setFixedHeight(kUserPanelHeight);
 }
 
 void TLogInForm::showFirstTimePanel()
 {
     m_ui->UserInPanel->hide();
     m_ui->FirstTimePanel->show();
-    fitToPanel();
-}
-
-// The window is as tall as the panel it shows: the other panel's room goes.
-void TLogInForm::fitToPanel()
-{
-    if (QLayout *l = layout())
-        l->activate();
-    setMinimumHeight(minimumSizeHint().height());
-    resize(width(), sizeHint().height());
+    setFixedHeight(kFirstTimePanelHeight);
 }
 
 bool TLogInForm::firstTimePanelShowing() const

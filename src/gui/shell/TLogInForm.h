@@ -17,6 +17,9 @@ class TLogInForm : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kUserPanelHeight = 130;
+    static constexpr int kFirstTimePanelHeight = 230;
+
     explicit TLogInForm(QWidget *parent = nullptr);
     ~TLogInForm() override;
 
@@ -50,6 +53,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitToPanel();
     std::unique_ptr<Ui::TLogInForm> m_ui;
 };

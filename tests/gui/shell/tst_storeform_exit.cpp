@@ -164,7 +164,8 @@ void TestStoreFormExit::exitQuestionIsInFrontOfTheLoginWindow()
     QWidget *parent = nullptr;
     bool onTop = false, active = false, focused = false;
     QTimer::singleShot(0, this, [&] {
-        QTest::qWaitFor(
+        // A box that never comes is told by the checks below.
+        (void)QTest::qWaitFor(
             [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
