@@ -3834,6 +3834,57 @@ Do you want to create it now?</source>
     </message>
 </context>
 <context>
+    <name>Vouchers</name>
+    <message>
+        <source>Error, Chose Name</source>
+        <translation>خطأ، اختر اسماً</translation>
+    </message>
+    <message>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error, the About text is longer than 100 characters</source>
+        <translation>خطأ- البيان أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <source>Error, the voucher no longer exists</source>
+        <translation>خطأ- السند لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <source>Error in Name</source>
+        <translation>خطأ- يجب اختيار اسم</translation>
+    </message>
+    <message>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم يتم إضافة السند</translation>
+    </message>
+    <message>
+        <source>Are You Sure that You want to delete the Payment Voucher: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف سند الصرف: </translation>
+    </message>
+    <message>
+        <source>Are You Sure that You want to delete the Credit Voucher: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف سند القبض: </translation>
+    </message>
+    <message>
+        <source>Only the voucher with the highest number can be deleted</source>
+        <translation>لا يمكن حذف إلا السند ذي الرقم الأعلى</translation>
+    </message>
+    <message>
+        <source>Error, the voucher was not deleted</source>
+        <translation>خطأ، لم يتم حذف السند</translation>
+    </message>
+</context>
+<context>
     <name>YearDatabases</name>
     <message>
         <location filename="../src/core/data/YearDatabases.cpp" line="99"/>

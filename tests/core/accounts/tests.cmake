@@ -3,3 +3,4 @@ qarvel_add_test(NAME tst_adminwords LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_
 target_link_libraries(tst_adminwords PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_addressbook LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_addressbook.cpp)
 qarvel_add_test(NAME tst_currencyoptions LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_currencyoptions.cpp)
+qarvel_add_test(NAME tst_vouchers LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_vouchers.cpp)
