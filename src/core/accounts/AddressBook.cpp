@@ -1,5 +1,6 @@
 #include "core/accounts/AddressBook.h"
 
+#include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/documents/DocumentKinds.h"
 #include "core/shell/AppState.h"
@@ -11,31 +12,6 @@ namespace {
 
 const QString kLf = QStringLiteral("\n\r");
 
-// Text of a column without the padding some engines add.
-QString trimmedRight(const QVariant &v)
-{
-    QString s = v.toString();
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    s.truncate(n);
-    return s;
-}
-
-// A LIKE pattern that matches the fragment anywhere, in lower case, with
-// the wildcards of the fragment taken literally (escape character '!').
-QString containsPattern(const QString &fragment)
-{
-    QString escaped;
-    escaped.reserve(fragment.size() + 2);
-    for (QChar c : fragment.toLower()) {
-        if (c == u'%' || c == u'_' || c == u'!')
-            escaped += u'!';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
-}
-
 const char kSelect[] =
     R"(SELECT "ID", "AName", "Telno1", "Telno2", "Fax", "Adress", "Kind", "Note", "CashOnly")"
     R"( FROM "Address")";
@@ -44,13 +20,13 @@ AccountRow readRow(const QSqlQuery &q)
 {
     AccountRow r;
     r.id = q.value(0).toInt();
-    r.name = trimmedRight(q.value(1));
-    r.tel1 = trimmedRight(q.value(2));
-    r.tel2 = trimmedRight(q.value(3));
-    r.fax = trimmedRight(q.value(4));
-    r.address = trimmedRight(q.value(5));
-    r.kind = trimmedRight(q.value(6));
-    r.note = trimmedRight(q.value(7));
+    r.name = SqlDialect::trimmedRight(q.value(1));
+    r.tel1 = SqlDialect::trimmedRight(q.value(2));
+    r.tel2 = SqlDialect::trimmedRight(q.value(3));
+    r.fax = SqlDialect::trimmedRight(q.value(4));
+    r.address = SqlDialect::trimmedRight(q.value(5));
+    r.kind = SqlDialect::trimmedRight(q.value(6));
+    r.note = SqlDialect::trimmedRight(q.value(7));
     r.cashOnly = q.value(8).toBool();
     return r;
 }
@@ -75,7 +51,7 @@ std::vector<AccountRow> AddressBook::list(const QString &fragment, bool *ok) con
         sql += QStringLiteral(
             R"( AND (lower("AName") LIKE ? ESCAPE '!' OR lower("Telno1") LIKE ? ESCAPE '!')"
             R"( OR lower("Kind") LIKE ? ESCAPE '!'))");
-        const QString pattern = containsPattern(fragment);
+        const QString pattern = SqlDialect::likePattern(fragment.toLower());
         values << pattern << pattern << pattern;
     }
     sql += QStringLiteral(R"( ORDER BY "AName", "ID")");

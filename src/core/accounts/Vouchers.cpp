@@ -20,30 +20,6 @@ QString q(const QString &name)
     return SqlDialect::quote(name);
 }
 
-QString trimmedRight(const QVariant &v)
-{
-    QString s = v.toString();
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    s.truncate(n);
-    return s;
-}
-
-// A LIKE pattern in lower case with the wildcards of the text taken
-// literally (escape character '!'); anywhere in the value unless exact.
-QString likePattern(const QString &text, bool exact)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (QChar c : text.toLower()) {
-        if (c == u'%' || c == u'_' || c == u'!')
-            escaped += u'!';
-        escaped += c;
-    }
-    return exact ? escaped : u'%' + escaped + u'%';
-}
-
 } // namespace
 
 Vouchers::Vouchers(TDataFormSQL &data, Kind kind)
@@ -101,7 +77,7 @@ std::vector<VoucherRow> Vouchers::list(Filter filter, const QString &text, bool 
     if (!text.isEmpty()) {
         sql += QStringLiteral(R"( AND (lower(A."AName") LIKE ? ESCAPE '!')"
                               R"( OR lower(V."Bayan") LIKE ? ESCAPE '!'))");
-        const QString pattern = likePattern(text, exact);
+        const QString pattern = SqlDialect::likePattern(text.toLower(), exact);
         values << pattern << pattern;
     }
     sql += QStringLiteral(" ORDER BY V.%1").arg(q(idColumn()));
@@ -117,8 +93,8 @@ std::vector<VoucherRow> Vouchers::list(Filter filter, const QString &text, bool 
         VoucherRow r;
         r.number = query.value(0).toInt();
         r.accountId = query.value(1).toInt();
-        r.accountName = trimmedRight(query.value(2));
-        r.about = trimmedRight(query.value(3));
+        r.accountName = SqlDialect::trimmedRight(query.value(2));
+        r.about = SqlDialect::trimmedRight(query.value(3));
         r.amount = query.value(4).toDouble();
         r.date = SqlDialect::toDateTime(query.value(5));
         r.debit = query.value(6).toBool();
@@ -146,8 +122,8 @@ bool Vouchers::voucher(int number, VoucherRow *out) const
     if (out) {
         out->number = number;
         out->accountId = query.value(0).toInt();
-        out->accountName = trimmedRight(query.value(1));
-        out->about = trimmedRight(query.value(2));
+        out->accountName = SqlDialect::trimmedRight(query.value(1));
+        out->about = SqlDialect::trimmedRight(query.value(2));
         out->amount = query.value(3).toDouble();
         out->date = SqlDialect::toDateTime(query.value(4));
         out->debit = query.value(5).toBool();

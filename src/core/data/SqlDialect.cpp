@@ -465,6 +465,28 @@ QString SqlDialect::createIndexSql(const TableDef &t, const IndexDef &i) const
              cols.join(u','));
 }
 
+QString SqlDialect::trimmedRight(const QVariant &stored)
+{
+    QString s = stored.toString();
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    s.truncate(n);
+    return s;
+}
+
+QString SqlDialect::likePattern(const QString &text, bool exact)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'!')
+            escaped += u'!';
+        escaped += c;
+    }
+    return exact ? escaped : u'%' + escaped + u'%';
+}
+
 QDateTime SqlDialect::toDateTime(const QVariant &stored)
 {
     if (!stored.isValid() || stored.isNull())

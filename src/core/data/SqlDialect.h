@@ -44,6 +44,11 @@ public:
         return dateValue(QDateTime(value, QTime(0, 0)));
     }
     static QDateTime toDateTime(const QVariant &stored);
+    // Text of a column without the padding some engines add to fixed-width text.
+    static QString trimmedRight(const QVariant &stored);
+    // A pattern for `LIKE ? ESCAPE '!'` whose `%`, `_` and `!` are taken
+    // literally: anywhere in the value, or the whole value when exact.
+    static QString likePattern(const QString &text, bool exact = false);
     // " LIMIT n" (both engines accept it at the end of a SELECT).
     static QString limit(int rows) { return QStringLiteral(" LIMIT %1").arg(rows); }
 

@@ -1,6 +1,7 @@
 #include "core/items/Catalogue.h"
 
 #include "core/accounts/Money.h"
+#include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
@@ -31,20 +32,6 @@ QString fixed(const QVariant &v)
         s.squeeze();
     }
     return s;
-}
-
-// A LIKE pattern that matches the fragment anywhere, with the wildcards
-// of the fragment taken literally (escape character '!').
-QString containsPattern(const QString &fragment)
-{
-    QString escaped;
-    escaped.reserve(fragment.size() + 2);
-    for (QChar c : fragment) {
-        if (c == u'%' || c == u'_' || c == u'!')
-            escaped += u'!';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
 }
 
 const char kRowSelect[] =
@@ -459,7 +446,7 @@ std::vector<CatalogueRow> Catalogue::search(const QString &fragment, bool *ok) c
 {
     if (fragment.isEmpty())
         return readRows(QString(), {}, QStringLiteral(R"( ORDER BY C."ItemCode")"), ok);
-    const QString pattern = containsPattern(fragment.toLower());
+    const QString pattern = SqlDialect::likePattern(fragment.toLower());
     return readRows(
         QStringLiteral(
             R"( WHERE lower(C."ItemCode") LIKE ? ESCAPE '!' OR lower(C."Description") LIKE ? ESCAPE '!')"
