@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/accounts/Vouchers.h"
 #include "core/shell/Users.h"
+
+#include <functional>
 
 #include <QObject>
 
@@ -49,9 +52,29 @@ public:
     // A panel whose width the options keep under `key` ("LookItem.width").
     virtual void registerPanelWidth(const QString &key, QWidget *panel) = 0;
 
+    // -- money
+    // Opens the voucher entry window for a new voucher of `kind` for the
+    // account `accountId` with `about` preset (the shortcut of a page); the
+    // account cannot be changed there. Nothing happens until the voucher
+    // pages are installed.
+    virtual void openVoucher(Vouchers::Kind kind, int accountId, const QString &about) = 0;
+    // Shows the cash figures in the main window's caption again (after a
+    // voucher or the opening cash changed, at login).
+    virtual void refreshCashCaption() = 0;
+    // Called by whoever saved, changed or deleted a voucher (or anything the
+    // cash figures read): emits vouchersChanged() and refreshes the caption.
+    void notifyVouchersChanged()
+    {
+        emit vouchersChanged();
+        refreshCashCaption();
+    }
+
 signals:
     void loggedIn();
     void loggedOut();
     // The options in memory were loaded or changed and applied.
     void optionsApplied();
+    // A voucher (or an opening balance, the opening cash) was saved,
+    // changed or deleted.
+    void vouchersChanged();
 };

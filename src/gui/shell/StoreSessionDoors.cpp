@@ -100,3 +100,15 @@ void StoreSessionDoors::registerPanelWidth(const QString &key, QWidget *panel)
 {
     m_window.appearance().registerWidthPanel(key, panel);
 }
+
+void StoreSessionDoors::openVoucher(Vouchers::Kind kind, int accountId, const QString &about)
+{
+    if (m_openVoucher)
+        m_openVoucher(kind, accountId, about);
+}
+
+void StoreSessionDoors::refreshCashCaption()
+{
+    if (m_cashCaption)
+        m_cashCaption();
+}

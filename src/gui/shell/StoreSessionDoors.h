@@ -28,7 +28,16 @@ public:
     void setDocumentKind(int kind) override;
     void registerPagePanel(int page, QWidget *panel) override;
     void registerPanelWidth(const QString &key, QWidget *panel) override;
+    void openVoucher(Vouchers::Kind kind, int accountId, const QString &about) override;
+    void refreshCashCaption() override;
+
+    // The pages that own the answers install them.
+    using VoucherOpener = std::function<void(Vouchers::Kind, int, const QString &)>;
+    void setVoucherOpener(VoucherOpener opener) { m_openVoucher = std::move(opener); }
+    void setCashCaption(std::function<void()> refresh) { m_cashCaption = std::move(refresh); }
 
 private:
     TStoreForm &m_window;
+    VoucherOpener m_openVoucher;
+    std::function<void()> m_cashCaption;
 };

@@ -100,6 +100,8 @@ public:
     TDataFormSQL &data() const { return m_data; }
     // What pages may know of the session and ask of this window.
     Session &session() const;
+    // The same, for the install functions that answer one of its doors.
+    StoreSessionDoors &sessionDoors() const { return *m_session; }
 
     void retranslate();
 
