@@ -20,6 +20,154 @@
     </message>
 </context>
 <context>
+    <name>BalancesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+</context>
+<context>
+    <name>CashDatePanel</name>
+    <message>
+        <source>Date Option</source>
+        <translation>خيار التاريخ</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>This &amp;Month</source>
+        <translation>هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر ما</translation>
+    </message>
+    <message>
+        <source>Up to day</source>
+        <translation>حتى اليوم</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>هذا اليوم</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>يوم ما</translation>
+    </message>
+    <message>
+        <source>The month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>One day back</source>
+        <translation>يوم سابق</translation>
+    </message>
+    <message>
+        <source>One day on</source>
+        <translation>يوم تالٍ</translation>
+    </message>
+</context>
+<context>
+    <name>CashPage</name>
+    <message>
+        <source>Balance</source>
+        <translation>الرصيد   </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <source>Debit -</source>
+        <translation>مدين -</translation>
+    </message>
+    <message>
+        <source>Credit +</source>
+        <translation>دائن +</translation>
+    </message>
+    <message>
+        <source>Cash </source>
+        <translation>الصندوق</translation>
+    </message>
+    <message>
+        <source>use Ex button for the other table</source>
+        <translation>استخدم زر Ex للجدول الآخر</translation>
+    </message>
+    <message>
+        <source>The cash book could not be filled:</source>
+        <translation>تعذر ملء دفتر الصندوق:</translation>
+    </message>
+    <message>
+        <source>The cash book could not be read:</source>
+        <translation>تعذرت قراءة دفتر الصندوق:</translation>
+    </message>
+    <message>
+        <source>Cash   ALL: </source>
+        <translation>الصندوق الكلي: </translation>
+    </message>
+    <message>
+        <source>Cash Today: </source>
+        <translation>صندوق اليوم: </translation>
+    </message>
+    <message>
+        <source>The cash could not be read:</source>
+        <translation>تعذرت قراءة الصندوق:</translation>
+    </message>
+</context>
+<context>
+    <name>CashRowsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Voucher No.</source>
+        <translation>رقم السند</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Debit -</source>
+        <translation>مدين -</translation>
+    </message>
+    <message>
+        <source>Credit +</source>
+        <translation>دائن +</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueCardTab</name>
     <message>
         <location filename="../src/gui/items/CatalogueCardTab.ui" line="9"/>
@@ -1604,6 +1752,86 @@
         <location filename="../src/core/data/StartupOpen.cpp" line="81"/>
         <source>SQL Server Error OR Database is not exists:</source>
         <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
+    </message>
+</context>
+<context>
+    <name>StatementsPage</name>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Del 0 </source>
+        <translation>حذف الأصفار</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>voucher</comment>
+        <translation>قبض</translation>
+    </message>
+    <message>
+        <source>Tel :</source>
+        <translation>هاتف :</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>الرصيد</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>دفع</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>شيك</translation>
+    </message>
+    <message>
+        <source>Debits </source>
+        <translation>الذمم</translation>
+    </message>
+    <message>
+        <source>Debit of </source>
+        <translation>ذمة </translation>
+    </message>
+    <message>
+        <source>Balance:   </source>
+        <translation>الرصيد:    </translation>
+    </message>
+    <message>
+        <source>/ on him</source>
+        <translation>/ عليه</translation>
+    </message>
+    <message>
+        <source>/ for him</source>
+        <translation>/ له</translation>
+    </message>
+    <message>
+        <source>The statements could not be filled:</source>
+        <translation>تعذر ملء كشوف الحسابات:</translation>
+    </message>
+    <message>
+        <source>The statements could not be read:</source>
+        <translation>تعذرت قراءة كشوف الحسابات:</translation>
     </message>
 </context>
 <context>

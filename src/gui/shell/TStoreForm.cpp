@@ -6,6 +6,7 @@
 #include "core/documents/DocumentKinds.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
+#include "gui/accounts/CashInstall.h"
 #include "gui/accounts/NamesPage.h"
 #include "gui/accounts/TMoneyForm.h"
 #include "gui/data/TDbOptionsForm.h"
@@ -97,6 +98,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installDocumentsPage(*this, *codes);
     installAddressBookPage(*this);
     installMoneyForm(*this);
+    installCashPages(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
