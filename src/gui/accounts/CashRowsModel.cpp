@@ -54,12 +54,12 @@ const CashRow *CashRowsModel::rowAt(int row) const
 
 int CashRowsModel::debitColumn() const
 {
-    return m_layout == Layout::CashBook ? CashDebit : DetailDebit;
+    return m_layout == Layout::CashBook ? int(CashDebit) : int(DetailDebit);
 }
 
 int CashRowsModel::creditColumn() const
 {
-    return m_layout == Layout::CashBook ? CashCredit : DetailCredit;
+    return m_layout == Layout::CashBook ? int(CashCredit) : int(DetailCredit);
 }
 
 QString CashRowsModel::shownDate(const QDateTime &date, bool arabic)

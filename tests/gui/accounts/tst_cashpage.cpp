@@ -2,6 +2,8 @@
 // opening cash; the date options with the fields they show; the print with
 // its total line and the copy; "Today Cash" and the cash in the caption.
 
+#include "../shell/OptionRows.h"
+#include "../shell/UsersSupport.h"
 #include "CashRows.h"
 #include "FakeSession.h"
 #include "TestDb.h"
@@ -16,11 +18,13 @@
 #include "gui/print/ReportPrinting.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/StoreActions.h"
 
 #include <QClipboard>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -62,6 +66,7 @@ private slots:
     void printsAndCopiesWithTheBalance();
     void todayCashAndCaption_data();
     void todayCashAndCaption();
+    void mainWindowShowsTheCash();
 
 private:
     template<class T>
@@ -318,6 +323,68 @@ void TstCashPage::todayCashAndCaption()
     QCOMPARE(window.windowTitle(), caption);
     FindCashCaption(&window, d, 2026, manager);
     QCOMPARE(window.windowTitle(), caption);
+}
+
+void TstCashPage::mainWindowShowsTheCash()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture f(engine); // today is 10/12/2026
+    QVERIFY(f.createYear());
+    QVERIFY(OptionRows::set(f, QString::fromLatin1(OptKey::CashInCaption), QStringLiteral("True")));
+    QVERIFY(OptionRows::set(f, QString::fromLatin1(OptKey::FirstCash), QStringLiteral("100")));
+    QVERIFY(UsersSupport::addUser(f, {"boss", "1", Users::Administrator}));
+    QVERIFY(
+        UsersSupport::addUser(f, {"clerk", "2", Users::Normal, "1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;"}));
+    int customer = 0;
+    {
+        TDataFormSQL own;
+        QVERIFY(own.OpenDB(f.yearParams()));
+        CashRows rows(own);
+        customer = rows.account(QStringLiteral("Customer"));
+        rows.document(QStringLiteral("Sales"), customer, true, 20,
+                      QStringLiteral("01/03/2026 10:00"));
+        rows.document(QStringLiteral("Sales"), customer, true, 50,
+                      QStringLiteral("10/12/2026 08:00"));
+        own.CloseDB();
+    }
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    const QString title = w.windowTitle();
+    QVERIFY(!title.contains(u'.'));
+
+    UsersSupport::loginThroughWindow(w, QStringLiteral("boss"), QStringLiteral("1"));
+    QVERIFY(w.sessionControl().isLoggedIn());
+    QCOMPARE(w.windowTitle(), title + QStringLiteral(".        50.00   170.00"));
+
+    // F10's page lists the cash book.
+    w.GoTab(StorePages::Cash);
+    auto *grid = w.findChild<QTableView *>(QStringLiteral("CashGrd"));
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    auto *balance = w.findChild<QLineEdit *>(QStringLiteral("CashBalanceEd"));
+    QCOMPARE(balance->text(), QStringLiteral("170.00"));
+
+    // A voucher saved: the caption and the page on screen follow.
+    CashRows(w.data()).voucher(Vouchers::Kind::Receipt, customer, QStringLiteral("30"), false,
+                               QStringLiteral("10/12/2026 09:00:00"));
+    w.session().notifyVouchersChanged();
+    QCOMPARE(w.windowTitle(), title + QStringLiteral(".        80.00   200.00"));
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(balance->text(), QStringLiteral("200.00"));
+
+    MsgBox::clearShown();
+    QAction *today = w.actions().action(QStringLiteral("QCashAction"));
+    QVERIFY(today->isEnabled());
+    today->trigger();
+    QCOMPARE(MsgBox::shownTexts(),
+             QStringList({QStringLiteral("Cash   ALL: 200.00\n\nCash Today: 80.00")}));
+
+    // A normal user sees no cash in the caption.
+    w.session().logOut();
+    QCOMPARE(w.windowTitle(), title);
+    UsersSupport::loginThroughWindow(w, QStringLiteral("clerk"), QStringLiteral("2"));
+    QVERIFY(w.sessionControl().isLoggedIn());
+    QCOMPARE(w.windowTitle(), title);
 }
 
 QTEST_MAIN(TstCashPage)
