@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -69,6 +71,16 @@ private slots:
     void mainWindowShowsTheCash();
 
 private:
+    // Clicks the round mark of an option, as a user does (a wide button
+    // takes clicks on its mark and text only).
+    static void choose(QRadioButton *button)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        const QRect mark =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, mark.center());
+    }
     template<class T>
     static T *child(QWidget &w, const char *name)
     {
@@ -134,6 +146,7 @@ void TstCashPage::showsTheCashMovements()
 
     FakeSession session;
     CashPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
     page.model()->finishLoading();
@@ -179,6 +192,7 @@ void TstCashPage::dateOptionsChooseFieldsAndRows()
 
     FakeSession session;
     CashPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
     auto *month = child<QSpinBox>(page, "MonthSE");
@@ -196,12 +210,12 @@ void TstCashPage::dateOptionsChooseFieldsAndRows()
     };
     QCOMPARE(shown(), QList<bool>({false, false, false, false}));
 
-    QTest::mouseClick(child<QRadioButton>(page, "ThisMonthRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "ThisMonthRB"));
     QCOMPARE(shown(), QList<bool>({false, false, false, false}));
     QCOMPARE(page.model()->rowCount(), 3);
     QCOMPARE(balance->text(), QStringLiteral("43.00"));
 
-    QTest::mouseClick(child<QRadioButton>(page, "MonthRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "MonthRB"));
     QCOMPARE(shown(), QList<bool>({true, false, false, false}));
     month->setValue(1);
     QCOMPARE(page.model()->rowCount(), 1);
@@ -210,14 +224,14 @@ void TstCashPage::dateOptionsChooseFieldsAndRows()
     QCOMPARE(page.model()->rowCount(), 0);
     QCOMPARE(balance->text(), QStringLiteral("0"));
 
-    QTest::mouseClick(child<QRadioButton>(page, "TodayRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "TodayRB"));
     QCOMPARE(shown(), QList<bool>({false, false, false, false}));
     QCOMPARE(kinds(page),
              QStringList({QStringLiteral("Credit Voucher+"), QStringLiteral("Payment Voucher-")}));
     QCOMPARE(balance->text(), QStringLiteral("23.00"));
 
     // "Day" starts from today; the buttons move it one day at a time.
-    QTest::mouseClick(child<QRadioButton>(page, "DayRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "DayRB"));
     QCOMPARE(shown(), QList<bool>({false, true, true, true}));
     QCOMPARE(day->date(), QDate(2026, 3, 12));
     QCOMPARE(page.model()->rowCount(), 2);
@@ -229,7 +243,7 @@ void TstCashPage::dateOptionsChooseFieldsAndRows()
     QCOMPARE(balance->text(), QStringLiteral("20.00"));
 
     // "Up to day" keeps the day chosen: from the first of January to it.
-    QTest::mouseClick(child<QRadioButton>(page, "UpToDayRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "UpToDayRB"));
     QCOMPARE(shown(), QList<bool>({false, true, true, true}));
     QCOMPARE(day->date(), QDate(2026, 3, 10));
     QCOMPARE(page.model()->rowCount(), 2);
@@ -258,6 +272,7 @@ void TstCashPage::printsAndCopiesWithTheBalance()
 
     FakeSession session;
     CashPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
     QStringList titles;

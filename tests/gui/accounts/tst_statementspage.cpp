@@ -25,6 +25,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -66,6 +68,16 @@ private slots:
     void arabicDisplayOption();
 
 private:
+    // Clicks the round mark of an option, as a user does (a wide button
+    // takes clicks on its mark and text only).
+    static void choose(QRadioButton *button)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        const QRect mark =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, mark.center());
+    }
     template<class T>
     static T *child(QWidget &w, const char *name)
     {
@@ -153,6 +165,7 @@ void TstStatementsPage::balancesAndDetails()
 
     FakeSession session;
     StatementsPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
 
@@ -183,7 +196,7 @@ void TstStatementsPage::balancesAndDetails()
 
     // The date options act on the details only: February shows nothing of
     // March, and the names list stays.
-    QTest::mouseClick(child<QRadioButton>(page, "ThisMonthRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "ThisMonthRB"));
     QCOMPARE(details(page), QStringList());
     QCOMPARE(names(page).size(), 2);
 }
@@ -204,20 +217,21 @@ void TstStatementsPage::switchesAndSearch()
 
     FakeSession session;
     StatementsPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
     QCOMPARE(names(page),
              QStringList({QStringLiteral("Adam Debtor 40.00 0"),
                           QStringLiteral("Baker Supplier 0 70.25")}));
-    QTest::mouseClick(child<QRadioButton>(page, "DebitCreditDebitRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "DebitCreditDebitRB"));
     QCOMPARE(names(page), QStringList({QStringLiteral("Adam Debtor 40.00 0")}));
-    QTest::mouseClick(child<QRadioButton>(page, "DebitCreditCreditRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "DebitCreditCreditRB"));
     QCOMPARE(names(page), QStringList({QStringLiteral("Baker Supplier 0 70.25")}));
     QCOMPARE(page.currentAccountId(), b);
     QCOMPARE(details(page),
              QStringList({QStringLiteral("Opening Balance+|1|01/01/2026 00:00|0|70.25")}));
 
-    QTest::mouseClick(child<QRadioButton>(page, "DebitCreditAllRB"), Qt::LeftButton);
+    choose(child<QRadioButton>(page, "DebitCreditAllRB"));
     QTest::mouseClick(child<QCheckBox>(page, "DelNew0Chk"), Qt::LeftButton);
     QCOMPARE(names(page).size(), 3);
     // The search keeps the names that contain the text, any letter case.
@@ -249,6 +263,7 @@ void TstStatementsPage::voucherButtonsAndRefill()
     FakeSession session;
     session.page = StorePages::Dept;
     StatementsPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
     // Names are typed in the layout the options ask for.
@@ -297,6 +312,7 @@ void TstStatementsPage::printsTheDetails()
 
     FakeSession session;
     StatementsPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     page.enterPage();
     QStringList titles;
@@ -347,6 +363,7 @@ void TstStatementsPage::arabicDisplayOption()
     FakeSession session;
     session.arabic = arabic;
     StatementsPage page(d, session);
+    page.resize(1300, 700); // the page's room in the main window
     page.show();
     emit session.optionsApplied();
     page.enterPage();
