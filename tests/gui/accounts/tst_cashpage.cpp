@@ -343,6 +343,11 @@ void TstCashPage::todayCashAndCaption()
 void TstCashPage::mainWindowShowsTheCash()
 {
     QARVEL_FETCH_ENGINE(engine);
+    // The caption option is kept by the main company's database only, and
+    // the PostgreSQL fixture runs under a company prefix of its own; the
+    // figures themselves are checked on both engines above.
+    if (engine == DbEngine::PostgreSQL)
+        QSKIP("the caption option belongs to the main company's database");
     StoreFixture f(engine); // today is 10/12/2026
     QVERIFY(f.createYear());
     QVERIFY(OptionRows::set(f, QString::fromLatin1(OptKey::CashInCaption), QStringLiteral("True")));
