@@ -211,9 +211,24 @@ void TstNewPayForm::editNeedsThePassword()
     retype(f.field<QLineEdit>("AmountED"), QStringLiteral("80"));
     QTest::keyClick(f.field<QLineEdit>("AmountED"), Qt::Key_Enter);
     QVERIFY(!f.form()->isVisible());
-    const VoucherRow row = f.stored(1);
+    VoucherRow row = f.stored(1);
     QCOMPARE(row.amount, 80.0);
     QCOMPARE(row.accountId, f.rent);
+    QVERIFY(!row.debit);
+
+    // The account of an edited voucher changes only through "Change Name".
+    QTest::mouseClick(f.button("EditPayBtn"), Qt::LeftButton);
+    f.field<QCheckBox>("DeptChk")->setChecked(true);
+    QTest::mouseClick(f.field<QPushButton>("ChangeNameBtn"), Qt::LeftButton);
+    QVERIFY(names->isEnabled());
+    names->hidePopup();
+    names->setCurrentIndex(names->findData(f.walkIn));
+    QVERIFY(!f.field<QCheckBox>("DeptChk")->isEnabled());
+    QTest::mouseClick(f.field<QPushButton>("OkBtn"), Qt::LeftButton);
+    QVERIFY(!f.form()->isVisible());
+    row = f.stored(1);
+    QCOMPARE(row.accountId, f.walkIn);
+    QCOMPARE(row.amount, 80.0);
     QVERIFY(!row.debit);
     QCOMPARE(pay.lastNumber(), 1);
     QCOMPARE(f.page->currentNumber(), 1);

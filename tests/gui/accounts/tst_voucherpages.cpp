@@ -66,6 +66,7 @@ private slots:
     void printedVoucherReads();
     void addressBookShortcuts();
     void documentShortcuts();
+    void addressBookShortcutOpensTheWindow();
 
 private:
     struct Fixture
@@ -385,6 +386,39 @@ void TstVoucherPages::documentShortcuts()
     QCOMPARE(d.f.scalar(QStringLiteral(R"(SELECT "Bayan" FROM "Credit")")).toString(),
              QStringLiteral("Payment/Invoice %1").arg(inv));
     QCOMPARE(d.f.scalar(QStringLiteral(R"(SELECT "Amount" FROM "Credit")")).toDouble(), 60.0);
+}
+
+void TstVoucherPages::addressBookShortcutOpensTheWindow()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    DocsFixture d(engine);
+    QVERIFY(d.start());
+    d.f.window().GoTab(StorePages::Names);
+    auto *names = d.f.window().findChild<NamesPage *>();
+    QVERIFY(names);
+    names->selectId(d.supplier);
+    QCOMPARE(names->currentId(), d.supplier);
+    QTest::mouseClick(names->findChild<QPushButton *>(QStringLiteral("NamePayBtn")),
+                      Qt::LeftButton);
+    TNewPayForm *form = nullptr;
+    for (TNewPayForm *w : d.f.window().findChildren<TNewPayForm *>())
+        if (w->isVisible())
+            form = w;
+    QVERIFY(form);
+    QCOMPARE(form->kind(), Vouchers::Kind::Payment);
+    QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("AboutED"))->text(),
+             QStringLiteral("From Name"));
+    QCOMPARE(form->findChild<QComboBox *>(QStringLiteral("NameCB"))->currentData().toInt(),
+             d.supplier);
+    QTest::keyClicks(form->focusWidget(), QStringLiteral("12.5"));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(d.f.scalar(QStringLiteral(R"(SELECT "PNameID" FROM "Pay")")).toInt(), d.supplier);
+    // The payments page shows it at once.
+    d.f.window().GoTab(StorePages::Pay);
+    auto *grid = d.f.window().findChild<QTableView *>(QStringLiteral("AllPayGrd"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("12.50"));
 }
 
 QTEST_MAIN(TstVoucherPages)
