@@ -175,10 +175,16 @@ VoucherPage::VoucherPage(TDataFormSQL &dataModule, Session &session, Vouchers::K
     });
     connect(m_ui->SearchBar, &VoucherSearchBar::changed, this, [this] { reload(); });
     connect(m_ui->VoucherPC, &QTabWidget::currentChanged, this, &VoucherPage::onTabChanged);
-    connect(m_form, &TNewPayForm::saved, this,
-            [this](Vouchers::Kind, int number) { reload(number); });
+    // A hidden page reads its list again when it is entered.
+    connect(m_form, &TNewPayForm::saved, this, [this](Vouchers::Kind, int number) {
+        if (isVisible())
+            reload(number);
+    });
     // A voucher saved from elsewhere (a shortcut of another page) shows here too.
-    connect(&session, &Session::vouchersChanged, this, [this] { reload(-1); });
+    connect(&session, &Session::vouchersChanged, this, [this] {
+        if (isVisible())
+            reload(-1);
+    });
     retranslate();
     reload();
 }
