@@ -691,6 +691,10 @@
         <source>Paste Bill From File</source>
         <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
+    <message>
+        <source>Payment/Invoice </source>
+        <translation>دفعة عن الفاتورة </translation>
+    </message>
 </context>
 <context>
     <name>GridExport</name>
@@ -2726,6 +2730,61 @@
     </message>
 </context>
 <context>
+    <name>TNewPayForm</name>
+    <message>
+        <source>Payment</source>
+        <translation>صرف</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>قبض</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Add New Name</source>
+        <translation>إضافة اسم جديد</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Effect on Debit</source>
+        <translation>يؤثر بالذمة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source> Voucher Date</source>
+        <translation> تاريخ السند</translation>
+    </message>
+    <message>
+        <source> Insert New Item Name</source>
+        <translation> إضافة اسم جديد</translation>
+    </message>
+    <message>
+        <source>Error, the name was not added</source>
+        <translation>خطأ، لم تتم إضافة الاسم</translation>
+    </message>
+</context>
+<context>
     <name>TOptForm</name>
     <message>
         <location filename="../src/gui/data/TOptForm.ui" line="6"/>
@@ -3890,6 +3949,126 @@ Do you want to create it now?</source>
         <location filename="../src/gui/shell/UserTexts.cpp" line="52"/>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherActionBar</name>
+    <message>
+        <source>New</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Print Voucher</source>
+        <translation>طباعة سند</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherDetailPanel</name>
+    <message>
+        <source>No</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Effict on Debit / On  him</source>
+        <translation>يؤثر بالذمة/ عليه</translation>
+    </message>
+    <message>
+        <source>Effict on Debit / For him</source>
+        <translation>يؤثر بالذمة/ لـه</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherPage</name>
+    <message>
+        <source>No</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>يؤثر بالذمة</translation>
+    </message>
+    <message>
+        <source>Payment Vouchers</source>
+        <translation>سندات الصرف</translation>
+    </message>
+    <message>
+        <source>Credit Voucher</source>
+        <translation>سندات القبض</translation>
+    </message>
+    <message>
+        <source>The voucher was printed but could not be marked as printed</source>
+        <translation>طُبع السند ولكن تعذر تعليمه كمطبوع</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherSearchBar</name>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Effect on debits</source>
+        <translation>يؤثر بالذمم</translation>
+    </message>
+    <message>
+        <source>Do not effect on debits</source>
+        <translation>لا يؤثر بالذمم</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>مطابق</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "core/shell/Clock.h"
 #include "gui/accounts/NamesPage.h"
 #include "gui/accounts/TMoneyForm.h"
+#include "gui/accounts/VoucherPage.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/documents/DocumentsInstall.h"
 #include "gui/items/CataloguePage.h"
@@ -96,6 +97,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installBarcodeLabels(*this, *codes);
     installDocumentsPage(*this, *codes);
     installAddressBookPage(*this);
+    installVoucherPages(*this);
     installMoneyForm(*this);
 
     // Nothing is open until the window is shown; the start-up opens the

@@ -3,3 +3,7 @@ qarvel_add_test(NAME tst_namespage LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_D
 set_property(TEST tst_namespage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_moneyform LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_moneyform.cpp GUI)
 set_property(TEST tst_moneyform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_newpayform LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_newpayform.cpp GUI)
+qarvel_add_test(NAME tst_voucherpages LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherpages.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/../documents/DocsFixture.h GUI)
+set_property(TEST tst_newpayform tst_voucherpages APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
