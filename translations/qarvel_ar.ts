@@ -1100,6 +1100,119 @@
     </message>
 </context>
 <context>
+    <name>OpeningBalances</name>
+    <message>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error, the About text is longer than 100 characters</source>
+        <translation>خطأ- البيان أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <source>Error, the opening balance no longer exists</source>
+        <translation>خطأ- الذمة القديمة لم تعد موجودة</translation>
+    </message>
+    <message>
+        <source>Error, this account has an opening balance already</source>
+        <translation>خطأ- لهذا الحساب ذمة قديمة من قبل</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>خطأ، لم تتم العملية</translation>
+    </message>
+    <message>
+        <source>Are You Sure that You want to delete the Opening Balance: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف الذمة: </translation>
+    </message>
+    <message>
+        <source>The Amount must be positive</source>
+        <translation>يجب أن يكون المبلغ موجباً</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningBalancesPage</name>
+    <message>
+        <source>Opening Balances</source>
+        <translation>الذمم القديمة</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <source>Pay    Voucher</source>
+        <translation>سند صرف له</translation>
+    </message>
+    <message>
+        <source>Credit Voucher</source>
+        <translation>سند قبض منه</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningCashPage</name>
+    <message>
+        <source>Opening Cash</source>
+        <translation>صندوق أول المدة</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>رأس المال</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+</context>
+<context>
     <name>OpeningStock</name>
     <message>
         <location filename="../src/core/items/OpeningStock.cpp" line="29"/>
@@ -2084,6 +2197,17 @@
     </message>
 </context>
 <context>
+    <name>TDatePickForm</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>TDbOptionsForm</name>
     <message>
         <location filename="../src/gui/data/TDbOptionsForm.ui" line="14"/>
@@ -2664,6 +2788,49 @@
         <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170"/>
         <source>Input the New Name</source>
         <translation>أدخل الاسم الجديد</translation>
+    </message>
+</context>
+<context>
+    <name>TNewOldDeptForm</name>
+    <message>
+        <source>Add new (Opening Balance)</source>
+        <translation>إضافة ذمة قديمة</translation>
+    </message>
+    <message>
+        <source>Edit Opening Balance</source>
+        <translation>تعديل ذمة قديمة</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;تجاهل</translation>
     </message>
 </context>
 <context>

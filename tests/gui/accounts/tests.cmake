@@ -3,3 +3,5 @@ qarvel_add_test(NAME tst_namespage LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_D
 set_property(TEST tst_namespage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_moneyform LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_moneyform.cpp GUI)
 set_property(TEST tst_moneyform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_openingbalancespage LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalancespage.cpp GUI)
+set_property(TEST tst_openingbalancespage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
