@@ -2826,11 +2826,11 @@
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;تجاهل</translation>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>
