@@ -1,3 +1,4 @@
+#include "../shell/StoreFixture.h"
 #include "FakeSession.h"
 #include "TestDb.h"
 
@@ -9,9 +10,12 @@
 #include "gui/accounts/OpeningBalancesPage.h"
 #include "gui/accounts/OpeningCashPage.h"
 #include "gui/accounts/TNewOldDeptForm.h"
+#include "gui/items/StockInstall.h"
 #include "gui/print/ReportPrinting.h"
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/SessionControl.h"
+#include "gui/shell/StorePages.h"
 #include "gui/shell/TDatePickForm.h"
 
 #include <QComboBox>
@@ -20,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -56,6 +61,7 @@ private slots:
     void capitalAndOpeningCash();
     void printsTheTable();
     void arabicColumnTitles();
+    void installedOnTheOpeningEntriesPage();
 
 private:
     template<class T>
@@ -477,6 +483,43 @@ void TstOpeningBalancesPage::arabicColumnTitles()
     LanguageManager::instance().setLanguage(false);
     QCoreApplication::processEvents();
     QCOMPARE(titles(), (QStringList{"No", "Name", "About", "Debit", "Credit", "Date"}));
+}
+
+// In the main window: the opening balances first, the opening stock second,
+// the capital and opening cash last; entering the page brings the opening
+// balances to the front, read again, and still reads the opening stock.
+void TstOpeningBalancesPage::installedOnTheOpeningEntriesPage()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture fx(engine);
+    QVERIFY(fx.createYear());
+    QVERIFY(fx.exec(QStringLiteral(R"(INSERT INTO "Address"("AName") VALUES ('Zaid'))")));
+    QVERIFY(fx.start());
+    TStoreForm &w = fx.window();
+    QVERIFY(w.sessionControl().isLoggedIn());
+    QTabWidget *tabs = openingEntriesTabs(w);
+    QVERIFY(tabs);
+    QStringList names;
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i) {
+        names << tabs->widget(i)->objectName();
+        titles << tabs->tabText(i);
+    }
+    QCOMPARE(names, (QStringList{"OldPC", "FGoodPC", "FGoodBoxPC"}));
+    QCOMPARE(titles, (QStringList{"Opening Balances", "Beginning Inventory", "Opening Cash"}));
+    auto *balances = qobject_cast<OpeningBalancesPage *>(tabs->widget(0));
+    QVERIFY(balances);
+    auto *grid = child<QTableWidget>(*balances, "OldGrd");
+
+    // A balance written meanwhile (another workstation) shows on entering.
+    QVERIFY(fx.exec(QStringLiteral(R"(INSERT INTO "OldDept"("No1","PersonID","Amount","Date1"))"
+                                   R"( SELECT 21, max("ID"), -40, NULL FROM "Address")")));
+    tabs->setCurrentIndex(2);
+    w.GoTab(StorePages::About);
+    w.GoTab(StorePages::Old);
+    QCOMPARE(tabs->currentWidget(), balances);
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(rowTexts(grid, 0), (QStringList{"21", "Zaid", "", "40.00", "", ""}));
 }
 
 QTEST_MAIN(TstOpeningBalancesPage)
