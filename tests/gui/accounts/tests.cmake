@@ -7,3 +7,5 @@ qarvel_add_test(NAME tst_newpayform LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_
 qarvel_add_test(NAME tst_voucherpages LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherpages.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/../documents/DocsFixture.h GUI)
 set_property(TEST tst_newpayform tst_voucherpages APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_openingbalancespage LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalancespage.cpp GUI)
+set_property(TEST tst_openingbalancespage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
