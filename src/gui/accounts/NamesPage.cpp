@@ -10,6 +10,7 @@
 #include "gui/shell/KeyboardLayout.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/NavigatorHints.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/StorePages.h"
 #include "gui/shell/TStoreForm.h"
 #include "gui/shell/YearGuard.h"
@@ -61,6 +62,16 @@ NamesPage::NamesPage(TDataFormSQL &dataModule, QWidget *parent)
     connect(actions->newButton(), &QPushButton::clicked, this, &NamesPage::NewNameBtnClick);
     connect(actions->editButton(), &QPushButton::clicked, this, &NamesPage::EditNameBtnClick);
     connect(actions->deleteButton(), &QPushButton::clicked, this, &NamesPage::DelNameBtnClick);
+    connect(actions->payButton(), &QPushButton::clicked, this, [this] {
+        if (currentId() > 0)
+            emit voucherRequested(Vouchers::Kind::Payment, currentId(),
+                                  QStringLiteral("From Name"));
+    });
+    connect(actions->creditButton(), &QPushButton::clicked, this, [this] {
+        if (currentId() > 0)
+            emit voucherRequested(Vouchers::Kind::Receipt, currentId(),
+                                  QStringLiteral("From Names"));
+    });
     GridPrinting::connectPrint(
         actions->printButton(), [this] { return m_ui->AddressGrd; }, true, false,
         GridPrinting::Texts::namesAccounts);
@@ -175,9 +186,10 @@ void NamesPage::NamesIdEdChange()
     const bool has = !m_ui->SearchBar->idEdit()->text().isEmpty();
     actions->editButton()->setEnabled(has);
     actions->deleteButton()->setEnabled(has);
-    // The vouchers and cheques come with their own windows.
-    for (QPushButton *b : {actions->payButton(), actions->creditButton(), actions->chequeButton()})
-        b->setEnabled(false);
+    actions->payButton()->setEnabled(has);
+    actions->creditButton()->setEnabled(has);
+    // Cheques come with their own window.
+    actions->chequeButton()->setEnabled(false);
 }
 
 void NamesPage::AddressEdChange()
@@ -228,5 +240,6 @@ NamesPage *installAddressBookPage(TStoreForm &window)
     auto *names = new NamesPage(window.data(), page);
     layout->addWidget(names);
     window.setPageWork(StorePages::Names, [names] { names->enterPage(); });
+    QObject::connect(names, &NamesPage::voucherRequested, &window.session(), &Session::openVoucher);
     return names;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/accounts/Vouchers.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +43,8 @@ public:
 signals:
     // Accounts were added, changed or deleted.
     void accountsChanged();
+    // "Pay" / "Credit" of the current account: a voucher with a preset About.
+    void voucherRequested(Vouchers::Kind kind, int accountId, const QString &about);
 
 protected:
     void changeEvent(QEvent *event) override;

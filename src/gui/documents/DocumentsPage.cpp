@@ -126,6 +126,10 @@ DocumentsPage::DocumentsPage(TDataFormSQL &dataModule, Session &session, QWidget
     connect(m_editInv, &QPushButton::clicked, this, &DocumentsPage::EditInvBtnClick);
     connect(m_delInv, &QPushButton::clicked, this, &DocumentsPage::DelInvBtnClick);
     connect(m_changeCash, &QPushButton::clicked, this, &DocumentsPage::ChangeCashDebitBtnClick);
+    connect(m_pay, &QPushButton::clicked, this,
+            [this] { InvVoucherClick(Vouchers::Kind::Payment); });
+    connect(m_credit, &QPushButton::clicked, this,
+            [this] { InvVoucherClick(Vouchers::Kind::Receipt); });
     connect(m_cost, &QPushButton::clicked, this, &DocumentsPage::CostBtnClick);
     connect(m_print, &QPushButton::clicked, this, &DocumentsPage::PrintSalBtnClick);
     GridPrinting::connectCopy(m_toExcel, [this] { return activeView(); });
@@ -448,6 +452,15 @@ bool DocumentsPage::vouchersAllowed() const
     return row && !row->CashOnly && DocumentKinds::get(m_kind).hasCashDebit;
 }
 
+void DocumentsPage::InvVoucherClick(Vouchers::Kind kind)
+{
+    const DocumentListRow *row = currentDocument();
+    if (!row || !vouchersAllowed())
+        return;
+    m_session.openVoucher(kind, row->CompanyID,
+                          tr("Payment/Invoice ") + QString::number(row->InvID));
+}
+
 void DocumentsPage::updateButtons()
 {
     const DocumentListRow *row = currentDocument();
@@ -456,10 +469,11 @@ void DocumentsPage::updateButtons()
     m_editInv->setEnabled(row);
     m_delInv->setEnabled(row && docs.mayDelete(row->InvID));
     m_changeCash->setEnabled(row && !row->CashOnly);
-    // Vouchers, cheques, printing and the spreadsheet come with their own
-    // windows.
-    for (QPushButton *b : {m_pay, m_credit, m_cheque})
-        b->setEnabled(false);
+    // A voucher for the document's account, unless it trades in cash only.
+    m_pay->setEnabled(vouchersAllowed());
+    m_credit->setEnabled(vouchersAllowed());
+    // Cheques come with their own window.
+    m_cheque->setEnabled(false);
     m_toExcel->setEnabled(row);
     m_print->setEnabled(row && m_kind != DocKind::Purchase);
     m_cost->setEnabled(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/accounts/Vouchers.h"
 #include "core/documents/DocumentKinds.h"
 #include "core/documents/Documents.h"
 
@@ -63,6 +64,8 @@ public:
     TNewInvForm *editor() const { return m_editor; }
     // The pay / receive vouchers are allowed for the current document.
     bool vouchersAllowed() const;
+    // "Pay V." / "Credit V.": a voucher for the document's account.
+    void InvVoucherClick(Vouchers::Kind kind);
 
     void NewInvBtnClick();
     void EditInvBtnClick();

@@ -8,7 +8,9 @@
 #include "core/shell/Clock.h"
 #include "gui/accounts/CashInstall.h"
 #include "gui/accounts/NamesPage.h"
+#include "gui/accounts/OpeningBalancesPage.h"
 #include "gui/accounts/TMoneyForm.h"
+#include "gui/accounts/VoucherPage.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/documents/DocumentsInstall.h"
 #include "gui/items/CataloguePage.h"
@@ -93,10 +95,12 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
             &TStoreForm::PrintBillNor);
     installPosPage(*this);
     CataloguePage *codes = installCataloguePage(*this);
-    installStockPage(*this, *codes); // puts its button onto the codes page
+    installStockPage(*this, *codes);   // puts its button onto the codes page
+    installOpeningBalancesPage(*this); // before and after the opening stock tab
     installBarcodeLabels(*this, *codes);
     installDocumentsPage(*this, *codes);
     installAddressBookPage(*this);
+    installVoucherPages(*this);
     installMoneyForm(*this);
     installCashPages(*this);
 

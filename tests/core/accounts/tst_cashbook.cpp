@@ -159,6 +159,8 @@ private slots:
     void dateRanges();
     void residueIsZero_data();
     void residueIsZero();
+    void judgedAtTheMoneyDecimals();
+    void failedFillKeepsTheLastOne();
     void searchAnyCase();
     void findCash();
     void twoConnections();
@@ -568,6 +570,48 @@ void TstCashBook::residueIsZero()
             QVERIFY(!std::signbit(names[0].debit));
         }
     }
+}
+
+void TstCashBook::judgedAtTheMoneyDecimals()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Books b(year.data());
+    const int a = b.account(QStringLiteral("Small"));
+    b.document(QStringLiteral("Sales"), a, false, 0.004, QStringLiteral("01/06/2026"));
+    QVERIFY(!b.failed);
+    CashBook book(year.data());
+    QVERIFY(book.fillStatements(false, 2026, QDateTime(QDate(2026, 12, 31), QTime(0, 0))));
+    QCOMPARE(book.balances(BalanceSide::All, true, QString(), 2).size(), size_t(0));
+    const std::vector<BalanceRow> shown = book.balances(BalanceSide::Credit, false, QString(), 2);
+    QCOMPARE(shown.size(), size_t(1)); // a zero at two decimals is on both sides
+    const std::vector<BalanceRow> three = book.balances(BalanceSide::All, true, QString(), 3);
+    QCOMPARE(three.size(), size_t(1));
+    QCOMPARE(three[0].debit, 0.004);
+    QCOMPARE(book.balances(BalanceSide::Credit, true, QString(), 3).size(), size_t(0));
+}
+
+void TstCashBook::failedFillKeepsTheLastOne()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Books b(year.data());
+    const int a = b.account(QStringLiteral("A"));
+    b.document(QStringLiteral("Sales"), a, false, 10, QStringLiteral("01/06/2026"));
+    QVERIFY(!b.failed);
+    CashBook book(year.data());
+    const QDateTime now(QDate(2026, 12, 31), QTime(0, 0));
+    QVERIFY(book.fillStatements(false, 2026, now));
+    // a source the fill reads late is gone: the fill fails as a whole
+    QVERIFY(year.data().DoSqlNEW(QStringLiteral(R"(DROP TABLE "Profit")")));
+    b.document(QStringLiteral("Sales"), a, false, 5, QStringLiteral("02/06/2026"));
+    QVERIFY(!book.fillStatements(false, 2026, now));
+    QVERIFY(!book.lastError().isEmpty());
+    const std::vector<CashRow> rows = book.rows(CashRange{});
+    QCOMPARE(rows.size(), size_t(1));
+    QCOMPARE(rows[0].debit, 10.0);
 }
 
 void TstCashBook::searchAnyCase()

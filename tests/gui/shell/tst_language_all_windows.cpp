@@ -69,6 +69,12 @@ const QStringList kOneLanguageTexts = {
     QStringLiteral("عرض الطباعةلم تعد مستخدم"),
     QStringLiteral("المثنى"), // the Arabic grammar of the currency names
     QStringLiteral("الجمع"),
+    QStringLiteral("+ اسم جديد"), // the voucher window's buttons, given in Arabic only
+    QStringLiteral("تغيير الاسم"),
+    QStringLiteral("Pay Table"), // the voucher pages' tabs, given in English only
+    QStringLiteral("Pay Voucher"),
+    QStringLiteral("Credit Table"),
+    QStringLiteral("Credit Voucher"),
     QStringLiteral("العملة مذكر"),
     QStringLiteral("أجزاء العملة مذكر"),
 };
