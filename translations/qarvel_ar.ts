@@ -20,6 +20,65 @@
     </message>
 </context>
 <context>
+    <name>CashBook</name>
+    <message>
+        <source>Opening Cash</source>
+        <translation>صندوق أول المدة</translation>
+    </message>
+    <message>
+        <source>Cash Sale</source>
+        <translation>مبيعات نقداً</translation>
+    </message>
+    <message>
+        <source>Credit Voucher</source>
+        <translation>سند قبض</translation>
+    </message>
+    <message>
+        <source>Cash Back from us</source>
+        <translation>مرتجع منا نقداً</translation>
+    </message>
+    <message>
+        <source>Cash Purchase</source>
+        <translation>مشتريات نقداً</translation>
+    </message>
+    <message>
+        <source>Payment Voucher</source>
+        <translation>سند صرف</translation>
+    </message>
+    <message>
+        <source>Cash BAck To Us </source>
+        <translation>مرتجع إلينا نقداً</translation>
+    </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>ذمم قديمة</translation>
+    </message>
+    <message>
+        <source>Credit Sale</source>
+        <translation>مبيعات مؤجلة</translation>
+    </message>
+    <message>
+        <source>Credit Back from us</source>
+        <translation>مرتجع منا مؤجل</translation>
+    </message>
+    <message>
+        <source>Credit Purchase</source>
+        <translation>مشتريات مؤجلة</translation>
+    </message>
+    <message>
+        <source>Credit BAck To Us </source>
+        <translation>مرتجع إلينا مؤجل</translation>
+    </message>
+    <message>
+        <source>To Partners </source>
+        <translation>استحقاق للشركاء</translation>
+    </message>
+    <message>
+        <source>Salary </source>
+        <translation>رواتب</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueCardTab</name>
     <message>
         <location filename="../src/gui/items/CatalogueCardTab.ui" line="9"/>

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/data/DbEngine.h"
 #include "core/items/RowCursor.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 #include <vector>
 
@@ -38,7 +40,8 @@ CashRange statementRange(CashDateOption option, int openYear, const QDate &today
                          const QDate &day);
 
 // "dd/mm/yyyy" to a day range from the start of `from` to the end of `to`
-// (the headless tools' --from/--to); false when either is no date.
+// (the headless tools' --from/--to); false when either is no date or
+// `from` comes after `to`.
 bool dayRange(const QString &from, const QString &to, CashRange *out);
 
 } // namespace CashDates
@@ -75,6 +78,25 @@ struct BalanceRow
 
 enum class BalanceSide { All, Debit, Credit };
 
+// The kinds of rows a fill writes, each with its label (VKind).
+enum class CashKind {
+    OpeningCash,      // cash book: opening cash " +"
+    CashSale,         // cash book: cash sales "+"
+    CashReceipt,      // cash book and statements: receipt vouchers "+"
+    CashBackFromUs,   // cash book: cash returns from us "+"
+    CashPurchase,     // cash book: cash purchases "-"
+    CashPayment,      // cash book and statements: payment vouchers "-"
+    CashBackToUs,     // cash book: cash returns to us "-"
+    OpeningDebit,     // statements: opening balance owed to us "-"
+    OpeningCredit,    // statements: opening balance we owe "+"
+    CreditSale,       // statements: "-"
+    CreditBackFromUs, // statements: "-"
+    CreditPurchase,   // statements: "+"
+    CreditBackToUs,   // statements: "+"
+    PartnerProfit,    // statements: "+"
+    Salary,           // statements: "+"
+};
+
 // The cash figures without the scratch rows: the whole year and the
 // reference day R.
 struct CashFigures
@@ -94,14 +116,27 @@ struct CashFigures
 class CashBook
 {
 public:
+    // One statement with its bound values, in the order of the placeholders.
+    struct Statement
+    {
+        QString sql;
+        QVariantList values;
+    };
+
     explicit CashBook(TDataFormSQL &data);
+
+    // VKind of a kind with its sign, in English or Arabic, whatever the
+    // interface language ("Opening Cash +", "Cash Sale+").
+    static QString kindLabel(CashKind kind, bool arabic);
 
     // The opening cash of the options ("FirstCashED.text"); 0 when it is
     // empty or no number.
     static double openingCash();
 
-    // Cash-book fill: opening cash, cash documents and every voucher.
+    // Cash-book fill: opening cash, cash documents and every voucher. The
+    // opening cash is dated 1 January of `year` (without it: the open year).
     bool fillCash(bool arabic);
+    bool fillCash(bool arabic, int year);
     // Statements fill: builds the salary rows of `year` first, then opening
     // balances, credit documents, vouchers that affect the balance,
     // partners' profit and the salaries due up to `now`.
@@ -132,7 +167,32 @@ public:
 
     QString lastError() const { return m_error; }
 
+    // -- the statements behind the fills and lists, as they are run (so
+    // that they can be timed elsewhere against the same SQL)
+    // Cash-book fill, emptying TempCash first; `opening` the opening cash,
+    // dated 1 January of `year`.
+    static std::vector<Statement> cashFillStatements(DbEngine engine, bool arabic, double opening,
+                                                     int year);
+    // Statements fill after the salary build, emptying TempCash first;
+    // salaries count up to `now`.
+    static std::vector<Statement> statementsFillStatements(DbEngine engine, bool arabic,
+                                                           const QDateTime &now);
+    // The salary build of `year` (empties SalaryAll first).
+    static std::vector<Statement> salaryStatements(DbEngine engine, int year);
+    // Columns AccID, AName, VNo, VKind, VDate, Debit, Credit in list order.
+    static Statement rowsStatement(DbEngine engine, const CashRange &range, int accountId = 0);
+    // One row: sum of Debit, sum of Credit (0 when none).
+    static Statement totalsStatement(DbEngine engine, const CashRange &range, int accountId = 0);
+    // Columns AccID, AName, TelNo1, balance (credit - debit, not rounded),
+    // every account of the fill, ordered by name then AccID.
+    static Statement balancesStatement(DbEngine engine, const QString &search);
+    // One row: All without the opening cash, Today (within the day).
+    static Statement findCashStatement(DbEngine engine, const QDate &referenceDay);
+
 private:
+    bool run(const std::vector<Statement> &statements);
+    bool runFill(const std::vector<Statement> &statements);
+
     TDataFormSQL &m_data;
     QString m_error;
 };
