@@ -116,11 +116,13 @@ QString oneLine(const std::vector<Statement> &statements)
     return parts.join(u' ');
 }
 
-// The scratch tables of a connection, as the program creates them at open.
+// The connection as the program opens it: its settings and its scratch
+// tables.
 QStringList scratchSetup()
 {
     const std::unique_ptr<SqlDialect> dialect = SqlDialect::create(DbEngine::SQLite);
-    QStringList sql;
+    QStringList sql{QStringLiteral("PRAGMA foreign_keys=ON;"),
+                    QStringLiteral("PRAGMA synchronous=FULL;")};
     for (const TableDef &t : Schema::scratchTables())
         for (const QString &s : dialect->createTableSql(t))
             sql << (s.trimmed().endsWith(u';') ? s : s + u';');
