@@ -89,6 +89,15 @@ int AdminCommands::usage(int status)
          "                                    a document (kind 1-5) as a PDF with the stored print "
          "design\n"
          "                                    (without --paper: on the paper of the design)\n"
+         "  cashbook NAME [--from dd/mm/yyyy --to dd/mm/yyyy] [--lang en|ar]\n"
+         "                                    the cash book: AccID VNo VKind VDate Debit Credit,\n"
+         "                                    then TOTAL debit credit balance\n"
+         "  balances NAME [--now yyyy-mm-dd] [--zeros] [--side all|debit|credit] [--search "
+         "TEXT]\n"
+         "                                    the statements' balances: AccID AName Debit Credit\n"
+         "                                    (salaries due up to the end of the --now day)\n"
+         "  balances NAME --account ID [--now yyyy-mm-dd] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
+         "           [--lang en|ar]           one account's statement rows, then TOTAL\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none)."
       << Qt::endl;
@@ -135,6 +144,10 @@ int AdminCommands::run(const QStringList &arguments)
         return importItems(args);
     if (command == u"print")
         return print(args);
+    if (command == u"cashbook")
+        return cashbook(args);
+    if (command == u"balances")
+        return balances(args);
     fail(QStringLiteral("unknown command: %1").arg(command));
     return usage(2);
 }

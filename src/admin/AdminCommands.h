@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+class CashBook;
+struct CashRange;
+class TDataFormSQL;
+
 // qarvel-admin: headless maintenance of year databases, on the same data
 // folder and settings file as the program.
 class AdminCommands
@@ -29,6 +33,13 @@ private:
     int generate(const QStringList &args);
     int importItems(const QStringList &args);
     int print(const QStringList &args);
+    int cashbook(const QStringList &args);
+    int balances(const QStringList &args);
+
+    // Opens a year database and loads its options; `year` from its name.
+    bool openForCash(const QString &name, TDataFormSQL &data, int *year);
+    // The rows of the last fill, then the TOTAL line.
+    int printCashRows(CashBook &book, const CashRange &range, int accountId);
 
     bool fail(const QString &message);
 

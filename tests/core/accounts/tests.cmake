@@ -5,3 +5,5 @@ qarvel_add_test(NAME tst_addressbook LABEL accounts SOURCES ${CMAKE_CURRENT_LIST
 qarvel_add_test(NAME tst_currencyoptions LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_currencyoptions.cpp)
 qarvel_add_test(NAME tst_vouchers LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_vouchers.cpp)
 qarvel_add_test(NAME tst_cashbook LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cashbook.cpp)
+qarvel_add_test(NAME tst_admincash LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_admincash.cpp)
+target_link_libraries(tst_admincash PRIVATE qarvel_admin_lib)
