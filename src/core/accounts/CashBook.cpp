@@ -152,6 +152,10 @@ QString rangeCondition(const CashRange &range, DbEngine engine, QVariantList *va
     return QStringLiteral(R"( AND C."VDate" >= ? AND C."VDate" < ?)");
 }
 
+// The index of the statement rows, built once they are in: kept during
+// the inserts it makes a fill several times slower.
+const char kDropAccountIndex[] = R"(DROP INDEX IF EXISTS "IX_TempCash_Account")";
+
 QString tempCashJoin()
 {
     return QStringLiteral(R"( FROM "TempCash" C JOIN "Address" A ON A."ID" = C."AccID" WHERE 1=1)");
@@ -290,6 +294,7 @@ std::vector<CashBook::Statement> CashBook::cashFillStatements(DbEngine engine, b
                                                               double opening, int year)
 {
     std::vector<Statement> out;
+    out.push_back({QString::fromLatin1(kDropAccountIndex), {}});
     out.push_back({QStringLiteral(R"(DELETE FROM "TempCash")"), {}});
     if (opening != 0 && std::isfinite(opening)) {
         // Account 3 is the opening cash, dated the year's first day.
@@ -314,6 +319,7 @@ std::vector<CashBook::Statement> CashBook::statementsFillStatements(DbEngine eng
                                                                     const QDateTime &now)
 {
     std::vector<Statement> out;
+    out.push_back({QString::fromLatin1(kDropAccountIndex), {}});
     out.push_back({QStringLiteral(R"(DELETE FROM "TempCash")"), {}});
     const QString account = QStringLiteral(R"(s."PersonID")");
     const QString number = QStringLiteral(R"(s."No1")");
@@ -340,6 +346,11 @@ std::vector<CashBook::Statement> CashBook::statementsFillStatements(DbEngine eng
         QStringLiteral(R"("SalaryAll" s JOIN "Emps" e ON e."EmpID" = s."EmpID")"
                        R"( WHERE s."Date1" <= ?)"),
         {dateValue(engine, now)}));
+    // One account's rows are read by account and date; the amounts in the
+    // index let the names list sum each account without reading the rows.
+    out.push_back({QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "IX_TempCash_Account" ON)"
+                                  R"( "TempCash" ("AccID","VDate","Debit","Credit"))"),
+                   {}});
     return out;
 }
 
