@@ -152,9 +152,10 @@ QString rangeCondition(const CashRange &range, DbEngine engine, QVariantList *va
     return QStringLiteral(R"( AND C."VDate" >= ? AND C."VDate" < ?)");
 }
 
-// The index of the statement rows, built once they are in: kept during
-// the inserts it makes a fill several times slower.
+// The indexes of the rows, built once they are in: kept during the inserts
+// they make a fill several times slower.
 const char kDropAccountIndex[] = R"(DROP INDEX IF EXISTS "IX_TempCash_Account")";
+const char kDropDateIndex[] = R"(DROP INDEX IF EXISTS "IX_TempCash_Date")";
 
 QString tempCashJoin()
 {
@@ -295,6 +296,7 @@ std::vector<CashBook::Statement> CashBook::cashFillStatements(DbEngine engine, b
 {
     std::vector<Statement> out;
     out.push_back({QString::fromLatin1(kDropAccountIndex), {}});
+    out.push_back({QString::fromLatin1(kDropDateIndex), {}});
     out.push_back({QStringLiteral(R"(DELETE FROM "TempCash")"), {}});
     if (opening != 0 && std::isfinite(opening)) {
         // Account 3 is the opening cash, dated the year's first day.
@@ -312,6 +314,11 @@ std::vector<CashBook::Statement> CashBook::cashFillStatements(DbEngine engine, b
     out.push_back(document(engine, arabic, CashKind::CashPurchase, "InvoiceS", true, false));
     out.push_back(voucher(engine, arabic, CashKind::CashPayment, true, false));
     out.push_back(document(engine, arabic, CashKind::CashBackToUs, "BToUsS", true, false));
+    // The list is read in date order and the date options take ranges: the
+    // first rows come from the index, not from a sort of the whole year.
+    out.push_back({QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "IX_TempCash_Date" ON)"
+                                  R"( "TempCash" ("VDate"))"),
+                   {}});
     return out;
 }
 
@@ -320,6 +327,7 @@ std::vector<CashBook::Statement> CashBook::statementsFillStatements(DbEngine eng
 {
     std::vector<Statement> out;
     out.push_back({QString::fromLatin1(kDropAccountIndex), {}});
+    out.push_back({QString::fromLatin1(kDropDateIndex), {}});
     out.push_back({QStringLiteral(R"(DELETE FROM "TempCash")"), {}});
     const QString account = QStringLiteral(R"(s."PersonID")");
     const QString number = QStringLiteral(R"(s."No1")");
