@@ -20,10 +20,18 @@ esac
 
 say() { printf 'bench: %s\n' "$*" >&2; }
 
+# Raised whenever the generator writes more kinds of rows: a data set of an
+# earlier generation is made again.
+GENERATION=2
+if [[ -f "$DATA/$DB.sqlite" && "$(cat "$DATA/generation" 2>/dev/null)" != "$GENERATION" ]]; then
+    say "the $SCALE data set is of an earlier generator: making it again"
+    rm -f "$DATA/$DB.sqlite" "$DATA/$DB.sqlite-wal" "$DATA/$DB.sqlite-shm"
+fi
 if [[ ! -f "$DATA/$DB.sqlite" ]]; then
     say "generating the $SCALE data set into $DATA"
     mkdir -p "$DATA"
     "$BIN/qarvel-admin" --data "$DATA" generate "$DB" "${GEN[@]}" --seed 1 >&2
+    echo "$GENERATION" >"$DATA/generation"
 fi
 
 ROWS="$(mktemp)"
@@ -52,6 +60,11 @@ fi
 if [[ -x "$BIN/bench_stockpage" ]]; then
     say "stock page and opening-stock grid"
     QT_QPA_PLATFORM=offscreen "$BIN/bench_stockpage" --data "$WORK" --db "$DB" | grep '^ROW' >>"$ROWS" || say "bench_stockpage failed"
+fi
+
+if [[ -x "$BIN/bench_cash" ]]; then
+    say "cash book and account statements"
+    "$BIN/bench_cash" --data "$WORK" --db "$DB" | grep '^ROW' >>"$ROWS" || say "bench_cash failed"
 fi
 
 if [[ -n "${QARVEL_BENCH_PG:-}" ]]; then

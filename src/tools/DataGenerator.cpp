@@ -1,10 +1,12 @@
 #include "tools/DataGenerator.h"
 
 #include "core/accounts/Money.h"
+#include "core/data/OptionsStore.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/documents/DocumentKinds.h"
 #include "core/shell/Clock.h"
+#include "core/shell/Options.h"
 #include "core/shell/Password.h"
 #include "core/shell/Users.h"
 #include "tools/DataGeneratorText.h"
@@ -349,6 +351,9 @@ struct DataGenerator::Impl
         return false;
     }
 
+    // Day index of a date of the year.
+    int dayOf(const QDate &d) const { return int(first.daysTo(d)); }
+
     QVariant date(int day, int second) const
     {
         const QDateTime at(first.addDays(day), QTime(0, 0).addSecs(second), Qt::UTC);
@@ -466,6 +471,8 @@ struct DataGenerator::Impl
     bool makeDocuments();
     bool makeOpeningBalances();
     bool makeVouchers();
+    bool makeOpeningCash();
+    bool makeStaff();
     bool reseedAll();
 
     QString uniqueName(QSet<QString> &taken, const QString &name);
@@ -1223,12 +1230,16 @@ bool DataGenerator::Impl::makeOpeningBalances()
     const QVariant yearStart = date(0, 0);
     for (size_t i = 0; i < candidates.size(); ++i) {
         const AccountInfo &acc = accounts[candidates[i]];
-        // about a third of the accounts carry a balance; at least one does
-        const bool lastChance = i + 1 == candidates.size() && ins->rows() == 0;
+        // about a third of the accounts carry a balance; at least two do
+        const qint64 stillNeeded = std::max<qint64>(0, 2 - ins->rows());
+        const bool lastChance = qint64(candidates.size() - i) <= stillNeeded;
         if (present.contains(acc.id) || !(rnd.chance(0.3) || lastChance))
             continue;
-        // Customers mostly owe the business (debit, negative); suppliers are mostly owed (credit).
-        const bool debit = acc.role == 1 ? rnd.chance(0.15) : rnd.chance(0.85);
+        // Customers mostly owe the business (debit, negative); suppliers are mostly owed
+        // (credit). The first balance is a debit and the second a credit, so both signs occur.
+        bool debit = acc.role == 1 ? rnd.chance(0.15) : rnd.chance(0.85);
+        if (ins->rows() < 2)
+            debit = ins->rows() == 0;
         qint64 cents = (50 + qint64(50000.0 * rnd.skewed())) * 100;
         cents += rnd.range(0, 99);
         const double amount = (debit ? -1.0 : 1.0) * double(cents) / 100.0;
@@ -1269,6 +1280,7 @@ bool DataGenerator::Impl::makeVouchers()
     for (int kind = 0; kind < 2; ++kind) {
         const bool isPay = kind == 0;
         const qint64 count = isPay ? payments : receipts;
+        int balanceAccounts = 0; // vouchers of this kind so far whose account is not cash-only
         for (qint64 i = 0; i < count; ++i) {
             const qint64 minute =
                 std::min(openMinutes - 1,
@@ -1293,6 +1305,8 @@ bool DataGenerator::Impl::makeVouchers()
                         about = QStringLiteral("From Name");
                     }
                     cents = (100 + qint64(20000.0 * rnd.skewed())) * 100;
+                    if (rnd.chance(0.3))
+                        cents += rnd.range(1, 99);
                 } else if (u < 0.8 || expenses.empty()) {
                     account = employees[rnd.below(employees.size())];
                     about = rnd.chance(0.5) ? QStringLiteral("Salary")
@@ -1327,7 +1341,13 @@ bool DataGenerator::Impl::makeVouchers()
                 accountId = accounts[size_t(account)].id;
                 cashOnly = accounts[size_t(account)].cashOnly;
             }
-            const bool debit = !cashOnly && rnd.chance(0.9);
+            // Most vouchers affect the balance. Of the first two whose account may carry a
+            // balance, one does and one does not, so both occur in every set.
+            bool debit = !cashOnly && rnd.chance(0.9);
+            if (!cashOnly && balanceAccounts < 2)
+                debit = balanceAccounts == 0;
+            if (!cashOnly)
+                ++balanceAccounts;
             const bool printed = rnd.chance(0.85);
             const int uid = officeUid();
             bool ok;
@@ -1352,6 +1372,159 @@ bool DataGenerator::Impl::makeVouchers()
     return true;
 }
 
+// ------------------------------------------------------------ opening cash
+
+// The cash in hand at the start of the year, kept with the year's options.
+// A value already stored (other than 0) stays.
+bool DataGenerator::Impl::makeOpeningCash()
+{
+    OptionsStore store(data);
+    bool ok = false;
+    const QString key = QString::fromLatin1(OptKey::FirstCash);
+    const QString stored = store.load(key, QString(), &ok);
+    if (!ok)
+        return fail(store.lastErrorText());
+    const qint64 cents = rnd.range(500, 25000) * 100 + rnd.range(0, 99);
+    bool isNumber = false;
+    const double old = stored.trimmed().toDouble(&isNumber);
+    if (isNumber && old != 0) {
+        summary.notes << QStringLiteral("opening cash %1 (kept)").arg(stored.trimmed());
+        return true;
+    }
+    const QString value = QString::number(double(cents) / 100.0, 'f', Money::decimals());
+    if (!store.save(key, value))
+        return fail(store.lastErrorText());
+    summary.rows[QStringLiteral("options")] += 1;
+    summary.notes << QStringLiteral("opening cash %1").arg(value);
+    return rowWritten();
+}
+
+// ------------------------------------------------------------ employees and partners
+
+// The employee accounts become employees with a monthly salary schedule and
+// a few extra salaries (one of them entered twice, as happens: both are
+// owed). The first employees are also the business's partners, with a
+// share of the profit of each quarter.
+bool DataGenerator::Impl::makeStaff()
+{
+    QSet<int> present;
+    bool partnersExist = false;
+    {
+        bool ok = false;
+        QSqlQuery e = data.exec(QStringLiteral("SELECT \"AccID\" FROM \"Emps\""), {}, &ok);
+        if (!ok)
+            return fail(data.lastErrorText());
+        while (e.next())
+            present.insert(e.value(0).toInt());
+        partnersExist =
+            data.scalar(QStringLiteral("SELECT count(*) FROM \"Partners\""), {}, &ok).toInt() > 0;
+        if (!ok)
+            return fail(data.lastErrorText());
+    }
+    BatchInserter *emps =
+        inserter(QStringLiteral("Emps"), {"EmpID", "AccID", "Resigned", "ResignDate", "Position"});
+    QStringList autoColumns{"ID", "EmpID"};
+    for (int m = 1; m <= 12; ++m)
+        autoColumns << QString::number(m);
+    BatchInserter *schedule = emps ? inserter(QStringLiteral("SalaryAuto"), autoColumns) : nullptr;
+    BatchInserter *extra = schedule
+        ? inserter(QStringLiteral("SalaryExtra"),
+                   {"ID", "EmpID", "Month1", "Amount", "Date1", "About"})
+        : nullptr;
+    BatchInserter *partners =
+        extra ? inserter(QStringLiteral("Partners"), {"ID", "AccID", "Share", "Note"}) : nullptr;
+    BatchInserter *profit = partners
+        ? inserter(QStringLiteral("Profit"), {"ProfitID", "PartnerID", "Amount", "About", "Date1"})
+        : nullptr;
+    if (!profit)
+        return false;
+    int empId = int(maxOf(QStringLiteral("Emps"), QStringLiteral("EmpID"))) + 1;
+    int autoId = int(maxOf(QStringLiteral("SalaryAuto"), QStringLiteral("ID"))) + 1;
+    int extraId = int(maxOf(QStringLiteral("SalaryExtra"), QStringLiteral("ID"))) + 1;
+    int partnerId = int(maxOf(QStringLiteral("Partners"), QStringLiteral("ID"))) + 1;
+    int profitId = int(maxOf(QStringLiteral("Profit"), QStringLiteral("ProfitID"))) + 1;
+    if (!error.isEmpty())
+        return false;
+
+    const QVariant noDate(QMetaType::fromType<QString>());
+    struct Partner
+    {
+        int id;
+        double share;
+        bool arabic;
+    };
+    std::vector<Partner> owners;
+    static const double shares[] = {50, 30, 20};
+    bool twiceDone = false;
+    for (size_t n = 0; n < employees.size(); ++n) {
+        const AccountInfo &acc = accounts[size_t(employees[n])];
+        if (present.contains(acc.id))
+            continue;
+        const bool owner = !partnersExist && owners.size() < 3;
+        const QString position = owner
+            ? (acc.arabic ? QStringLiteral("مدير") : QStringLiteral("Manager"))
+            : DataGeneratorText::position(rnd, acc.arabic);
+        if (!emps->add(&error, empId, acc.id, flag(false), noDate, position))
+            return false;
+        // the basic salary, raised by 5 % from some month for some
+        const qint64 basic = rnd.range(1500, 6000) * 100 + (rnd.chance(0.25) ? 50 : 0);
+        const int raiseFrom = rnd.chance(0.3) ? int(rnd.range(4, 10)) : 13;
+        QVariantList months;
+        for (int m = 1; m <= 12; ++m)
+            months << double(m >= raiseFrom ? std::llround(basic * 1.05) : basic) / 100.0;
+        if (!schedule->add(&error, autoId++, empId, months[0], months[1], months[2], months[3],
+                           months[4], months[5], months[6], months[7], months[8], months[9],
+                           months[10], months[11]))
+            return false;
+        const int extras = int(rnd.below(3)) + (twiceDone ? 0 : 1);
+        for (int x = 0; x < extras; ++x) {
+            const int month = int(rnd.range(1, 12));
+            const QDate start(year, month, 1);
+            const int day = dayOf(start) + int(rnd.below(start.daysInMonth()));
+            const QVariant when = date(day, 12 * 3600);
+            const double amount = double(rnd.range(100, 1500) * 100 + rnd.range(0, 99)) / 100.0;
+            const QString about = DataGeneratorText::extraSalaryText(rnd, acc.arabic);
+            const int copies = twiceDone ? 1 : 2;
+            twiceDone = true;
+            for (int c = 0; c < copies; ++c)
+                if (!extra->add(&error, extraId++, empId, month, amount, when, about))
+                    return false;
+        }
+        if (owner) {
+            const double share = shares[owners.size()];
+            if (!partners->add(&error, partnerId, acc.id, share, text(QString())))
+                return false;
+            owners.push_back({partnerId++, share, acc.arabic});
+        }
+        ++empId;
+        if (!rowWritten())
+            return false;
+    }
+    // The profit of each quarter divided among the partners by their shares.
+    double sharesSum = 0;
+    for (const Partner &p : owners)
+        sharesSum += p.share;
+    for (int quarter = 1; quarter <= 4 && !owners.empty(); ++quarter) {
+        const QDate end = QDate(year, quarter * 3, 1).addMonths(1).addDays(-1);
+        const QVariant when = date(dayOf(end), 18 * 3600);
+        const qint64 cents = rnd.range(5000, 60000) * 100;
+        for (const Partner &p : owners) {
+            const double amount = double(std::llround(double(cents) * p.share / sharesSum)) / 100.0;
+            if (!profit->add(&error, profitId++, p.id, amount,
+                             DataGeneratorText::profitText(p.arabic, quarter), when))
+                return false;
+            if (!rowWritten())
+                return false;
+        }
+    }
+    summary.rows[QStringLiteral("Emps")] += emps->rows();
+    summary.rows[QStringLiteral("SalaryAuto")] += schedule->rows();
+    summary.rows[QStringLiteral("SalaryExtra")] += extra->rows();
+    summary.rows[QStringLiteral("Partners")] += partners->rows();
+    summary.rows[QStringLiteral("Profit")] += profit->rows();
+    return true;
+}
+
 // ------------------------------------------------------------ run
 
 bool DataGenerator::Impl::reseedAll()
@@ -1370,7 +1543,12 @@ bool DataGenerator::Impl::reseedAll()
     }
     identities << qMakePair(QStringLiteral("ID"), QStringLiteral("OldDept"))
                << qMakePair(QStringLiteral("PID"), QStringLiteral("Pay"))
-               << qMakePair(QStringLiteral("CID"), QStringLiteral("Credit"));
+               << qMakePair(QStringLiteral("CID"), QStringLiteral("Credit"))
+               << qMakePair(QStringLiteral("EmpID"), QStringLiteral("Emps"))
+               << qMakePair(QStringLiteral("ID"), QStringLiteral("SalaryAuto"))
+               << qMakePair(QStringLiteral("ID"), QStringLiteral("SalaryExtra"))
+               << qMakePair(QStringLiteral("ID"), QStringLiteral("Partners"))
+               << qMakePair(QStringLiteral("ProfitID"), QStringLiteral("Profit"));
     for (const auto &[column, table] : identities)
         if (!data.ResetSeed(column, table))
             return fail(QStringLiteral("%1: %2").arg(table, data.lastErrorText()));
@@ -1406,7 +1584,8 @@ bool DataGenerator::Impl::run()
         && step("users", &Impl::makeUsers) && step("opening stock", &Impl::makeOpeningStock)
         && step("documents", &Impl::makeDocuments)
         && step("opening balances", &Impl::makeOpeningBalances)
-        && step("vouchers", &Impl::makeVouchers) && step("last commit", &Impl::commit);
+        && step("vouchers", &Impl::makeVouchers) && step("opening cash", &Impl::makeOpeningCash)
+        && step("employees and partners", &Impl::makeStaff) && step("last commit", &Impl::commit);
     if (!ok) {
         data.rollbackTransaction();
         return false;

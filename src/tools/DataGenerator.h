@@ -16,7 +16,10 @@ class TDataFormSQL;
 // items (13-digit article codes with a valid check digit, 7-digit weighed
 // items for the scale barcodes, services), customers, suppliers, employees
 // and the walk-in "Cash" account, users, documents of all six kinds over the
-// database's year, opening stock, vouchers and opening balances.
+// database's year, opening stock, payment and receipt vouchers (with and
+// without effect on the balance), opening balances of both signs, the
+// opening cash of the year's options, the employees' salaries and the
+// partners' profit.
 //
 // The data depends only on the options (the seed included) and on what the
 // database held before: the same options on the same starting database give

@@ -512,6 +512,15 @@ const Pair kOpeningTexts[] = {
     {"Previous year balance", "رصيد العام الماضي"},
 };
 
+const Pair kPositions[] = {{"Cashier", "كاشير"},    {"Storekeeper", "أمين مستودع"},
+                           {"Accountant", "محاسب"}, {"Salesman", "مندوب مبيعات"},
+                           {"Driver", "سائق"},      {"Manager", "مدير"}};
+
+const Pair kExtraSalaryTexts[] = {{"Overtime", "عمل إضافي"},
+                                  {"Bonus", "مكافأة"},
+                                  {"Eid bonus", "مكافأة العيد"},
+                                  {"Transport allowance", "بدل مواصلات"}};
+
 const Pair kItemNotes[] = {{"Imported", "مستورد"},
                            {"Local", "محلي"},
                            {"New", "جديد"},
@@ -780,6 +789,22 @@ QString receiptText(SeededRandom &rnd, bool arabic)
 QString openingBalanceText(SeededRandom &rnd, bool arabic)
 {
     return text(rnd.pick(kOpeningTexts), arabic);
+}
+
+QString position(SeededRandom &rnd, bool arabic)
+{
+    return text(rnd.pick(kPositions), arabic);
+}
+
+QString extraSalaryText(SeededRandom &rnd, bool arabic)
+{
+    return text(rnd.pick(kExtraSalaryTexts), arabic);
+}
+
+QString profitText(bool arabic, int quarter)
+{
+    return arabic ? u8("أرباح الربع %1").arg(quarter)
+                  : QStringLiteral("Profit of quarter %1").arg(quarter);
 }
 
 } // namespace DataGeneratorText

@@ -50,4 +50,10 @@ QString expenseText(SeededRandom &rnd, bool arabic);
 QString receiptText(SeededRandom &rnd, bool arabic);
 QString openingBalanceText(SeededRandom &rnd, bool arabic);
 
+// Employees and partners (positions at most 20 characters, salary texts at
+// most 50).
+QString position(SeededRandom &rnd, bool arabic);
+QString extraSalaryText(SeededRandom &rnd, bool arabic);
+QString profitText(bool arabic, int quarter);
+
 } // namespace DataGeneratorText

@@ -152,6 +152,11 @@ QString rangeCondition(const CashRange &range, DbEngine engine, QVariantList *va
     return QStringLiteral(R"( AND C."VDate" >= ? AND C."VDate" < ?)");
 }
 
+// The indexes of the rows, built once they are in: kept during the inserts
+// they make a fill several times slower.
+const char kDropAccountIndex[] = R"(DROP INDEX IF EXISTS "IX_TempCash_Account")";
+const char kDropDateIndex[] = R"(DROP INDEX IF EXISTS "IX_TempCash_Date")";
+
 QString tempCashJoin()
 {
     return QStringLiteral(R"( FROM "TempCash" C JOIN "Address" A ON A."ID" = C."AccID" WHERE 1=1)");
@@ -290,6 +295,8 @@ std::vector<CashBook::Statement> CashBook::cashFillStatements(DbEngine engine, b
                                                               double opening, int year)
 {
     std::vector<Statement> out;
+    out.push_back({QString::fromLatin1(kDropAccountIndex), {}});
+    out.push_back({QString::fromLatin1(kDropDateIndex), {}});
     out.push_back({QStringLiteral(R"(DELETE FROM "TempCash")"), {}});
     if (opening != 0 && std::isfinite(opening)) {
         // Account 3 is the opening cash, dated the year's first day.
@@ -307,6 +314,11 @@ std::vector<CashBook::Statement> CashBook::cashFillStatements(DbEngine engine, b
     out.push_back(document(engine, arabic, CashKind::CashPurchase, "InvoiceS", true, false));
     out.push_back(voucher(engine, arabic, CashKind::CashPayment, true, false));
     out.push_back(document(engine, arabic, CashKind::CashBackToUs, "BToUsS", true, false));
+    // The list is read in date order and the date options take ranges: the
+    // first rows come from the index, not from a sort of the whole year.
+    out.push_back({QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "IX_TempCash_Date" ON)"
+                                  R"( "TempCash" ("VDate"))"),
+                   {}});
     return out;
 }
 
@@ -314,6 +326,8 @@ std::vector<CashBook::Statement> CashBook::statementsFillStatements(DbEngine eng
                                                                     const QDateTime &now)
 {
     std::vector<Statement> out;
+    out.push_back({QString::fromLatin1(kDropAccountIndex), {}});
+    out.push_back({QString::fromLatin1(kDropDateIndex), {}});
     out.push_back({QStringLiteral(R"(DELETE FROM "TempCash")"), {}});
     const QString account = QStringLiteral(R"(s."PersonID")");
     const QString number = QStringLiteral(R"(s."No1")");
@@ -340,6 +354,11 @@ std::vector<CashBook::Statement> CashBook::statementsFillStatements(DbEngine eng
         QStringLiteral(R"("SalaryAll" s JOIN "Emps" e ON e."EmpID" = s."EmpID")"
                        R"( WHERE s."Date1" <= ?)"),
         {dateValue(engine, now)}));
+    // One account's rows are read by account and date; the amounts in the
+    // index let the names list sum each account without reading the rows.
+    out.push_back({QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "IX_TempCash_Account" ON)"
+                                  R"( "TempCash" ("AccID","VDate","Debit","Credit"))"),
+                   {}});
     return out;
 }
 

@@ -357,12 +357,11 @@ QList<TableDef> build()
     all << TableDef{"LogFile", {vc("ver", 10), vc("details", 20)}};
 
     // -- scratch tables: connection-local, rebuilt by the operation that uses them
-    // One account's statement rows are read by account and date.
+    // The cash rows' index by account is built by the statements fill once
+    // the rows are in (kept during the inserts it would slow every fill).
     all << scratch(TableDef{"TempCash",
                             {identity("ID"), intc("AccID"), vc("VNo", 10), vc("VKind", 20),
-                             dt("VDate"), flt("Debit"), flt("Credit"), vc("About", 100)},
-                            {},
-                            {index("TempCash", {"AccID", "VDate"})}});
+                             dt("VDate"), flt("Debit"), flt("Credit"), vc("About", 100)}});
     all << scratch(TableDef{"TempMonths",
                             {smallint("Month_"), flt("Pur"), flt("Sal"), flt("Goods"), flt("Pay"),
                              flt("Crd"), flt("salary"), flt("Net")}});

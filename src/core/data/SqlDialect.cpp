@@ -487,6 +487,49 @@ QString SqlDialect::likePattern(const QString &text, bool exact)
     return exact ? escaped : u'%' + escaped + u'%';
 }
 
+namespace {
+
+// The digits of text[at, at + count) as a number, or -1.
+int digitsAt(const QString &text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The form the program stores, "yyyy-MM-dd HH:mm:ss" (or with 'T', or
+// with ".zzz"), read without a format parser: long lists read thousands of
+// dates. Anything else, or no valid date, gives an invalid result.
+QDateTime fixedDateTime(const QString &text)
+{
+    if ((text.size() != 19 && text.size() != 23) || text[4] != u'-' || text[7] != u'-'
+        || (text[10] != u' ' && text[10] != u'T') || text[13] != u':' || text[16] != u':'
+        || (text.size() == 23 && text[19] != u'.'))
+        return {};
+    const int parts[] = {digitsAt(text, 0, 4),
+                         digitsAt(text, 5, 2),
+                         digitsAt(text, 8, 2),
+                         digitsAt(text, 11, 2),
+                         digitsAt(text, 14, 2),
+                         digitsAt(text, 17, 2),
+                         text.size() == 23 ? digitsAt(text, 20, 3) : 0};
+    for (int part : parts)
+        if (part < 0)
+            return {};
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5], parts[6]);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
+} // namespace
+
 QDateTime SqlDialect::toDateTime(const QVariant &stored)
 {
     if (!stored.isValid() || stored.isNull())
@@ -496,6 +539,8 @@ QDateTime SqlDialect::toDateTime(const QVariant &stored)
     if (stored.typeId() == QMetaType::QDate)
         return QDateTime(stored.toDate(), QTime(0, 0));
     const QString text = stored.toString().trimmed();
+    if (const QDateTime fixed = fixedDateTime(text); fixed.isValid())
+        return fixed;
     for (const char *format :
          {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
           "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {

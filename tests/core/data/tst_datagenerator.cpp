@@ -6,8 +6,11 @@
 
 #include "admin/AdminCommands.h"
 #include "core/accounts/Money.h"
+#include "core/accounts/Vouchers.h"
 #include "core/data/DbSettings.h"
+#include "core/data/OptionsStore.h"
 #include "core/data/YearDatabases.h"
+#include "core/shell/Options.h"
 #include "core/shell/Password.h"
 #include "tools/DataGenerator.h"
 
@@ -97,6 +100,12 @@ QByteArray fingerprint(TDataFormSQL &data, bool withTotals)
         R"(SELECT "ID","No1","PersonID","About","Amount","Date1" FROM "OldDept" ORDER BY 1)",
         R"(SELECT "PID","PNameID","Bayan","Amount","Date1","Debit","Printed","UID" FROM "Pay" ORDER BY 1)",
         R"(SELECT "CID","CNameID","Bayan","Amount","Date1","Debit","Printed","UID" FROM "Credit" ORDER BY 1)",
+        R"(SELECT "EmpID","AccID","Resigned","ResignDate","Position" FROM "Emps" ORDER BY 1)",
+        R"(SELECT "ID","EmpID","1","2","3","4","5","6","7","8","9","10","11","12" FROM "SalaryAuto" ORDER BY 1)",
+        R"(SELECT "ID","EmpID","Month1","Amount","Date1","About" FROM "SalaryExtra" ORDER BY 1)",
+        R"(SELECT "ID","AccID","Share","Note" FROM "Partners" ORDER BY 1)",
+        R"(SELECT "ProfitID","PartnerID","Amount","About","Date1" FROM "Profit" ORDER BY 1)",
+        R"(SELECT "OName","OValue" FROM "options" WHERE "OName"='FIRSTCASHED.TEXT')",
     };
     for (const char *h : kHeaders)
         queries
@@ -351,21 +360,96 @@ void TestDataGenerator::invariants()
         while (q.next()) {
             QVERIFY(ids.contains(q.value(0).toInt()) && q.value(0).toInt() > 3);
             QVERIFY(q.value(2).toDouble() > 0);
+            const double cents = q.value(2).toDouble() * 100;
+            QVERIFY2(qAbs(cents - std::round(cents)) < 1e-6, "an amount beyond 2 decimals");
             if (cashOnly.contains(q.value(0).toInt()))
                 QVERIFY2(!q.value(1).toBool(),
                          "a voucher of a cash-only account affects its balance");
         }
+        // both kinds hold vouchers that affect a balance and vouchers of accounts that
+        // could carry one but do not
+        int affecting = 0, notAffecting = 0;
+        q = rows(data, QStringLiteral(R"(SELECT %1,"Debit" FROM %2)").arg(qt(account), qt(v)));
+        while (q.next()) {
+            if (q.value(1).toBool())
+                ++affecting;
+            else if (!cashOnly.contains(q.value(0).toInt()))
+                ++notAffecting;
+        }
+        QVERIFY2(affecting > 0, v);
+        QVERIFY2(notAffecting > 0, v);
     }
     {
         QSqlQuery q = rows(data, R"(SELECT "No1","PersonID","Amount" FROM "OldDept")");
-        QSet<int> persons;
+        QSet<int> persons, numbers;
+        int debits = 0, credits = 0;
         while (q.next()) {
             QVERIFY(q.value(0).toInt() > 20);
+            QVERIFY2(!numbers.contains(q.value(0).toInt()), "two opening balances with one number");
+            numbers.insert(q.value(0).toInt());
+            (q.value(2).toDouble() < 0 ? debits : credits) += 1;
             QVERIFY(ids.contains(q.value(1).toInt()) && q.value(1).toInt() > 3);
             QVERIFY2(!persons.contains(q.value(1).toInt()), "two opening balances for one account");
             persons.insert(q.value(1).toInt());
             QVERIFY(q.value(2).toDouble() != 0);
         }
+        QVERIFY2(debits > 0 && credits > 0, "opening balances of one sign only");
+        QVERIFY(numbers.contains(21));
+    }
+
+    // -- the opening cash: a positive amount written with the money decimals
+    {
+        OptionsStore store(data);
+        bool ok = false;
+        const QString cash = store.load(QString::fromLatin1(OptKey::FirstCash), QString(), &ok);
+        QVERIFY(ok);
+        bool isNumber = false;
+        const double value = cash.toDouble(&isNumber);
+        QVERIFY2(isNumber && value > 0, qPrintable(cash));
+        QCOMPARE(cash, QString::number(value, 'f', decimals));
+    }
+
+    // -- employees with a salary schedule, extra salaries (one entered twice), partners
+    // with profit shares
+    {
+        const qint64 employees = number(data, R"(SELECT count(*) FROM "Emps")");
+        QVERIFY(employees > 0);
+        QCOMPARE(
+            number(
+                data,
+                R"(SELECT count(DISTINCT "AccID") FROM "Emps" E JOIN "Address" A ON A."ID"=E."AccID")"),
+            employees);
+        QCOMPARE(
+            number(
+                data,
+                R"(SELECT count(*) FROM "SalaryAuto" S JOIN "Emps" E ON E."EmpID"=S."EmpID" WHERE S."1">0 AND S."12">=S."1")"),
+            employees);
+        QVERIFY(
+            number(
+                data,
+                R"(SELECT count(*) FROM (SELECT "EmpID" FROM "SalaryExtra" GROUP BY "EmpID","Month1","Amount","Date1","About" HAVING count(*)>1) x)")
+            > 0);
+        QCOMPARE(
+            number(
+                data,
+                R"(SELECT count(*) FROM "SalaryExtra" X LEFT JOIN "Emps" E ON E."EmpID"=X."EmpID" WHERE E."EmpID" IS NULL OR X."Month1" NOT BETWEEN 1 AND 12 OR X."Amount"<=0)"),
+            0);
+        QVERIFY(number(data, R"(SELECT count(*) FROM "Partners")") > 0);
+        QCOMPARE(
+            number(
+                data,
+                R"(SELECT count(DISTINCT "AccID") FROM "Partners" P JOIN "Address" A ON A."ID"=P."AccID")"),
+            number(data, R"(SELECT count(*) FROM "Partners")"));
+        QVERIFY(
+            number(
+                data,
+                R"(SELECT count(*) FROM "Profit" R JOIN "Partners" P ON P."ID"=R."PartnerID" WHERE R."Amount">0)")
+            > 0);
+        QCOMPARE(
+            number(
+                data,
+                R"(SELECT count(*) FROM "Profit" R LEFT JOIN "Partners" P ON P."ID"=R."PartnerID" WHERE P."ID" IS NULL)"),
+            0);
     }
 
     // -- users: an administrator "admin" whose password is "admin"; every document and voucher
@@ -422,6 +506,8 @@ void TestDataGenerator::invariants()
     dated << R"(SELECT "Date1" FROM "Pay")"
           << R"(SELECT "Date1" FROM "Credit")"
           << R"(SELECT "Date1" FROM "OldDept")"
+          << R"(SELECT "Date1" FROM "SalaryExtra")"
+          << R"(SELECT "Date1" FROM "Profit")"
           << R"(SELECT "StartTime" FROM "Sales")"
           << R"(SELECT "DeleverTime" FROM "Sales" WHERE "DeleverTime" IS NOT NULL)";
     for (const QString &sql : dated) {
@@ -453,6 +539,35 @@ void TestDataGenerator::invariants()
         data.DoSqlNEW(R"(INSERT INTO "Sales"("CompanyID","Date1","Cash","UID") VALUES(?,?,?,?))",
                       {4, data.ToSqlDate(QDate(year, 6, 1)), data.boolValue(true), 1}));
     QCOMPARE(number(data, R"(SELECT max("InvID") FROM "Sales")"), summary.rows.value("Sales") + 1);
+    // a voucher entered afterwards takes the number after the generated ones
+    for (Vouchers::Kind kind : {Vouchers::Kind::Payment, Vouchers::Kind::Receipt}) {
+        Vouchers vouchers(data, kind);
+        const char *table = kind == Vouchers::Kind::Payment ? "Pay" : "Credit";
+        const qint64 generated = summary.rows.value(QString::fromLatin1(table));
+        QVERIFY(generated > 0);
+        VoucherEntry entry;
+        entry.accountId = 4;
+        entry.amountText = QStringLiteral("12.50");
+        entry.dateText = QStringLiteral("15/06/%1 10:00:00").arg(year);
+        entry.about = QStringLiteral("after the generated ones");
+        const Vouchers::Outcome saved = vouchers.save(entry);
+        QVERIFY2(saved.ok, qPrintable(saved.message + vouchers.lastError()));
+        QCOMPARE(qint64(saved.number), generated + 1);
+        QCOMPARE(number(data,
+                        QStringLiteral("SELECT max(%1) FROM %2")
+                            .arg(qt(kind == Vouchers::Kind::Payment ? "PID" : "CID"), qt(table))),
+                 generated + 1);
+    }
+    for (const auto &[table, column] : {std::pair{"Emps", "EmpID"},
+                                        {"SalaryExtra", "ID"},
+                                        {"Partners", "ID"},
+                                        {"Profit", "ProfitID"}}) {
+        const qint64 max =
+            number(data, QStringLiteral("SELECT max(%1) FROM %2").arg(qt(column), qt(table)));
+        QCOMPARE(data.dialect().nextIdentity(db2, QString::fromLatin1(table),
+                                             QString::fromLatin1(column)),
+                 max + 1);
+    }
 }
 
 void TestDataGenerator::sameSeedSameData()

@@ -19,6 +19,8 @@ private slots:
     void nestedGuardUndoesOnlyItsPart();
     void datesRoundTrip_data();
     void datesRoundTrip();
+    void storedDateForms_data();
+    void storedDateForms();
     void numbersIgnoreTheLocale();
     void gaugeSignals();
 };
@@ -145,6 +147,37 @@ void TestDataModule::datesRoundTrip()
                      .toInt(),
                  1);
     }
+}
+
+void TestDataModule::storedDateForms_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDateTime>("expected");
+    const QDate day(2026, 2, 1);
+    QTest::newRow("as stored") << "2026-02-01 13:45:07" << QDateTime(day, QTime(13, 45, 7));
+    QTest::newRow("with T") << "2026-02-01T13:45:07" << QDateTime(day, QTime(13, 45, 7));
+    QTest::newRow("milliseconds") << "2026-02-01 13:45:07.250"
+                                  << QDateTime(day, QTime(13, 45, 7, 250));
+    QTest::newRow("padded") << " 2026-02-01 13:45:07  " << QDateTime(day, QTime(13, 45, 7));
+    QTest::newRow("minutes only") << "2026-02-01 13:45" << QDateTime(day, QTime(13, 45));
+    QTest::newRow("day only") << "2026-02-01" << QDateTime(day, QTime(0, 0));
+    QTest::newRow("leap day") << "2024-02-29 23:59:59"
+                              << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59));
+    QTest::newRow("no such day") << "2026-02-30 10:00:00" << QDateTime();
+    QTest::newRow("no such hour") << "2026-02-01 24:00:00" << QDateTime();
+    QTest::newRow("letter in the month") << "2026-0a-01 10:00:00" << QDateTime();
+    QTest::newRow("other separators") << "2026/02/01 10:00:00" << QDateTime();
+    QTest::newRow("empty") << "" << QDateTime();
+}
+
+void TestDataModule::storedDateForms()
+{
+    QFETCH(QString, stored);
+    QFETCH(QDateTime, expected);
+    const QDateTime read = SqlDialect::toDateTime(stored);
+    QCOMPARE(read.isValid(), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(read, expected);
 }
 
 void TestDataModule::numbersIgnoreTheLocale()
