@@ -1,5 +1,6 @@
 #include "core/accounts/Money.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 #include <charconv>
@@ -123,6 +124,17 @@ double round(double value, int decimals)
     if (!std::isfinite(value))
         return value;
     return format(value, decimals).toDouble();
+}
+
+bool parseTyped(const QString &text, double *amount)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    if (amount)
+        *amount = value;
+    return true;
 }
 
 } // namespace Money

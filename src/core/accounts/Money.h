@@ -30,4 +30,9 @@ QString display(double value, int decimals);
 // The amount rounded to `decimals` as format() rounds it.
 double round(double value, int decimals);
 
+// An amount as typed into an entry window: a finite number in the C locale
+// ("." as the point, no separators; blanks around it ignored). False when
+// the text is no number.
+bool parseTyped(const QString &text, double *amount);
+
 } // namespace Money

@@ -103,13 +103,7 @@ bool OpeningBalances::hasBalance(int accountId) const
 
 bool OpeningBalances::parseAmount(const QString &text, double *amount)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return false;
-    if (amount)
-        *amount = value;
-    return true;
+    return Money::parseTyped(text, amount);
 }
 
 QDate OpeningBalances::parseDate(const QString &text)

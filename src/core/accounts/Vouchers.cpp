@@ -1,5 +1,6 @@
 #include "core/accounts/Vouchers.h"
 
+#include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/shell/Options.h"
@@ -158,13 +159,7 @@ bool Vouchers::isCashOnly(int accountId) const
 
 bool Vouchers::parseAmount(const QString &text, double *amount)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return false;
-    if (amount)
-        *amount = value;
-    return true;
+    return Money::parseTyped(text, amount);
 }
 
 QDateTime Vouchers::parseDate(const QString &text)
