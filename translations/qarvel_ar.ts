@@ -1734,6 +1734,82 @@
     </message>
 </context>
 <context>
+    <name>Partners</name>
+    <message>
+        <source>Divide Profit</source>
+        <translation>تقسيم الأرباح</translation>
+    </message>
+    <message>
+        <source>Input Amount to divide it On Partners:</source>
+        <translation>أدخل المبلغ لتقسيمه على الشركاء:</translation>
+    </message>
+    <message>
+        <source>Error, Chose Name</source>
+        <translation>خطأ، اختر الاسم</translation>
+    </message>
+    <message>
+        <source>Error, the account is a partner already</source>
+        <translation>خطأ، هذا الحساب شريك من قبل</translation>
+    </message>
+    <message>
+        <source>Error, the partner no longer exists</source>
+        <translation>خطأ، الشريك لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <source>Error in Share: </source>
+        <translation>خطأ في الحصة: </translation>
+    </message>
+    <message>
+        <source>Error, the Note text is longer than 100 characters</source>
+        <translation>خطأ، نص الملاحظة أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <comment>partner not saved</comment>
+        <translation>خطأ، لم تتم العملية</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error, the About text is longer than 100 characters</source>
+        <translation>خطأ، نص البيان أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <source>Error, the profit entry no longer exists</source>
+        <translation>خطأ، الاستحقاق لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم تتم الإضافة</translation>
+    </message>
+    <message>
+        <source>Are You Sure that You want to delete the Profit</source>
+        <translation>هل أنت متأكد من أنك تريد حذف المربح:</translation>
+    </message>
+    <message>
+        <source>Amount: </source>
+        <translation>المبلغ: </translation>
+    </message>
+    <message>
+        <source>Error, the profit entry was not deleted</source>
+        <translation>خطأ، لم يُحذف الاستحقاق</translation>
+    </message>
+</context>
+<context>
     <name>PosButtonsPanel</name>
     <message>
         <location filename="../src/gui/pos/PosButtonsPanel.ui" line="21"/>
