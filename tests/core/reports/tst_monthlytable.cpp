@@ -1,6 +1,7 @@
 #include "Shop.h"
 #include "TestDb.h"
 
+#include "core/items/StoreChk.h"
 #include "core/reports/MonthlyTable.h"
 
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
     void months();
     void emptyYear();
     void recomputeReplacesTheTable();
+    void manufacturingMovesStock();
 };
 
 void TstMonthlyTable::months_data()
@@ -157,6 +159,39 @@ void TstMonthlyTable::recomputeReplacesTheTable()
     // (nor their differences taken twice).
     QCOMPARE(column(rows, &MonthRow::goods), twelve({500, -300}, 0));
     QCOMPARE(cents(table.totals().net), -700.0);
+}
+
+void TstMonthlyTable::manufacturingMovesStock()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Shop shop(year.data());
+    shop.fill();
+    // 10/04: 2 of A (cost 100) made into 1 of P at 250.
+    // End of April: A 12 - 2 = 10 x 100 = 1000, P 1 x 250 = 250: 1250.
+    const int p = shop.item(QStringLiteral("P"), false);
+    const int customer = shop.account(QStringLiteral("Maker"));
+    const int a =
+        year.data()
+            .scalar(QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemCode" = ?)"),
+                    {QStringLiteral("A")})
+            .toInt();
+    const int made = shop.document(QStringLiteral("IndTB"), QStringLiteral("IndOutTB"), customer,
+                                   false, p, 1, 250, QStringLiteral("10/04/2026 09:00"));
+    QVERIFY(year.data().DoSqlNEW(
+        QStringLiteral(
+            R"(INSERT INTO "IndInTB"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))"),
+        {made, a, 2, 100}));
+    QVERIFY(!shop.failed);
+
+    MonthlyTable table(year.data());
+    QVERIFY2(table.compute(2026, false), qPrintable(table.lastError()));
+    QCOMPARE(column(table.rows(), &MonthRow::goods), twelve({1500, 1200, 1200}, 1250));
+    // December's stock value is the stock list's value.
+    StoreChk store(year.data());
+    QVERIFY2(store.run(), qPrintable(store.lastError()));
+    QCOMPARE(cents(store.totalValue()), 1250.0);
 }
 
 QTEST_GUILESS_MAIN(TstMonthlyTable)
