@@ -47,6 +47,7 @@ private slots:
     void emptyYear();
     void recomputeReplacesTheTable();
     void manufacturingMovesStock();
+    void refusedComputationKeepsTheTable();
 };
 
 void TstMonthlyTable::months_data()
@@ -192,6 +193,29 @@ void TstMonthlyTable::manufacturingMovesStock()
     StoreChk store(year.data());
     QVERIFY2(store.run(), qPrintable(store.lastError()));
     QCOMPARE(cents(store.totalValue()), 1250.0);
+}
+
+void TstMonthlyTable::refusedComputationKeepsTheTable()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Shop shop(year.data());
+    shop.fill();
+    QVERIFY(!shop.failed);
+    MonthlyTable table(year.data());
+    QVERIFY2(table.compute(2026, true), qPrintable(table.lastError()));
+
+    QVERIFY(TestDb::refuseUpdates(year.data(), QStringLiteral("TempMonths")));
+    QVERIFY(!table.compute(2026, false));
+    QVERIFY2(table.lastError().contains(QStringLiteral("refused")), qPrintable(table.lastError()));
+    QVERIFY(TestDb::acceptUpdates(year.data(), QStringLiteral("TempMonths")));
+
+    // Still the whole first table: twelve rows with the stock changes.
+    const std::vector<MonthRow> rows = table.rows();
+    QCOMPARE(rows.size(), size_t(12));
+    QCOMPARE(column(rows, &MonthRow::goods), twelve({500, -300}, 0));
+    QCOMPARE(column(rows, &MonthRow::net), twelve({-100, 200, 100}, -100));
 }
 
 QTEST_GUILESS_MAIN(TstMonthlyTable)
