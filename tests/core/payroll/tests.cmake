@@ -1,0 +1,1 @@
+qarvel_add_test(NAME tst_employees LABEL payroll SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_employees.cpp)
