@@ -6,8 +6,55 @@
 #include "core/shell/ChangeGuard.h"
 #include "core/shell/Options.h"
 
+#include <QFile>
+#include <QHash>
 #include <QSqlQuery>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+namespace {
+
+// The Arabic of one context as the translations file has it, so the
+// messages are checked in the second language without the built catalogue.
+class TsTranslator : public QTranslator
+{
+public:
+    bool load(const QString &context)
+    {
+        QFile file(QStringLiteral(QARVEL_SOURCE_DIR "/translations/qarvel_ar.ts"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QXmlStreamReader xml(&file);
+        QString name, source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                name = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") && name == context)
+                m_texts.insert(source, xml.readElementText());
+        }
+        m_context = context;
+        return !xml.hasError() && !m_texts.isEmpty();
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (m_context != QLatin1String(context))
+            return {};
+        return m_texts.value(QString::fromUtf8(source));
+    }
+
+private:
+    QString m_context;
+    QHash<QString, QString> m_texts;
+};
+
+} // namespace
 
 // Employees and their salaries: the salary table's basic rows due on each
 // month's last day, the checks of an employee and of an extra salary, a
@@ -36,6 +83,7 @@ private slots:
     void extraSalaryChecks();
     void equalExtrasEachCount();
     void deleteExtraGivesItsNumberAgain();
+    void arabicMessages();
 
 private:
     static int addAccount(TDataFormSQL &data, const QString &name)
@@ -355,6 +403,44 @@ void TstEmployees::deleteExtraGivesItsNumberAgain()
     QCOMPARE(grid[0].extras, std::vector<double>{10});
     QVERIFY(grid[3].extras.empty());
     QCOMPARE(grid[4].extras, std::vector<double>{30});
+}
+
+void TstEmployees::arabicMessages()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Employees employees(year.data());
+    EmployeeEntry e = newEmployee(addAccount(year.data(), QStringLiteral("Huda")), {});
+    e.resigned = true;
+    e.resignDateText = QStringLiteral("15/05/2026");
+    const Employees::Outcome emp = employees.save(e);
+    QVERIFY2(emp.ok, qPrintable(emp.message));
+
+    TsTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral("Employees")));
+    QCoreApplication::installTranslator(&arabic);
+    const QString breakLine = QStringLiteral("\n\r");
+    e.empId = emp.id;
+    e.salaries = twelve(QStringLiteral("0"));
+    e.salaries[5] = QStringLiteral("1");
+    const QString employeeMessage = employees.save(e).message;
+    const QString extraMessage =
+        employees.saveExtra(newExtra(emp.id, 7, QStringLiteral("5"))).message;
+    const QString amountMessage =
+        employees.saveExtra(newExtra(emp.id, 3, QStringLiteral("-5"))).message;
+    const QString question = Employees::extraDeleteQuestion(QStringLiteral("Huda"), 3, 5);
+    QCoreApplication::removeTranslator(&arabic);
+
+    const QString refusal = QStringLiteral("لا يمكن اضافة راتب لشهر: ");
+    const QString after = QStringLiteral("  بعد شهر الاستقالة: ");
+    QCOMPARE(employeeMessage,
+             refusal + QStringLiteral("6") + breakLine + after + QStringLiteral("5"));
+    QCOMPARE(extraMessage, refusal + QStringLiteral("7") + breakLine + after + QStringLiteral("5"));
+    QCOMPARE(amountMessage, QStringLiteral("خطأ- المبلغ يجب أن يكون موجباً>0"));
+    QVERIFY2(question.startsWith(QStringLiteral("هل أنت متأكد من أنك تريد حذف الراتب:") + breakLine
+                                 + QStringLiteral("Huda") + breakLine),
+             qPrintable(question));
 }
 
 QTEST_GUILESS_MAIN(TstEmployees)
