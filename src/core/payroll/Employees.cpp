@@ -487,3 +487,34 @@ std::vector<SalaryMatrixRow> Employees::monthMatrix(int year, bool *ok)
         *ok = true;
     return rows;
 }
+
+std::vector<SalaryDetailRow> Employees::details(int year, bool *ok)
+{
+    std::vector<SalaryDetailRow> rows;
+    if (ok)
+        *ok = false;
+    if (!build(year))
+        return rows;
+    bool done = false;
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(SELECT A."AName", S."Month1", S."About", S."Amount" FROM "SalaryAll" S)"
+                       R"( JOIN "Emps" E ON E."EmpID" = S."EmpID")"
+                       R"( JOIN "Address" A ON A."ID" = E."AccID")"
+                       R"( ORDER BY A."AName", S."Month1", S."Date1", S."Amount")"),
+        {}, &done);
+    if (!done) {
+        m_error = m_data.lastErrorText();
+        return rows;
+    }
+    while (q.next()) {
+        SalaryDetailRow r;
+        r.name = SqlDialect::trimmedRight(q.value(0));
+        r.month = q.value(1).toInt();
+        r.about = SqlDialect::trimmedRight(q.value(2));
+        r.amount = q.value(3).toDouble();
+        rows.push_back(r);
+    }
+    if (ok)
+        *ok = true;
+    return rows;
+}

@@ -65,6 +65,15 @@ struct MonthSalaries
     double total() const;
 };
 
+// One row of the salary detail list.
+struct SalaryDetailRow
+{
+    QString name;
+    int month = 0;
+    QString about;
+    double amount = 0;
+};
+
 // One row of the month matrix: an employee's salaries summed per month.
 struct SalaryMatrixRow
 {
@@ -124,6 +133,8 @@ public:
     bool salaryGrid(int year, int empId, std::array<MonthSalaries, 12> *out);
     // Per employee the sum of each month, by name.
     std::vector<SalaryMatrixRow> monthMatrix(int year, bool *ok = nullptr);
+    // Every salary due in the year, by name and month.
+    std::vector<SalaryDetailRow> details(int year, bool *ok = nullptr);
 
     // The salary as typed: empty is 0, otherwise a number; false when not.
     static bool parseSalary(const QString &text, double *amount);

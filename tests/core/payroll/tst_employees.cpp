@@ -367,6 +367,21 @@ void TstEmployees::equalExtrasEachCount()
     QCOMPARE(matrix[0].months[3], 1000.0);
     QCOMPARE(matrix[1].months[11], 740.0);
     QCOMPARE(matrix[1].months[0], 700.0);
+
+    const std::vector<SalaryDetailRow> details = employees.details(2026, &ok);
+    QVERIFY2(ok, qPrintable(employees.lastError()));
+    QCOMPARE(details.size(), size_t(12 + 2 + 12 + 1));
+    int bonuses = 0;
+    for (const SalaryDetailRow &d : details)
+        if (d.name == QStringLiteral("Adel") && d.month == 3
+            && d.about == QStringLiteral("Bonus")) {
+            QCOMPARE(d.amount, 250.5);
+            ++bonuses;
+        }
+    QCOMPARE(bonuses, 2);
+    QCOMPARE(details.front().name, QStringLiteral("Adel"));
+    QCOMPARE(details.back().name, QStringLiteral("Badr"));
+    QCOMPARE(details.back().month, 12);
 }
 
 void TstEmployees::deleteExtraGivesItsNumberAgain()
