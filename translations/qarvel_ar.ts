@@ -899,6 +899,93 @@
     </message>
 </context>
 <context>
+    <name>Employees</name>
+    <message>
+        <source>Can not add salary for month: </source>
+        <translation>لا يمكن اضافة راتب لشهر: </translation>
+    </message>
+    <message>
+        <source> after Resign Month: </source>
+        <translation>  بعد شهر الاستقالة: </translation>
+    </message>
+    <message>
+        <source>after Resign Month: </source>
+        <translation>  بعد شهر الاستقالة: </translation>
+    </message>
+    <message>
+        <source>Error, Chose Name</source>
+        <translation>Error, Chose Name</translation>
+    </message>
+    <message>
+        <source>Error, this account is an employee already</source>
+        <translation>خطأ- هذا الحساب موظف من قبل</translation>
+    </message>
+    <message>
+        <source>Error, the position is longer than 20 characters</source>
+        <translation>خطأ- الوظيفة أطول من 20 حرفاً</translation>
+    </message>
+    <message>
+        <source>Error in Month: </source>
+        <translation>Error in Month: </translation>
+    </message>
+    <message>
+        <source> Salary: </source>
+        <translation> Salary: </translation>
+    </message>
+    <message>
+        <source>Error In Date</source>
+        <translation>Error In Date</translation>
+    </message>
+    <message>
+        <source>Error, the employee no longer exists</source>
+        <translation>خطأ- الموظف لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <source>Error, the extra salary no longer exists</source>
+        <translation>خطأ- الراتب الإضافي لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error in Month</source>
+        <translation>خطأ- الشهر غير صحيح</translation>
+    </message>
+    <message>
+        <source>Error, the About text is longer than 50 characters</source>
+        <translation>خطأ- البيان أطول من 50 حرفاً</translation>
+    </message>
+    <message>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم تتم الإضافة </translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>خطأ، لم تتم العملية</translation>
+    </message>
+    <message>
+        <source>Are You Sure that You want to delete the E. Salary</source>
+        <translation>هل أنت متأكد من أنك تريد حذف الراتب:</translation>
+    </message>
+    <message>
+        <source>Month: </source>
+        <translation>الشهر: </translation>
+    </message>
+    <message>
+        <source>Amount: </source>
+        <translation>المبلغ: </translation>
+    </message>
+</context>
+<context>
     <name>GridExport</name>
     <message>
         <location filename="../src/print/GridExport.cpp" line="175"/>
