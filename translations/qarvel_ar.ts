@@ -901,86 +901,110 @@
 <context>
     <name>Employees</name>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="152"/>
         <source>Can not add salary for month: </source>
         <translation>لا يمكن اضافة راتب لشهر: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="197"/>
         <source> after Resign Month: </source>
         <translation>  بعد شهر الاستقالة: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="329"/>
         <source>after Resign Month: </source>
         <translation>  بعد شهر الاستقالة: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="172"/>
         <source>Error, Chose Name</source>
         <translation>Error, Chose Name</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="175"/>
         <source>Error, this account is an employee already</source>
         <translation>خطأ- هذا الحساب موظف من قبل</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="178"/>
         <source>Error, the position is longer than 20 characters</source>
         <translation>خطأ- الوظيفة أطول من 20 حرفاً</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="183"/>
         <source>Error in Month: </source>
         <translation>Error in Month: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="183"/>
         <source> Salary: </source>
         <translation> Salary: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="191"/>
         <source>Error In Date</source>
         <translation>Error In Date</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="163"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="310"/>
         <source>Error, the employee no longer exists</source>
         <translation>خطأ- الموظف لم يعد موجوداً</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="314"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="390"/>
         <source>Error, the extra salary no longer exists</source>
         <translation>خطأ- الراتب الإضافي لم يعد موجوداً</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="318"/>
         <source>Error in Amount</source>
         <translation>خطأ- المبلغ غير صحيح</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="320"/>
         <source>Error the Amount must be positive &gt;0</source>
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="322"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="324"/>
         <source>Error in Month</source>
         <translation>خطأ- الشهر غير صحيح</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="326"/>
         <source>Error, the About text is longer than 50 characters</source>
         <translation>خطأ- البيان أطول من 50 حرفاً</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="367"/>
         <source>Error Not Added</source>
         <translation>خطأ، لم تتم الإضافة </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="261"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="399"/>
         <source>Error </source>
         <translation>خطأ، لم تتم العملية</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="377"/>
         <source>Are You Sure that You want to delete the E. Salary</source>
         <translation>هل أنت متأكد من أنك تريد حذف الراتب:</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="378"/>
         <source>Month: </source>
         <translation>الشهر: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="378"/>
         <source>Amount: </source>
         <translation>المبلغ: </translation>
     </message>
@@ -1454,58 +1478,58 @@
 <context>
     <name>OpeningBalances</name>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="129"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="150"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="123"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="144"/>
         <source>Error, Chose Name</source>
         <translation>Error, Chose Name</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="132"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="126"/>
         <source>Error in Amount</source>
         <translation>خطأ- المبلغ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="134"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="128"/>
         <source>Error the Amount must be positive &gt;0</source>
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="137"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="131"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="139"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="133"/>
         <source>Error, the About text is longer than 100 characters</source>
         <translation>خطأ- البيان أطول من 100 حرف</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="102"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="142"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="215"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="136"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="209"/>
         <source>Error, the opening balance no longer exists</source>
         <translation>خطأ- الذمة القديمة لم تعد موجودة</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="152"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="146"/>
         <source>Error, this account has an opening balance already</source>
         <translation>خطأ- لهذا الحساب ذمة قديمة من قبل</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="135"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="197"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="222"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="263"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="191"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="216"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="257"/>
         <source>Error </source>
         <translation>خطأ، لم تتم العملية</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="206"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="200"/>
         <source>Are You Sure that You want to delete the Opening Balance: </source>
         <translation>هل أنت متأكد من أنك تريد حذف الذمة: </translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="251"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="245"/>
         <source>The Amount must be positive</source>
         <translation>يجب أن يكون المبلغ موجباً</translation>
     </message>
@@ -1823,75 +1847,99 @@
 <context>
     <name>Partners</name>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="39"/>
         <source>Divide Profit</source>
         <translation>تقسيم الأرباح</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="44"/>
         <source>Input Amount to divide it On Partners:</source>
         <translation>أدخل المبلغ لتقسيمه على الشركاء:</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="125"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="131"/>
         <source>Error, Chose Name</source>
         <translation>خطأ، اختر الاسم</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="133"/>
         <source>Error, the account is a partner already</source>
         <translation>خطأ، هذا الحساب شريك من قبل</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="135"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="242"/>
         <source>Error, the partner no longer exists</source>
         <translation>خطأ، الشريك لم يعد موجوداً</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="138"/>
         <source>Error in Share: </source>
         <translation>خطأ في الحصة: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="140"/>
         <source>Error, the Note text is longer than 100 characters</source>
         <translation>خطأ، نص الملاحظة أطول من 100 حرف</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="173"/>
         <source>Error </source>
         <comment>partner not saved</comment>
         <translation>خطأ، لم تتم العملية</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="373"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="385"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="396"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="402"/>
         <source>Error </source>
         <translation>Error </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="232"/>
         <source>Error in Amount</source>
         <translation>خطأ- المبلغ غير صحيح</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="234"/>
         <source>Error the Amount must be positive &gt;0</source>
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="236"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="238"/>
         <source>Error, the About text is longer than 100 characters</source>
         <translation>خطأ، نص البيان أطول من 100 حرف</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="240"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="291"/>
         <source>Error, the profit entry no longer exists</source>
         <translation>خطأ، الاستحقاق لم يعد موجوداً</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="274"/>
         <source>Error Not Added</source>
         <translation>خطأ، لم تتم الإضافة</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="283"/>
         <source>Are You Sure that You want to delete the Profit</source>
         <translation>هل أنت متأكد من أنك تريد حذف المربح:</translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="284"/>
         <source>Amount: </source>
         <translation>المبلغ: </translation>
     </message>
     <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="299"/>
         <source>Error, the profit entry was not deleted</source>
         <translation>خطأ، لم يُحذف الاستحقاق</translation>
     </message>
@@ -4819,62 +4867,62 @@ Do you want to create it now?</source>
 <context>
     <name>Vouchers</name>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="185"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="180"/>
         <source>Error, Chose Name</source>
         <translation>خطأ، اختر اسماً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="188"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="183"/>
         <source>Error in Amount</source>
         <translation>خطأ- المبلغ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="190"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="185"/>
         <source>Error the Amount must be positive &gt;0</source>
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="192"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="187"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="194"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="189"/>
         <source>Error, the About text is longer than 100 characters</source>
         <translation>خطأ- البيان أطول من 100 حرف</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="196"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="191"/>
         <source>Error, the voucher no longer exists</source>
         <translation>خطأ- السند لم يعد موجوداً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="202"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="197"/>
         <source>Error in Name</source>
         <translation>خطأ- يجب اختيار اسم</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="249"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="244"/>
         <source>Error Not Added</source>
         <translation>خطأ، لم يتم إضافة السند</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="258"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="253"/>
         <source>Are You Sure that You want to delete the Payment Voucher: </source>
         <translation>هل أنت متأكد من أنك تريد حذف سند الصرف: </translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="259"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="254"/>
         <source>Are You Sure that You want to delete the Credit Voucher: </source>
         <translation>هل أنت متأكد من أنك تريد حذف سند القبض: </translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="267"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="262"/>
         <source>Only the voucher with the highest number can be deleted</source>
         <translation>لا يمكن حذف إلا السند ذي الرقم الأعلى</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="275"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="270"/>
         <source>Error, the voucher was not deleted</source>
         <translation>خطأ، لم يتم حذف السند</translation>
     </message>
