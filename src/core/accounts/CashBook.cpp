@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/items/StockReport.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Options.h"
 
@@ -261,15 +262,8 @@ CashRange statementRange(CashDateOption option, int openYear, const QDate &today
 
 bool dayRange(const QString &from, const QString &to, CashRange *out)
 {
-    auto parse = [](const QString &text) {
-        const QString t = text.trimmed();
-        QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid())
-            d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-        return d;
-    };
-    const QDate first = parse(from);
-    const QDate last = parse(to);
+    const QDate first = StockReport::parseDay(from);
+    const QDate last = StockReport::parseDay(to);
     if (!first.isValid() || !last.isValid() || first > last)
         return false;
     if (out)

@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/items/StockReport.h"
 #include "core/shell/Options.h"
 
 #include <QCoreApplication>
@@ -108,13 +109,7 @@ bool OpeningBalances::parseAmount(const QString &text, double *amount)
 
 QDate OpeningBalances::parseDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    for (const char *format : {"dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    return {};
+    return StockReport::parseDay(text);
 }
 
 QString OpeningBalances::check(const OpeningBalanceEntry &entry) const
