@@ -1945,6 +1945,93 @@
     </message>
 </context>
 <context>
+    <name>PartnersTab</name>
+    <message>
+        <source>Partners and Profits</source>
+        <translation>الشركاء والأرباح</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Tel:</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <source>Tel2:</source>
+        <translation>الهاتف 2:</translation>
+    </message>
+    <message>
+        <source>Share:</source>
+        <translation>الحصة</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <source>Add  Partner</source>
+        <translation>إضافة شريك</translation>
+    </message>
+    <message>
+        <source>Edit Partner</source>
+        <translation>تعديل الشريك</translation>
+    </message>
+    <message>
+        <source>      Profits</source>
+        <translation>      الأرباح المستحقة</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>المجموع:</translation>
+    </message>
+    <message>
+        <source>Add  Profit</source>
+        <translation>إضافة دفعة ربح مستحق</translation>
+    </message>
+    <message>
+        <source>Edit Profit</source>
+        <translation>تعديل الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Del  Profit</source>
+        <translation>حذف الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Partnesrs Profits</source>
+        <translation>مرابح الشركاء</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>الشركاء</translation>
+    </message>
+    <message>
+        <source>The partners could not be read</source>
+        <translation>تعذرت قراءة الشركاء</translation>
+    </message>
+    <message>
+        <source>The profit entries could not be read</source>
+        <translation>تعذرت قراءة الأرباح المستحقة</translation>
+    </message>
+</context>
+<context>
     <name>PosButtonsPanel</name>
     <message>
         <location filename="../src/gui/pos/PosButtonsPanel.ui" line="21"/>
@@ -3550,6 +3637,80 @@
     </message>
 </context>
 <context>
+    <name>TNewProfitForm</name>
+    <message>
+        <source> Insert </source>
+        <translation> إضافة </translation>
+    </message>
+    <message>
+        <source> Edit </source>
+        <translation> تحرير </translation>
+    </message>
+    <message>
+        <source>Partner:</source>
+        <translation>الشريك:</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Profit  Date</source>
+        <translation>تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPtrForm</name>
+    <message>
+        <source>Add new (Partner)</source>
+        <translation>إضافة شريك</translation>
+    </message>
+    <message>
+        <source>Edit Partner</source>
+        <translation>تعديل شريك</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Share:</source>
+        <translation>الحصة</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <source>Edit Main Partner Info.</source>
+        <translation>تعديل البيانات الأساسية للشريك</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
     <name>TOptForm</name>
     <message>
         <location filename="../src/gui/data/TOptForm.ui" line="6"/>
@@ -4203,7 +4364,7 @@
     </message>
     <message>
         <location filename="../src/gui/shell/StoreActions.cpp" line="83"/>
-        <source>Divide Profit to Partners</source>
+        <source>Divide to Partners</source>
         <translation>توزيع الأرباح على الشركاء</translation>
     </message>
     <message>

@@ -80,7 +80,7 @@ QList<ActionDef> actionDefs()
         {"ZakahAction", QT_TRANSLATE_NOOP("TStoreForm", "Zakah"), {}, false},
         {"ChangeCashAction", QT_TRANSLATE_NOOP("TStoreForm", "Change Cash State"), {}, false},
         {"DivideToPartnersAction",
-         QT_TRANSLATE_NOOP("TStoreForm", "Divide Profit to Partners"),
+         QT_TRANSLATE_NOOP("TStoreForm", "Divide to Partners"),
          {},
          false},
         {"UsersAction", QT_TRANSLATE_NOOP("TStoreForm", "Users"), {}, false},

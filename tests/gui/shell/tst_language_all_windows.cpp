@@ -75,6 +75,8 @@ const QStringList kOneLanguageTexts = {
     QStringLiteral("Pay Voucher"),
     QStringLiteral("Credit Table"),
     QStringLiteral("Credit Voucher"),
+    QStringLiteral("Pay دفع له"), // the partners' voucher buttons, in both at once
+    QStringLiteral("Credit قبض منه"),
     QStringLiteral("العملة مذكر"),
     QStringLiteral("أجزاء العملة مذكر"),
 };
