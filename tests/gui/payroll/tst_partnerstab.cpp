@@ -97,12 +97,13 @@ private:
         e.shareText = share;
         return Partners(data).savePartner(e).id;
     }
-    static int addProfit(TDataFormSQL &data, int partner, const QString &amount)
+    static int addProfit(TDataFormSQL &data, int partner, const QString &amount,
+                         const QString &date = QStringLiteral("01/03/2026"))
     {
         ProfitEntry e;
         e.partnerId = partner;
         e.amountText = amount;
-        e.dateText = QStringLiteral("01/03/2026");
+        e.dateText = date;
         return Partners(data).saveProfit(e).id;
     }
     static int count(TDataFormSQL &data, const char *table)
@@ -437,7 +438,8 @@ void TstPartnersTab::addAndEditProfit()
     QVERIFY2(year.ok(), qPrintable(year.error()));
     const int adel = addPartner(year.data(), QStringLiteral("Adel"), QStringLiteral("1"));
     QVERIFY(addPartner(year.data(), QStringLiteral("Badr"), QStringLiteral("1")) > 0);
-    QVERIFY(addProfit(year.data(), adel, QStringLiteral("100")) > 0);
+    QVERIFY(addProfit(year.data(), adel, QStringLiteral("100"), QStringLiteral("01/03/2026 18:00"))
+            > 0);
     FakeSession session;
     PartnersTab tab(year.data(), session);
     tab.show();
@@ -462,7 +464,7 @@ void TstPartnersTab::addAndEditProfit()
     QTest::keyClicks(about, QStringLiteral("first quarter"));
     QTest::keyClick(about, Qt::Key_Return);
     QVERIFY(!form->isVisible());
-    QCOMPARE(column(grid, 0), (QStringList{"01/03/2026", "02/03/2026"}));
+    QCOMPARE(column(grid, 0), (QStringList{"01/03/2026 18:00", "02/03/2026"}));
     QCOMPARE(column(grid, 1), (QStringList{"", "first quarter"}));
     QCOMPARE(column(grid, 2), (QStringList{"100.00", "250.50"}));
     QCOMPARE(child<QLabel>(tab, "ProfitTotalLb")->text(), QStringLiteral("350.50"));
@@ -498,6 +500,14 @@ void TstPartnersTab::addAndEditProfit()
     QCOMPARE(grid->currentRow(), 1);
     QCOMPARE(count(year.data(), "Profit"), 2);
 
+    // An entry made at a time of day keeps it through an edit.
+    grid->setCurrentCell(0, 0);
+    QTest::mouseClick(child<QPushButton>(tab, "EditProfitBtn"), Qt::LeftButton);
+    QCOMPARE(date->text(), QStringLiteral("01/03/2026 18:00:00"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(column(grid, 0), (QStringList{"01/03/2026 18:00", "02/03/2026"}));
+
     // The other partner has entries of its own.
     QTest::mouseClick(child<QToolButton>(tab, "PtrNavNext"), Qt::LeftButton);
     QCOMPARE(grid->rowCount(), 0);
@@ -506,7 +516,7 @@ void TstPartnersTab::addAndEditProfit()
     QTest::mouseClick(child<QPushButton>(tab, "EditProfitBtn"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(tab, "DelProfitBtn"), Qt::LeftButton);
     QVERIFY(!form->isVisible());
-    QCOMPARE(session.passwordPrompts.size(), 2);
+    QCOMPARE(session.passwordPrompts.size(), 3);
 }
 
 void TstPartnersTab::deleteThenTheNumberComesBack()
