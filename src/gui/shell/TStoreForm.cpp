@@ -16,6 +16,7 @@
 #include "gui/items/CataloguePage.h"
 #include "gui/items/LabelInstall.h"
 #include "gui/items/StockInstall.h"
+#include "gui/payroll/EmployeePage.h"
 #include "gui/pos/PosInstall.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
@@ -103,6 +104,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installVoucherPages(*this);
     installMoneyForm(*this);
     installCashPages(*this);
+    installEmployeePage(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

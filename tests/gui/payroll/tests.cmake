@@ -1,0 +1,3 @@
+qarvel_add_test(NAME tst_employeepage LABEL payroll SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_employeepage.cpp GUI)
+# No test may wait for a message box that nobody answers.
+set_property(TEST tst_employeepage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
