@@ -12,6 +12,7 @@
 #include "gui/payroll/TNewESalaryForm.h"
 #include "gui/payroll/TNewEmpForm.h"
 #include "gui/print/ReportPrinting.h"
+#include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/TDatePickForm.h"
 #include "print/PrintOutput.h"
@@ -73,6 +74,7 @@ private slots:
     void pastYearOnlyShows();
     void databaseErrorKeepsTheWindow();
     void tabsDoTheirWorkWhenEntered();
+    void arabicTexts();
 
 private:
     template<class T>
@@ -674,6 +676,63 @@ void TstEmployeePage::tabsDoTheirWorkWhenEntered()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&page, &change);
     QCOMPARE(tabs->tabText(2), QStringLiteral("Shares"));
+}
+
+// In Arabic the page, its grids and windows read in Arabic, the salary
+// grid's row titles included, and the voucher gets the Arabic text.
+void TstEmployeePage::arabicTexts()
+{
+    QFETCH_GLOBAL(int, engineRow);
+    if (static_cast<DbEngine>(engineRow) != DbEngine::SQLite)
+        QSKIP("the texts do not depend on the engine");
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int empId =
+        addEmployee(year.data(), addAccount(year.data(), QStringLiteral("Omar")), 1000);
+    ExtraSalaryEntry e;
+    e.empId = empId;
+    e.month = 2;
+    e.amountText = QStringLiteral("10");
+    e.dateText = QStringLiteral("11/02/2026");
+    QVERIFY(Employees(year.data()).saveExtra(e).ok);
+    QVERIFY(LanguageManager::instance().arabicAvailable());
+    const auto english = qScopeGuard([] {
+        LanguageManager::instance().setLanguage(false);
+        QCoreApplication::processEvents();
+    });
+    FakeSession session;
+    EmployeePage page(year.data(), session);
+    page.show();
+    page.enterPage();
+    session.arabic = true;
+    LanguageManager::instance().setLanguage(true);
+    QCoreApplication::processEvents();
+
+    QTabWidget *tabs = page.tabs();
+    QCOMPARE(tabs->tabText(0), QStringLiteral("الموظف"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("الرواتب"));
+    QCOMPARE(column(child<QTableWidget>(page, "EmpSalarySg"), 0),
+             (QStringList{"شهر", "أساسي", "إضافي", "", "", "المجموع:"}));
+    QCOMPARE(child<QPushButton>(page, "NewESalaryBtn")->text(), QStringLiteral("إضافة راتب إضافي"));
+    QTest::mouseClick(child<QPushButton>(page, "EmpPayBtn"), Qt::LeftButton);
+    QCOMPARE(session.voucherRequests.back().about, QStringLiteral("راتب"));
+
+    EmployeeTab *tab = page.employeeTab();
+    QTest::mouseClick(child<QPushButton>(page, "NewEmpBtn"), Qt::LeftButton);
+    QCOMPARE(tab->employeeForm()->windowTitle(), QStringLiteral("إضافة موظف"));
+    auto *salaries = child<QTableWidget>(*tab->employeeForm(), "SalaryGrd");
+    QCOMPARE(salaries->horizontalHeaderItem(1)->text(), QStringLiteral("الراتب الأساسي"));
+    tab->employeeForm()->close();
+    QTest::mouseClick(child<QPushButton>(page, "NewESalaryBtn"), Qt::LeftButton);
+    QCOMPARE(tab->extraForm()->windowTitle(), QStringLiteral(" إضافة "));
+    tab->extraForm()->close();
+
+    tabs->setCurrentIndex(1);
+    QCOMPARE(child<QTableWidget>(page, "EmpSGrd1")->horizontalHeaderItem(13)->text(),
+             QStringLiteral("المجموع"));
+    child<QTableWidget>(page, "EmpSGrd1")->setCurrentCell(0, 0);
+    QTest::mouseClick(child<QPushButton>(page, "SalPayBtn"), Qt::LeftButton);
+    QCOMPARE(session.voucherRequests.back().about, QStringLiteral("من الرواتب"));
 }
 
 QTEST_MAIN(TstEmployeePage)
