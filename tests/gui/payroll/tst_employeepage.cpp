@@ -6,6 +6,7 @@
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
 #include "core/shell/Options.h"
+#include "gui/accounts/TNewNameForm.h"
 #include "gui/payroll/EmployeePage.h"
 #include "gui/payroll/EmployeeTab.h"
 #include "gui/payroll/SalariesTab.h"
@@ -73,6 +74,7 @@ private slots:
     void printsTheLists();
     void pastYearOnlyShows();
     void databaseErrorKeepsTheWindow();
+    void accountEntryFromTheEmployee();
     void tabsDoTheirWorkWhenEntered();
     void arabicTexts();
 
@@ -642,6 +644,39 @@ void TstEmployeePage::databaseErrorKeepsTheWindow()
     QVERIFY(Employees(year.data()).employee(empId, &row));
     QCOMPARE(row.position, QStringLiteral("Manager"));
     QCOMPARE(child<QLineEdit>(tab, "PositionED")->text(), QStringLiteral("Manager"));
+}
+
+// "Edit Main Emploee Info." opens the account's own entry window (behind
+// its password); what is changed there shows on the employee at once.
+void TstEmployeePage::accountEntryFromTheEmployee()
+{
+    QFETCH_GLOBAL(int, engineRow);
+    if (static_cast<DbEngine>(engineRow) != DbEngine::SQLite)
+        QSKIP("the windows do not depend on the engine");
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    addEmployee(year.data(), addAccount(year.data(), QStringLiteral("Omar")), 1000);
+    appState().SupervisorPassword = QStringLiteral("sup");
+    options().setNumber(QString::fromLatin1(OptKey::ConfPass), 1);
+    FakeSession session;
+    EmployeeTab tab(year.data(), session);
+    tab.show();
+    tab.enterTab();
+    QTest::mouseClick(child<QPushButton>(tab, "EditEmpBtn"), Qt::LeftButton);
+    TNewEmpForm *form = tab.employeeForm();
+    QVERIFY(form->isVisible());
+    auto *info = child<QPushButton>(*form, "EditMainInfoBtn");
+    QVERIFY(info->isVisible());
+    MsgBox::queueInput(QStringLiteral("sup"));
+    QTest::mouseClick(info, Qt::LeftButton);
+    TNewNameForm *account = form->accountForm();
+    QVERIFY(account && account->isVisible());
+    QCOMPARE(child<QLineEdit>(*account, "NameEd")->text(), QStringLiteral("Omar"));
+    QTest::keyClicks(child<QLineEdit>(*account, "TelEd1"), QStringLiteral("0599"));
+    QTest::keyClick(child<QLineEdit>(*account, "TelEd1"), Qt::Key_Return);
+    QVERIFY(!account->isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(child<QLineEdit>(tab, "Tel1ED")->text(), QStringLiteral("0599"));
 }
 
 // A tab handed in does its work when the user turns to it and when the
