@@ -899,6 +899,145 @@
     </message>
 </context>
 <context>
+    <name>EmployeeTab</name>
+    <message>
+        <source>Employees</source>
+        <translation>الموظفون</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>الوظيفة:</translation>
+    </message>
+    <message>
+        <source>Tel:</source>
+        <translation>هاتف:</translation>
+    </message>
+    <message>
+        <source>Tel2:</source>
+        <translation>هاتف2:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <source>Resigned</source>
+        <translation>مستقيل</translation>
+    </message>
+    <message>
+        <source>Resign Date:</source>
+        <translation>تاريخ الاستقالة:</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>إضافة موظف</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>تعديل الموظف</translation>
+    </message>
+    <message>
+        <source>&amp;Pay</source>
+        <translation>&amp;دفع له</translation>
+    </message>
+    <message>
+        <source>Salaries of the employee</source>
+        <translation>رواتب الموظف</translation>
+    </message>
+    <message>
+        <source>Extra Salaries</source>
+        <translation>الرواتب الإضافية</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>Emp ID</source>
+        <translation>رقم الموظف</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Mnth</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Add E. Salary</source>
+        <translation>إضافة راتب إضافي</translation>
+    </message>
+    <message>
+        <source>Edit E. Salary</source>
+        <translation>تعديل الراتب الإضافي</translation>
+    </message>
+    <message>
+        <source>Del E. Salary</source>
+        <translation>حذف الراتب الإضافي</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Extra Salaries </source>
+        <translation>الرواتب الإضافية</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>الموظف</translation>
+    </message>
+    <message>
+        <source>The employees could not be read:</source>
+        <translation>تعذرت قراءة الموظفين:</translation>
+    </message>
+    <message>
+        <source>The salaries could not be read:</source>
+        <translation>تعذرت قراءة الرواتب:</translation>
+    </message>
+    <message>
+        <source>The extra salaries could not be read:</source>
+        <translation>تعذرت قراءة الرواتب الإضافية:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>أساسي</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>المجموع:</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>إضافي</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>راتب</translation>
+    </message>
+</context>
+<context>
     <name>Employees</name>
     <message>
         <location filename="../src/core/payroll/Employees.cpp" line="152"/>
@@ -2217,6 +2356,65 @@
     </message>
 </context>
 <context>
+    <name>SalariesTab</name>
+    <message>
+        <source>Salaries of the year, month by month</source>
+        <translation>رواتب السنة شهراً بشهر</translation>
+    </message>
+    <message>
+        <source>Every salary of the year</source>
+        <translation>كل رواتب السنة</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>&amp;Pay</source>
+        <translation>&amp;دفع له</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Print Details</source>
+        <translation>طباعة التفاصيل</translation>
+    </message>
+    <message>
+        <source>Salaries </source>
+        <translation>الرواتب</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>الرواتب</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>The salaries could not be read:</source>
+        <translation>تعذرت قراءة الرواتب:</translation>
+    </message>
+    <message>
+        <source>From Salaries</source>
+        <translation>من الرواتب</translation>
+    </message>
+</context>
+<context>
     <name>SalePrinting</name>
     <message>
         <location filename="../src/gui/print/SalePrinting.cpp" line="41"/>
@@ -3258,6 +3456,104 @@
         <location filename="../src/gui/accounts/TMoneyForm.ui" line="255"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TNewESalaryForm</name>
+    <message>
+        <source> Insert </source>
+        <translation> إضافة </translation>
+    </message>
+    <message>
+        <source> Edit </source>
+        <translation> تحرير </translation>
+    </message>
+    <message>
+        <source>Extra Salary for Month</source>
+        <translation>راتب إضافي لشهر</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Extra Salary Date</source>
+        <translation>تاريخ الراتب الإضافي</translation>
+    </message>
+</context>
+<context>
+    <name>TNewEmpForm</name>
+    <message>
+        <source>Add new (Employee)</source>
+        <translation>إضافة موظف</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>تعديل موظف</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الوظيفة</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>استقالة</translation>
+    </message>
+    <message>
+        <source>Resign Date</source>
+        <translation>تاريخ الاستقالة</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Basic Salary</source>
+        <translation>الراتب الأساسي</translation>
+    </message>
+    <message>
+        <source>Edit Main Emploee Info.</source>
+        <translation>تعديل البيانات الأساسية للموظف</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>View Only, You can not change</source>
+        <translation>للعرض فقط، لا يمكنك التعديل</translation>
     </message>
 </context>
 <context>

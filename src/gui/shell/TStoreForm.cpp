@@ -16,6 +16,8 @@
 #include "gui/items/CataloguePage.h"
 #include "gui/items/LabelInstall.h"
 #include "gui/items/StockInstall.h"
+#include "gui/payroll/EmployeePage.h"
+#include "gui/payroll/PartnersTab.h"
 #include "gui/pos/PosInstall.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
@@ -103,6 +105,9 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installVoucherPages(*this);
     installMoneyForm(*this);
     installCashPages(*this);
+    EmployeePage *employees = installEmployeePage(*this);
+    PartnersTab *partners = installPartnersTab(*this);
+    employees->addTab(partners, &PartnersTab::tabTitle, [partners] { partners->enterTab(); });
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
