@@ -17,6 +17,7 @@
 #include "gui/items/LabelInstall.h"
 #include "gui/items/StockInstall.h"
 #include "gui/pos/PosInstall.h"
+#include "gui/reports/SummaryPage.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
 #include "gui/shell/LanguageManager.h"
@@ -103,6 +104,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installVoucherPages(*this);
     installMoneyForm(*this);
     installCashPages(*this);
+    installSummaryPage(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
