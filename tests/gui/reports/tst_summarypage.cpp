@@ -161,6 +161,7 @@ private slots:
     void dateOptionsChooseThePeriod_data();
     void dateOptionsChooseThePeriod();
     void nameFilterAndEffectOnProfit();
+    void aFailingPartShowsZeroAndSaysSo();
     void listPrintShowsHeadingAndTotal();
     void monthlyReportPrintsFiveReports();
     void tabsOfOtherSummaries();
@@ -306,6 +307,24 @@ void TstSummaryPage::nameFilterAndEffectOnProfit()
     QTest::mouseClick(star, Qt::LeftButton);
     QCOMPARE(f.text("PayTotEd"), QStringLiteral("200.00"));
     QCOMPARE(f.rows("PayGrid"), 1);
+}
+
+void TstSummaryPage::aFailingPartShowsZeroAndSaysSo()
+{
+    Fixture f(DbEngine::SQLite);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    auto *status = f.child<QLabel>("SumStatusLb");
+    QVERIFY(status->text().isEmpty());
+    QVERIFY(f.year.data().DoSqlNEW(QStringLiteral(R"(DROP TABLE "Credit")"), {}));
+    f.choose("DateHMonthRB");
+    f.typeMonth(QStringLiteral("3"));
+    // The receipts count 0, everything else as before.
+    QCOMPARE(f.shown(), (Shown{"1250.00", "1200.00", "200.00", "0.00", "3000.00", "-3250.00"}));
+    QCOMPARE(f.rows("CrdGrid"), 0);
+    QCOMPARE(f.rows("SumBuyGrid"), 2);
+    QVERIFY2(
+        status->text().startsWith(QStringLiteral("Some figures could not be read and show 0:")),
+        qPrintable(status->text()));
 }
 
 void TstSummaryPage::listPrintShowsHeadingAndTotal()
