@@ -59,12 +59,11 @@ SummaryListPanel::SummaryListPanel(TDataFormSQL &dataModule, SummaryList list, Q
     QTableView *grid = m_ui->ListGrd;
     grid->setModel(m_model);
     grid->horizontalHeader()->setSectionsMovable(false);
-    grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     const bool voucher = list == SummaryList::Payments || list == SummaryList::Receipts;
-    const int documentWidths[] = {90, 70, 150, 110, 45};
-    const int voucherWidths[] = {90, 50, 130, 130, 110};
+    const int documentWidths[] = {90, 70, 250, 120, 50};
+    const int voucherWidths[] = {90, 50, 180, 170, 120};
     for (int c = 0; c < m_model->columnCount(); ++c)
         grid->setColumnWidth(c, voucher ? voucherWidths[c] : documentWidths[c]);
     GridLayoutStore::attach(grid, QString::fromLatin1(n.grid));
