@@ -3,6 +3,7 @@
 // "Effect on Profit only" switch; printing a list; the monthly report of
 // five printouts; the tabs other summaries add to the page.
 
+#include "../shell/StoreFixture.h"
 #include "FakeSession.h"
 #include "SummaryShop.h"
 #include "TestDb.h"
@@ -15,7 +16,9 @@
 #include "gui/reports/SummaryPage.h"
 #include "gui/reports/SummaryTab.h"
 #include "gui/shell/FileDialogs.h"
+#include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/SessionControl.h"
 #include "print/PrintOutput.h"
 
 #include <QApplication>
@@ -119,6 +122,21 @@ QString pdfText(const Print::Report &report)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Text with Arabic presentation forms folded to their letters, without
+// blanks and direction marks.
+QString squeeze(const QString &text)
+{
+    QString out;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        const ushort u = c.unicode();
+        if (c.isSpace() || c.category() == QChar::Mark_NonSpacing || (u >= 0x200E && u <= 0x200F)
+            || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;
+        out += c;
+    }
+    return out;
+}
+
 QString rowText(const Print::Row &row)
 {
     QStringList cells;
@@ -164,7 +182,9 @@ private slots:
     void aFailingPartShowsZeroAndSaysSo();
     void listPrintShowsHeadingAndTotal();
     void monthlyReportPrintsFiveReports();
+    void arabicPrintsRightToLeft();
     void tabsOfOtherSummaries();
+    void installedOnPageTwo();
 };
 
 void TstSummaryPage::dateOptionsChooseThePeriod_data()
@@ -399,6 +419,59 @@ void TstSummaryPage::monthlyReportPrintsFiveReports()
     QCOMPARE(reports.size(), 1);
 }
 
+void TstSummaryPage::arabicPrintsRightToLeft()
+{
+    Fixture f(DbEngine::SQLite);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    QVERIFY(LanguageManager::instance().arabicAvailable());
+    const auto english = qScopeGuard([] {
+        LanguageManager::instance().setLanguage(false);
+        QCoreApplication::processEvents();
+    });
+    f.session.arabic = true;
+    LanguageManager::instance().setLanguage(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.child<QTabWidget>("SumPC")->tabText(0), QString::fromUtf8("إحصائيات"));
+    QCOMPARE(f.child<QCheckBox>("SumStarChk")->text(), QString::fromUtf8("المؤثر في الربح فقط"));
+    auto *grid = f.child<QTableView>("PayGrid");
+    QVERIFY(grid->isRightToLeft());
+    f.choose("DateHMonthRB");
+    f.typeMonth(QStringLiteral("3"));
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("المبلغ"));
+    // Arabic dates run year first.
+    QCOMPARE(grid->model()->index(0, 4).data().toString(), QStringLiteral("2026/03/10"));
+
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    QList<Print::Report> reports;
+    ReportPrinting::setPrinterHook(
+        [&](QPrinter &, bool) { reports << ReportPrinting::lastReport(); });
+    QTest::mouseClick(f.child<QPushButton>("PrPayBtn"), Qt::LeftButton);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].title, QString::fromUtf8(" سندات الصرف"));
+    QCOMPARE(reports[0].find(QStringLiteral("Footer"))->text,
+             QString::fromUtf8("المبلغ الإجمالي 200.00"));
+    const QString text = pdfText(reports[0]);
+    QVERIFY2(squeeze(text).contains(squeeze(QString::fromUtf8("سندات الصرف"))), qPrintable(text));
+    QVERIFY2(squeeze(text).contains(squeeze(QString::fromUtf8("المبلغ الإجمالي"))),
+             qPrintable(text));
+    // The first column (the amount) prints at the right.
+    const Print::ReportElement *amount = nullptr, *name = nullptr;
+    for (const Print::ReportElement &e : reports[0].detail.elements) {
+        if (e.field == QStringLiteral("c0"))
+            amount = &e;
+        if (e.field == QStringLiteral("c2"))
+            name = &e;
+    }
+    QVERIFY(amount && name);
+    QVERIFY(amount->left > name->left);
+
+    reports.clear();
+    QTest::mouseClick(f.child<QPushButton>("MonthBtn"), Qt::LeftButton);
+    QCOMPARE(reports.size(), 5);
+    QCOMPARE(reports[0].title, QString::fromUtf8("احصائيات"));
+    QCOMPARE(reports[1].title, QString::fromUtf8("المشتريات"));
+}
+
 void TstSummaryPage::tabsOfOtherSummaries()
 {
     Fixture f(DbEngine::SQLite);
@@ -457,6 +530,43 @@ void TstSummaryPage::tabsOfOtherSummaries()
     tabs->setCurrentIndex(0);
     tabs->setCurrentIndex(1);
     QCOMPARE(entered, 3);
+}
+
+// In the main window: page 2 holds the summary, entering it computes the
+// figures of "This Year", and the print command prints nothing of its own.
+void TstSummaryPage::installedOnPageTwo()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture fx(engine); // today is 10/12/2026
+    QVERIFY(fx.createYear());
+    {
+        TDataFormSQL own;
+        QVERIFY(own.OpenDB(fx.yearParams()));
+        Shop shop(own);
+        shop.voucher(true, shop.account(QStringLiteral("Zaid")), 75.5, false,
+                     QStringLiteral("01/12/2026 09:00"));
+        QVERIFY(!shop.failed);
+        own.CloseDB();
+    }
+    QVERIFY(fx.start());
+    TStoreForm &w = fx.window();
+    QVERIFY(w.sessionControl().isLoggedIn());
+    w.GoTab(StorePages::Sum);
+    QCOMPARE(w.currentPage(), int(StorePages::Sum));
+    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SumPC"));
+    QVERIFY(tabs);
+    QVERIFY(tabs->isVisible());
+    QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("PayTotEd"))->text(), QStringLiteral("75.50"));
+    QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("WinLable"))->text(),
+             QStringLiteral("-75.50"));
+    const auto *from = w.findChild<QDateEdit *>(QStringLiteral("FromHFind1"));
+    const auto *to = w.findChild<QDateEdit *>(QStringLiteral("ToHFind1"));
+    QCOMPARE(from->date(), QDate(2026, 1, 1));
+    QCOMPARE(to->date(), QDate(2026, 12, 10));
+    int printed = 0;
+    ReportPrinting::setPrinterHook([&](QPrinter &, bool) { ++printed; });
+    w.PrintBillNor();
+    QCOMPARE(printed, 0);
 }
 
 QTEST_MAIN(TstSummaryPage)
