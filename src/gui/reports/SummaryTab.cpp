@@ -10,6 +10,7 @@
 #include "gui/reports/SummaryListModel.h"
 #include "gui/reports/SummaryListPanel.h"
 #include "gui/reports/SummaryMonthRowModel.h"
+#include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/Session.h"
 #include "gui/shell/StorePages.h"
@@ -56,6 +57,7 @@ SummaryTab::SummaryTab(TDataFormSQL &dataModule, Session &session, QWidget *pare
     m_monthGrid->setColumnWidth(SummaryMonthRowModel::Month, 45);
     for (int c = SummaryMonthRowModel::Sal; c < SummaryMonthRowModel::ColumnCount; ++c)
         m_monthGrid->setColumnWidth(c, 85);
+    GridLayoutStore::attach(m_monthGrid, QStringLiteral("SumMonthGrd"));
 
     connect(m_ui->MonthEdit, &QLineEdit::textEdited, this, [this] {
         if (dateOption() == SummaryDateOption::Month)
