@@ -2740,6 +2740,177 @@
     </message>
 </context>
 <context>
+    <name>SummaryListModel</name>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>رقم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>نقدي</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryListPanel</name>
+    <message>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>المشتريات</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>Payment Voucher</source>
+        <translation> سندات الصرف</translation>
+    </message>
+    <message>
+        <source>Credit Voucher</source>
+        <translation>سندات القبض</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryMonthRowModel</name>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>+Sales</source>
+        <translation>+المبيعات</translation>
+    </message>
+    <message>
+        <source>-Purchases</source>
+        <translation>-المشتريات</translation>
+    </message>
+    <message>
+        <source>+Goods</source>
+        <translation>+البضاعة</translation>
+    </message>
+    <message>
+        <source>+Credit V.*</source>
+        <translation>+القبض*</translation>
+    </message>
+    <message>
+        <source>-Pay V.*</source>
+        <translation>-الصرف*</translation>
+    </message>
+    <message>
+        <source>-Salaries</source>
+        <translation>-الرواتب</translation>
+    </message>
+    <message>
+        <source>Net Profit</source>
+        <translation>الربح الصافي</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Statistics</source>
+        <translation>إحصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTab</name>
+    <message>
+        <source>Date Options</source>
+        <translation>خيارات التاريخ</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>هذه السنة</translation>
+    </message>
+    <message>
+        <source>A month</source>
+        <translation>شهر ما</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>هذا اليوم</translation>
+    </message>
+    <message>
+        <source>From To</source>
+        <translation>من إلى</translation>
+    </message>
+    <message>
+        <source>Print Monthly Report</source>
+        <translation>طباعة تقرير شهري</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Search for Name</source>
+        <translation>البحث عن اسم</translation>
+    </message>
+    <message>
+        <source>Effect on Profit only</source>
+        <translation>المؤثر في الربح فقط</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>الرواتب</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>الصافي</translation>
+    </message>
+    <message>
+        <source>Some figures could not be read and show 0:</source>
+        <translation>تعذرت قراءة بعض الأرقام فظهرت صفراً:</translation>
+    </message>
+    <message>
+        <source>The cash book could not be read:</source>
+        <translation>تعذرت قراءة الصندوق:</translation>
+    </message>
+    <message>
+        <source>The monthly table could not be computed:</source>
+        <translation>تعذر حساب الجدول الشهري:</translation>
+    </message>
+    <message>
+        <source>Sum </source>
+        <translation>احصائيات</translation>
+    </message>
+</context>
+<context>
     <name>TAddUserForm</name>
     <message>
         <location filename="../src/gui/shell/TAddUserForm.ui" line="14"/>

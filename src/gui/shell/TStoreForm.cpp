@@ -19,6 +19,7 @@
 #include "gui/payroll/EmployeePage.h"
 #include "gui/payroll/PartnersTab.h"
 #include "gui/pos/PosInstall.h"
+#include "gui/reports/SummaryPage.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
 #include "gui/shell/LanguageManager.h"
@@ -108,6 +109,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     EmployeePage *employees = installEmployeePage(*this);
     PartnersTab *partners = installPartnersTab(*this);
     employees->addTab(partners, &PartnersTab::tabTitle, [partners] { partners->enterTab(); });
+    installSummaryPage(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
