@@ -1,0 +1,4 @@
+qarvel_add_test(NAME tst_monthlytab LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_monthlytab.cpp ${CMAKE_CURRENT_LIST_DIR}/../../core/reports/Shop.h GUI)
+qarvel_add_test(NAME tst_zakahtab LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zakahtab.cpp ${CMAKE_CURRENT_LIST_DIR}/../../core/reports/Shop.h GUI)
+# No test may wait for a message box that nobody answers.
+set_property(TEST tst_monthlytab tst_zakahtab APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
