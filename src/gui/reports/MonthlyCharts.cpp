@@ -146,6 +146,11 @@ QChart *MonthlyCharts::build(Kind kind, const std::vector<MonthRow> &rows, bool 
     auto *monthAxis = new QBarCategoryAxis;
     monthAxis->append(months);
     monthAxis->setTitleText(tr("Month"));
+    if (arabic) {
+        // The Arabic names are long: slanted, whole.
+        monthAxis->setTruncateLabels(false);
+        monthAxis->setLabelsAngle(-45);
+    }
     auto *moneyAxis = new QValueAxis;
     moneyAxis->setLabelFormat(QStringLiteral("%.%1f").arg(std::clamp(decimals, 0, 6)));
     moneyAxis->setTitleText(tr("Amount"));

@@ -34,9 +34,9 @@ MonthlyTab::MonthlyTab(TDataFormSQL &dataModule, Session &session, QWidget *pare
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setColumnWidth(MonthCol, 90);
+    grid->setColumnWidth(MonthCol, 80);
     for (int c = SalCol; c < ColumnCount; ++c)
-        grid->setColumnWidth(c, 84);
+        grid->setColumnWidth(c, 76);
     GridLayoutStore::attach(grid, QStringLiteral("MonthsGrd"));
     setHeadings();
     m_ui->MonthsSplitter->setStretchFactor(0, 5);

@@ -77,6 +77,10 @@ void ZakahTab::showFigures()
     const auto money = [this, decimals](double v) {
         return m_shown ? Money::format(v, decimals) : QString();
     };
+    // The formula reads left to right in both languages, its "=" next to
+    // the zakah.
+    m_ui->RateLb->setAlignment((m_session.isArabic() ? Qt::AlignLeft : Qt::AlignRight)
+                               | Qt::AlignVCenter);
     m_ui->YearLb->setText(QString::number(m_session.year()));
     m_ui->CashLb->setText(money(m_figures.cash));
     m_ui->GoodsVLb1->setText(money(m_figures.goodsUp));
