@@ -1493,6 +1493,132 @@
     </message>
 </context>
 <context>
+    <name>MonthlyCharts</name>
+    <message>
+        <source>Purchases / Sales</source>
+        <translation>المشتريات / المبيعات</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>البضاعة</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <source>Purchases and Sales</source>
+        <translation>المشتريات والمبيعات</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>المشتريات</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyTab</name>
+    <message>
+        <source>Calculate It</source>
+        <translation>احسبها</translation>
+    </message>
+    <message>
+        <source>Re read data</source>
+        <translation>إعادة الحساب كاملاً</translation>
+    </message>
+    <message>
+        <source>Re-read</source>
+        <translation>إعادة الحساب</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Print Charts</source>
+        <translation>طباعة الرسوم البيانية</translation>
+    </message>
+    <message>
+        <source>Beginning Inventory</source>
+        <translation>بضاعة أول المدة</translation>
+    </message>
+    <message>
+        <source>Total Sales</source>
+        <translation>مجموع المبيعات</translation>
+    </message>
+    <message>
+        <source>Total Purchases</source>
+        <translation>مجموع المشتريات</translation>
+    </message>
+    <message>
+        <source>Net Profit</source>
+        <translation>الربح الصافي</translation>
+    </message>
+    <message>
+        <source>Profit=Sale-Pur.+Credit V(*)-Pay V.(*)+ Def. Goods-Salaries</source>
+        <translation>الربح= المبيعات-المشتريات+سندات القبض(*)-سندات الصرف(*)+فرق البضاعة-الرواتب حتى اليوم</translation>
+    </message>
+    <message>
+        <source>Monthly Statistics</source>
+        <translation>إحصائيات شهرية</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>+Sales</source>
+        <translation>+المبيعات</translation>
+    </message>
+    <message>
+        <source>-Purchases</source>
+        <translation>-المشتريات</translation>
+    </message>
+    <message>
+        <source>+Goods</source>
+        <translation>+البضاعة</translation>
+    </message>
+    <message>
+        <source>+Credit V.*</source>
+        <translation>+القبض*</translation>
+    </message>
+    <message>
+        <source>-Pay V.*</source>
+        <translation>-الصرف*</translation>
+    </message>
+    <message>
+        <source>-Salaries</source>
+        <translation>-الرواتب</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <source>The monthly table could not be computed:</source>
+        <translation>تعذر حساب الجدول الشهري:</translation>
+    </message>
+    <message>
+        <source>Sum </source>
+        <translation>احصائيات</translation>
+    </message>
+    <message>
+        <source>Monthly Charts %1</source>
+        <translation>الرسوم البيانية الشهرية %1</translation>
+    </message>
+</context>
+<context>
     <name>NamesActionBar</name>
     <message>
         <location filename="../src/gui/accounts/NamesActionBar.ui" line="62"/>
@@ -4816,13 +4942,13 @@
     </message>
     <message>
         <location filename="../src/gui/shell/StoreActions.cpp" line="79"/>
-        <source>Monthly Table</source>
-        <translation>الجدول الشهري</translation>
+        <source>Months Profit</source>
+        <translation>المرابح الشهرية</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StoreActions.cpp" line="80"/>
         <source>Zakah</source>
-        <translation>الزكاة</translation>
+        <translation>حساب الزكاة</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StoreActions.cpp" line="81"/>
@@ -5581,6 +5707,65 @@ Do you want to create it now?</source>
         <location filename="../src/core/data/YearDatabases.cpp" line="254"/>
         <source>Cannot create the file %1</source>
         <translation>تعذر إنشاء الملف %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZakahTab</name>
+    <message>
+        <source>Zakah</source>
+        <translation>الزكاة</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>الصندوق</translation>
+    </message>
+    <message>
+        <source>Increase in Goods Value</source>
+        <translation>زيادة في قيمة البضاعة</translation>
+    </message>
+    <message>
+        <source>Owed to You</source>
+        <translation>أنت دائن بـ</translation>
+    </message>
+    <message>
+        <source>You Owe</source>
+        <translation>أنت مدين بـ</translation>
+    </message>
+    <message>
+        <source>Decrease in Goods Value</source>
+        <translation>نقص في قيمة البضاعة</translation>
+    </message>
+    <message>
+        <source>Bad Debts</source>
+        <translation>ديون ميتة</translation>
+    </message>
+    <message>
+        <source>The Total</source>
+        <translation>مجموع القيم</translation>
+    </message>
+    <message>
+        <source>Zakah=The Total×2.5%    ×Christ Days÷Hegiri Days</source>
+        <translation>الزكاة=مجموع القيم×2.5%    ×أيام السنة الميلادية÷أيام السنة الهجرية</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>احسب</translation>
+    </message>
+    <message>
+        <source>Zakah/Charity</source>
+        <translation>الزكاة</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <source>The zakah could not be computed:</source>
+        <translation>تعذر حساب الزكاة:</translation>
     </message>
 </context>
 <context>

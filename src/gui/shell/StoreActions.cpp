@@ -76,7 +76,7 @@ QList<ActionDef> actionDefs()
         {"ChangeMFontAction", QT_TRANSLATE_NOOP("TStoreForm", "Change Main Font"), {}, false},
         {"DelFontAction", QT_TRANSLATE_NOOP("TStoreForm", "Default Colour"), {}, false},
         {"DiaryAction", QT_TRANSLATE_NOOP("TStoreForm", "Diary"), {}, false},
-        {"MonthsAction", QT_TRANSLATE_NOOP("TStoreForm", "Monthly Table"), {}, false},
+        {"MonthsAction", QT_TRANSLATE_NOOP("TStoreForm", "Months Profit"), {}, false},
         {"ZakahAction", QT_TRANSLATE_NOOP("TStoreForm", "Zakah"), {}, false},
         {"ChangeCashAction", QT_TRANSLATE_NOOP("TStoreForm", "Change Cash State"), {}, false},
         {"DivideToPartnersAction",

@@ -19,7 +19,11 @@
 #include "gui/payroll/EmployeePage.h"
 #include "gui/payroll/PartnersTab.h"
 #include "gui/pos/PosInstall.h"
+#include "gui/reports/MonthlyInstall.h"
+#include "gui/reports/MonthlyTab.h"
 #include "gui/reports/SummaryPage.h"
+#include "gui/reports/SummaryTab.h"
+#include "gui/reports/ZakahTab.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
 #include "gui/shell/LanguageManager.h"
@@ -109,7 +113,15 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     EmployeePage *employees = installEmployeePage(*this);
     PartnersTab *partners = installPartnersTab(*this);
     employees->addTab(partners, &PartnersTab::tabTitle, [partners] { partners->enterTab(); });
-    installSummaryPage(*this);
+    SummaryPage *sum = installSummaryPage(*this);
+    const MonthlyTabs months = installMonthlyTabs(*this);
+    sum->addTab(months.monthly, months.monthlyTitle, months.monthlyEnter, months.monthlyPrint);
+    sum->addTab(months.zakah, months.zakahTitle, months.zakahEnter);
+    // The monthly report counts the stock change as the monthly tab does.
+    sum->statistics()->setGoodsCalculated(
+        [monthly = months.monthly] { return monthly->calculatesGoods(); });
+    months.setHost([sum](QWidget *tab) { sum->showTab(tab); },
+                   [sum](QWidget *tab, bool shown) { sum->setTabShown(tab, shown); });
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
