@@ -166,7 +166,7 @@ int main(int argc, char **argv)
 
     // Monthly table with "Calculate It": the salary build, the stock
     // recomputation, the opening stock value, then in one transaction the
-    // table, the month-end values read back, each month's change (the
+    // twelve months, the month-end stock values, each month's change (the
     // values are those of this data set) and the net; then the rows and the
     // totals read. The twelve-row steps are written here as compute() sends
     // them.
@@ -177,10 +177,8 @@ int main(int argc, char **argv)
     {
         const std::vector<MonthRow> values = table.rows();
         const OpeningStock::Total opening = OpeningStock(data).total();
-        months.push_back({QStringLiteral(R"(SELECT "Month_", "Goods" FROM "TempMonths")"
-                                         R"( ORDER BY "Month_")"),
-                          {}});
-        for (int m = 12; m >= 1; --m)
+
+        for (int m = 1; m <= 12; ++m)
             months.push_back(
                 {QStringLiteral(R"(UPDATE "TempMonths" SET "Goods" = ? WHERE "Month_" = ?)"),
                  {values[m - 1].goods - (m == 1 ? opening.value : values[m - 2].goods), m}});
@@ -190,6 +188,8 @@ int main(int argc, char **argv)
     }
     std::vector<Plain> tableFill;
     append(tableFill, MonthlyTable::tableStatements(DbEngine::SQLite, year));
+    const MonthlyTable::Statement goods = MonthlyTable::goodsStatement(DbEngine::SQLite, year);
+    tableFill.push_back({goods.sql, goods.values});
     tableFill.insert(tableFill.end(), months.begin(), months.end());
     const QString monthsLine = oneLine(CashBook::salaryStatements(DbEngine::SQLite, year)) + u' '
         + oneLine(stockRecomputation(year)) + u' '

@@ -29,10 +29,10 @@ constexpr Movement kMovements[] = {
 
 // The stock value at the end of each month (twelve columns, January
 // first): every movement up to then, each line counted even when two lines
-// are alike, at the item's unit cost of the last stock recomputation;
-// services and items without a cost row left out. One pass over the lines:
-// the movements are never written out (two million rows would be written
-// and read back twelve times).
+// are alike, at the item's unit cost of the last stock recomputation. Store
+// holds the stocked items only, so joining it leaves services out. One pass
+// over the lines: the movements are never written out (two million rows
+// would be written and read back twelve times).
 MonthlyTable::Statement goodsFill(DbEngine engine, int year)
 {
     const auto dialect = SqlDialect::create(engine);
@@ -42,16 +42,13 @@ MonthlyTable::Statement goodsFill(DbEngine engine, int year)
         branches << QStringLiteral(
                         R"(SELECT %1o."Quantity" * st."RateStr" AS "V", h."Date1" AS "D")"
                         R"( FROM "%2" o JOIN "%3" h ON h."InvID" = o."InvID")"
-                        R"( JOIN "CodeTb" c ON c."ItemID" = o."ItemID")"
-                        R"( JOIN "Store" st ON st."ItemId" = o."ItemID")"
-                        R"( WHERE c."IsService" IS NOT TRUE)")
+                        R"( JOIN "Store" st ON st."ItemId" = o."ItemID")")
                         .arg(QLatin1String(m.sign), QLatin1String(m.lines),
                              QLatin1String(m.header));
     // The opening stock counts from the first day of the year.
     branches << QStringLiteral(R"(SELECT f."Quantity" * st."RateStr", %1)"
-                               R"( FROM "FGood" f JOIN "CodeTb" c ON c."ItemID" = f."ItemId")"
-                               R"( JOIN "Store" st ON st."ItemId" = f."ItemId")"
-                               R"( WHERE c."IsService" IS NOT TRUE)")
+                               R"( FROM "FGood" f)"
+                               R"( JOIN "Store" st ON st."ItemId" = f."ItemId")")
                     .arg(engine == DbEngine::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)")
                                                         : QStringLiteral("?"));
     QStringList sums;
