@@ -22,7 +22,7 @@ say() { printf 'bench: %s\n' "$*" >&2; }
 
 # Raised whenever the generator writes more kinds of rows: a data set of an
 # earlier generation is made again.
-GENERATION=2
+GENERATION=3
 if [[ -f "$DATA/$DB.sqlite" && "$(cat "$DATA/generation" 2>/dev/null)" != "$GENERATION" ]]; then
     say "the $SCALE data set is of an earlier generator: making it again"
     rm -f "$DATA/$DB.sqlite" "$DATA/$DB.sqlite-wal" "$DATA/$DB.sqlite-shm"
@@ -65,6 +65,11 @@ fi
 if [[ -x "$BIN/bench_cash" ]]; then
     say "cash book and account statements"
     "$BIN/bench_cash" --data "$WORK" --db "$DB" | grep '^ROW' >>"$ROWS" || say "bench_cash failed"
+fi
+
+if [[ -x "$BIN/bench_summary" ]]; then
+    say "period summary, monthly table and zakah"
+    "$BIN/bench_summary" --data "$WORK" --db "$DB" | grep '^ROW' >>"$ROWS" || say "bench_summary failed"
 fi
 
 if [[ -n "${QARVEL_BENCH_PG:-}" ]]; then

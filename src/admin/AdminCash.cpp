@@ -2,6 +2,8 @@
 // the account statements, tab-separated, from the same fills as the pages.
 #include "admin/AdminCommands.h"
 
+#include "admin/AdminArgs.h"
+
 #include "core/accounts/CashBook.h"
 #include "core/accounts/Money.h"
 #include "core/data/DbSettings.h"
@@ -11,50 +13,7 @@
 #include "core/shell/Clock.h"
 #include "core/shell/Options.h"
 
-namespace {
-
-// Amounts as the figures are compared: three decimals, '.', no grouping,
-// and never "-0.000".
-QString amount(double value)
-{
-    return Money::format(value, 3);
-}
-
-// A text cell: tabs and line breaks would split the line.
-QString text(QString value)
-{
-    value.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-    return value;
-}
-
-// Takes "--name VALUE" / "--name=VALUE" out of args; `found` tells whether
-// the option was there at all (a value may be missing).
-QString take(QStringList &args, const QString &name, bool *found)
-{
-    *found = false;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == name) {
-            *found = true;
-            const QString value = args.value(i + 1);
-            args.remove(i, std::min<qsizetype>(2, args.size() - i));
-            return value;
-        }
-        if (args[i].startsWith(name + u'=')) {
-            *found = true;
-            const QString value = args[i].mid(name.size() + 1);
-            args.remove(i);
-            return value;
-        }
-    }
-    return {};
-}
-
-bool takeFlag(QStringList &args, const QString &name)
-{
-    return args.removeAll(name) > 0;
-}
-
-} // namespace
+using namespace AdminArgs;
 
 bool AdminCommands::openForCash(const QString &name, TDataFormSQL &data, int *year)
 {

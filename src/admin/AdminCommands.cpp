@@ -98,6 +98,20 @@ int AdminCommands::usage(int status)
          "                                    (salaries due up to the end of the --now day)\n"
          "  balances NAME --account ID [--now yyyy-mm-dd] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
          "           [--lang en|ar]           one account's statement rows, then TOTAL\n"
+         "  summary NAME --from dd/mm/yyyy --to dd/mm/yyyy [--name TEXT] [--all-vouchers]\n"
+         "                                    the period summary: Purchases, Sales, Payments,\n"
+         "                                    Receipts, Salaries and Net, one a line (vouchers\n"
+         "                                    with \"Effect on Debit\" only with --all-vouchers)\n"
+         "  months NAME [--no-goods]          the monthly table: m Sal Pur Goods Crd Pay Salary "
+         "Net\n"
+         "                                    for m = 1..12, then TOTAL sal pur goods net and\n"
+         "                                    OPENING value (Goods: the change in stock value;\n"
+         "                                    with --no-goods the value, out of the net)\n"
+         "  zakah NAME [--bad-debts X] [--now yyyy-mm-dd]\n"
+         "                                    the zakah sheet: Cash, StockChange, Receivables,\n"
+         "                                    Payables, BadDebts, Base and Zakah, one a line\n"
+         "  salaries NAME                     the salary table of the year: EmpID Month1 Amount\n"
+         "                                    Date1 (yyyy-mm-dd) About, by EmpID, Month1, Date1\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none)."
       << Qt::endl;
@@ -148,6 +162,14 @@ int AdminCommands::run(const QStringList &arguments)
         return cashbook(args);
     if (command == u"balances")
         return balances(args);
+    if (command == u"summary")
+        return summary(args);
+    if (command == u"months")
+        return months(args);
+    if (command == u"zakah")
+        return zakah(args);
+    if (command == u"salaries")
+        return salaries(args);
     fail(QStringLiteral("unknown command: %1").arg(command));
     return usage(2);
 }

@@ -35,6 +35,10 @@ private:
     int print(const QStringList &args);
     int cashbook(const QStringList &args);
     int balances(const QStringList &args);
+    int summary(const QStringList &args);
+    int months(const QStringList &args);
+    int zakah(const QStringList &args);
+    int salaries(const QStringList &args);
 
     // Opens a year database and loads its options; `year` from its name.
     bool openForCash(const QString &name, TDataFormSQL &data, int *year);

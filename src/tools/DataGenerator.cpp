@@ -1456,22 +1456,37 @@ bool DataGenerator::Impl::makeStaff()
     std::vector<Partner> owners;
     static const double shares[] = {50, 30, 20};
     bool twiceDone = false;
+    // The last new employee (when there are two or more) resigns in the
+    // middle of the year: no basic salary and no extra after June. The
+    // random draws stay those of a year without it, so every other figure
+    // is the same.
+    std::vector<size_t> fresh;
+    for (size_t n = 0; n < employees.size(); ++n)
+        if (!present.contains(accounts[size_t(employees[n])].id))
+            fresh.push_back(n);
+    const size_t leaver = fresh.size() >= 2 ? fresh.back() : employees.size();
+    const QDate resignDay(year, 6, 15);
     for (size_t n = 0; n < employees.size(); ++n) {
         const AccountInfo &acc = accounts[size_t(employees[n])];
         if (present.contains(acc.id))
             continue;
         const bool owner = !partnersExist && owners.size() < 3;
+        const bool resigns = n == leaver;
         const QString position = owner
             ? (acc.arabic ? QStringLiteral("مدير") : QStringLiteral("Manager"))
             : DataGeneratorText::position(rnd, acc.arabic);
-        if (!emps->add(&error, empId, acc.id, flag(false), noDate, position))
+        if (!emps->add(&error, empId, acc.id, flag(resigns),
+                       resigns ? date(dayOf(resignDay), 0) : noDate, position))
             return false;
         // the basic salary, raised by 5 % from some month for some
         const qint64 basic = rnd.range(1500, 6000) * 100 + (rnd.chance(0.25) ? 50 : 0);
         const int raiseFrom = rnd.chance(0.3) ? int(rnd.range(4, 10)) : 13;
+        const int lastMonth = resigns ? resignDay.month() : 12;
         QVariantList months;
         for (int m = 1; m <= 12; ++m)
-            months << double(m >= raiseFrom ? std::llround(basic * 1.05) : basic) / 100.0;
+            months << (m > lastMonth
+                           ? 0.0
+                           : double(m >= raiseFrom ? std::llround(basic * 1.05) : basic) / 100.0);
         if (!schedule->add(&error, autoId++, empId, months[0], months[1], months[2], months[3],
                            months[4], months[5], months[6], months[7], months[8], months[9],
                            months[10], months[11]))
@@ -1484,6 +1499,8 @@ bool DataGenerator::Impl::makeStaff()
             const QVariant when = date(day, 12 * 3600);
             const double amount = double(rnd.range(100, 1500) * 100 + rnd.range(0, 99)) / 100.0;
             const QString about = DataGeneratorText::extraSalaryText(rnd, acc.arabic);
+            if (month > lastMonth)
+                continue;
             const int copies = twiceDone ? 1 : 2;
             twiceDone = true;
             for (int c = 0; c < copies; ++c)

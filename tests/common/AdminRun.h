@@ -2,7 +2,10 @@
 
 // Runs a qarvel-admin command in-process (tests that link qarvel_admin_lib).
 
+#include "TestDb.h"
+
 #include "admin/AdminCommands.h"
+#include "core/data/DbSettings.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -21,4 +24,17 @@ inline AdminRun admin(const QStringList &args)
     out.flush();
     err.flush();
     return r;
+}
+
+// Points the settings of a test's data folder at the engine under test.
+inline bool adminConnectTo(DbEngine engine, const QString &appDir)
+{
+    if (engine == DbEngine::SQLite)
+        return true;
+    const ConnectionParams p = TestDb::serverParams(engine, appDir);
+    DbSettings s;
+    s.server = p.host + u':' + QString::number(p.port);
+    s.user = p.user;
+    s.password = p.password;
+    return s.save(appDir + DbSettings::kFileName);
 }

@@ -284,14 +284,17 @@ OpeningStock::Outcome OpeningStock::setField(int id, Field field, const QVariant
 OpeningStock::Total OpeningStock::total() const
 {
     Total out;
-    const QVariant sum = m_data.scalar(
-        QStringLiteral("SELECT sum(g.\"Amount\") FROM \"FGood\" g JOIN \"CodeTb\" c "
-                       "ON c.\"ItemID\" = g.\"ItemId\" WHERE c.\"IsService\" IS NOT TRUE"),
-        {}, &out.ok);
+    const QVariant sum = m_data.scalar(totalStatement(), {}, &out.ok);
     if (!out.ok) {
         out.error = m_data.lastErrorText().isEmpty() ? notReadable() : m_data.lastErrorText();
         return out;
     }
     out.value = sum.isNull() ? 0 : sum.toDouble();
     return out;
+}
+
+QString OpeningStock::totalStatement()
+{
+    return QStringLiteral("SELECT sum(g.\"Amount\") FROM \"FGood\" g JOIN \"CodeTb\" c "
+                          "ON c.\"ItemID\" = g.\"ItemId\" WHERE c.\"IsService\" IS NOT TRUE");
 }

@@ -86,6 +86,8 @@ public:
     };
     // Sum of the amounts of stocked items (services never count).
     Total total() const;
+    // The statement behind total(): one row, the sum (NULL when none).
+    static QString totalStatement();
 
 private:
     Outcome fail(Outcome out) const;

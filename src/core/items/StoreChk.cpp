@@ -3,6 +3,7 @@
 #include "core/items/StockChanges.h"
 #include "core/items/StockQuery.h"
 
+#include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/shell/AppState.h"
@@ -141,12 +142,7 @@ bool StoreChk::run()
     ++g_recomputations;
     m_data.IncGauge(waitText());
 
-    const DbEngine engine = m_data.engine();
-    StockQuery::Options options;
-    options.engine = engine;
-    options.upTo = m_upTo;
-    const StockQuery::Statement rows = StockQuery::stockRows(
-        options, dateParameter(engine), {m_data.ToSqlDate(QDate(openYear(), 1, 1))});
+    const Statement rows = rebuildStatement(m_data.engine(), openYear(), m_upTo);
 
     bool ok = false;
     double total = 0;
@@ -158,11 +154,7 @@ bool StoreChk::run()
         // list back walks the catalogue in its own order.
         ok = tx.isActive() && m_data.DoSqlNEW(QStringLiteral("DELETE FROM \"Store\""))
             && m_data.ResetSeed(QStringLiteral("CNO"), QStringLiteral("Store"))
-            && m_data.DoSqlNEW(
-                QStringLiteral("INSERT INTO \"Store\"(\"Date1\", \"ItemId\", \"Quantity\", "
-                               "\"RateStr\") ")
-                    + rows.sql + QStringLiteral(" ORDER BY s.\"ItemID\""),
-                rows.values);
+            && m_data.DoSqlNEW(rows.sql, rows.values);
         if (ok) {
             // Store holds stocked items only: the value leaves services out.
             const QVariant sum = m_data.scalar(
@@ -249,4 +241,17 @@ ItemStock StoreChk::itemStock(int itemId) const
         out.costRate = q.value(1).toDouble();
     }
     return out;
+}
+
+StoreChk::Statement StoreChk::rebuildStatement(DbEngine engine, int year, const QDate &upTo)
+{
+    StockQuery::Options options;
+    options.engine = engine;
+    options.upTo = upTo;
+    const StockQuery::Statement rows = StockQuery::stockRows(
+        options, dateParameter(engine), {SqlDialect::create(engine)->dateValue(QDate(year, 1, 1))});
+    return {QStringLiteral("INSERT INTO \"Store\"(\"Date1\", \"ItemId\", \"Quantity\", "
+                           "\"RateStr\") ")
+                + rows.sql + QStringLiteral(" ORDER BY s.\"ItemID\""),
+            rows.values};
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/data/DbEngine.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 class QSqlQuery;
 class TDataFormSQL;
@@ -94,4 +97,14 @@ private:
     bool m_recomputed = false;
     double m_total = 0;
     QString m_error;
+
+public:
+    struct Statement
+    {
+        QString sql;
+        QVariantList values;
+    };
+    // The statement that refills the emptied Store for `year` under `upTo`
+    // (invalid: no limit), as run() sends it.
+    static Statement rebuildStatement(DbEngine engine, int year, const QDate &upTo);
 };

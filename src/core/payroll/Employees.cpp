@@ -518,3 +518,34 @@ std::vector<SalaryDetailRow> Employees::details(int year, bool *ok)
         *ok = true;
     return rows;
 }
+
+std::vector<SalaryTableRow> Employees::salaryTable(int year, bool *ok)
+{
+    std::vector<SalaryTableRow> rows;
+    if (ok)
+        *ok = false;
+    if (!build(year))
+        return rows;
+    bool done = false;
+    // Amount and text last, so that rows due at one time keep one order.
+    QSqlQuery q = m_data.exec(
+        QStringLiteral(R"(SELECT "EmpID", "Month1", "Amount", "Date1", "About" FROM "SalaryAll")"
+                       R"( ORDER BY "EmpID", "Month1", "Date1", "Amount", "About")"),
+        {}, &done);
+    if (!done) {
+        m_error = m_data.lastErrorText();
+        return rows;
+    }
+    while (q.next()) {
+        SalaryTableRow r;
+        r.empId = q.value(0).toInt();
+        r.month = q.value(1).toInt();
+        r.amount = q.value(2).toDouble();
+        r.date = SqlDialect::toDateTime(q.value(3));
+        r.about = SqlDialect::trimmedRight(q.value(4));
+        rows.push_back(r);
+    }
+    if (ok)
+        *ok = true;
+    return rows;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +84,16 @@ struct SalaryMatrixRow
     std::array<double, 12> months{};
 };
 
+// One row of the year's salary table (SalaryAll) as it is built.
+struct SalaryTableRow
+{
+    int empId = 0;
+    int month = 0;
+    double amount = 0;
+    QDateTime date; // when it falls due
+    QString about;
+};
+
 // Employees and their salaries: an employee is an address-book account with
 // a position, a resignation and twelve monthly basic salaries for the year
 // (table SalaryAuto), plus any number of extra salaries. Employees are never
@@ -147,4 +158,9 @@ private:
     bool build(int year);
     TDataFormSQL &m_data;
     mutable QString m_error;
+
+public:
+    // The year's salary table rebuilt and read whole, by employee, month
+    // and due date (equal rows stay apart: two equal extras are two rows).
+    std::vector<SalaryTableRow> salaryTable(int year, bool *ok = nullptr);
 };

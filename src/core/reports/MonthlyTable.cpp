@@ -1,6 +1,7 @@
 #include "core/reports/MonthlyTable.h"
 
 #include "core/accounts/CashBook.h"
+#include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/items/OpeningStock.h"
 #include "core/items/StoreChk.h"
@@ -26,40 +27,48 @@ constexpr Movement kMovements[] = {
     {"BToUsOne", "BToUsS", ""}, {"IndInTB", "IndTB", "-"},  {"IndOutTB", "IndTB", ""},
 };
 
-// tempStore1 with one row per movement, valued at the item's unit cost of
-// the last stock recomputation. UNION ALL: two equal lines (the same item
-// and quantity on the same day) are two movements.
-MonthlyTable::Statement movementsFill(TDataFormSQL &data, int year)
+// The stock value at the end of each month (twelve columns, January
+// first): every movement up to then, each line counted even when two lines
+// are alike, at the item's unit cost of the last stock recomputation. Store
+// holds the stocked items only, so joining it leaves services out. One pass
+// over the lines: the movements are never written out (two million rows
+// would be written and read back twelve times).
+MonthlyTable::Statement goodsFill(DbEngine engine, int year)
 {
+    const auto dialect = SqlDialect::create(engine);
     MonthlyTable::Statement s;
     QStringList branches;
     for (const Movement &m : kMovements)
-        branches
-            << QStringLiteral(
-                   R"(SELECT o."ItemID", %1o."Quantity", st."RateStr", h."Date1", c."IsService")"
-                   R"( FROM "%2" o JOIN "%3" h ON h."InvID" = o."InvID")"
-                   R"( JOIN "CodeTb" c ON c."ItemID" = o."ItemID")"
-                   R"( LEFT JOIN "Store" st ON st."ItemId" = o."ItemID")")
-                   .arg(QLatin1String(m.sign), QLatin1String(m.lines), QLatin1String(m.header));
-    branches << QStringLiteral(R"(SELECT f."ItemId", f."Quantity", st."RateStr", %1, c."IsService")"
-                               R"( FROM "FGood" f JOIN "CodeTb" c ON c."ItemID" = f."ItemId")"
-                               R"( LEFT JOIN "Store" st ON st."ItemId" = f."ItemId")")
-                    .arg(data.engine() == DbEngine::PostgreSQL
-                             ? QStringLiteral("CAST(? AS timestamp)")
-                             : QStringLiteral("?"));
-    s.values << data.ToSqlDate(QDate(year, 1, 1));
-    s.sql = QStringLiteral(
-                R"(INSERT INTO "tempStore1"("ItemId","Quantity","RateStr","Date1","IsService") )")
-        + branches.join(QStringLiteral(" UNION ALL "));
+        branches << QStringLiteral(
+                        R"(SELECT %1o."Quantity" * st."RateStr" AS "V", h."Date1" AS "D")"
+                        R"( FROM "%2" o JOIN "%3" h ON h."InvID" = o."InvID")"
+                        R"( JOIN "Store" st ON st."ItemId" = o."ItemID")")
+                        .arg(QLatin1String(m.sign), QLatin1String(m.lines),
+                             QLatin1String(m.header));
+    // The opening stock counts from the first day of the year.
+    branches << QStringLiteral(R"(SELECT f."Quantity" * st."RateStr", %1)"
+                               R"( FROM "FGood" f)"
+                               R"( JOIN "Store" st ON st."ItemId" = f."ItemId")")
+                    .arg(engine == DbEngine::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)")
+                                                        : QStringLiteral("?"));
+    QStringList sums;
+    for (int m = 1; m <= 12; ++m) {
+        sums << QStringLiteral(R"(COALESCE(SUM(CASE WHEN x."D" < ? THEN x."V" END), 0))");
+        s.values << dialect->dateValue(QDate(year, m, 1).addMonths(1));
+    }
+    s.values << dialect->dateValue(QDate(year, 1, 1));
+    s.sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
+        + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x");
     return s;
 }
 
-// One month's figures; Goods is the stock value at the month's end.
-MonthlyTable::Statement monthFill(TDataFormSQL &data, int year, int month)
+// One month's figures but Goods.
+MonthlyTable::Statement monthFill(DbEngine engine, int year, int month)
 {
-    const QVariant from = data.ToSqlDate(QDateTime(QDate(year, month, 1), QTime(0, 0)));
-    const QVariant to = data.ToSqlDate(QDateTime(QDate(year, month, 1).addMonths(1), QTime(0, 0)));
-    const QVariant noEffect = data.boolValue(false);
+    const auto dialect = SqlDialect::create(engine);
+    const QVariant from = dialect->dateValue(QDate(year, month, 1));
+    const QVariant to = dialect->dateValue(QDate(year, month, 1).addMonths(1));
+    const QVariant noEffect = dialect->boolValue(false);
     MonthlyTable::Statement s;
     s.sql = QStringLiteral(
         R"(UPDATE "TempMonths" SET)"
@@ -67,15 +76,13 @@ MonthlyTable::Statement monthFill(TDataFormSQL &data, int year, int month)
         R"( WHERE "Date1" >= ? AND "Date1" < ?),)"
         R"( "Sal" = (SELECT COALESCE(SUM("TotalAmount"), 0) FROM "Sales")"
         R"( WHERE "Date1" >= ? AND "Date1" < ?),)"
-        R"( "Goods" = (SELECT COALESCE(SUM("Quantity" * "RateStr"), 0) FROM "tempStore1")"
-        R"( WHERE "Date1" < ? AND "IsService" IS NOT TRUE),)"
         R"( "Pay" = (SELECT COALESCE(SUM("Amount"), 0) FROM "Pay")"
         R"( WHERE "Debit" = ? AND "Date1" >= ? AND "Date1" < ?),)"
         R"( "Crd" = (SELECT COALESCE(SUM("Amount"), 0) FROM "Credit")"
         R"( WHERE "Debit" = ? AND "Date1" >= ? AND "Date1" < ?),)"
         R"( "salary" = (SELECT COALESCE(SUM("Amount"), 0) FROM "SalaryAll" WHERE "Month1" = ?))"
         R"( WHERE "Month_" = ?)");
-    s.values << from << to << from << to << to << noEffect << from << to << noEffect << from << to
+    s.values << from << to << from << to << noEffect << from << to << noEffect << from << to
              << month << month;
     return s;
 }
@@ -134,43 +141,28 @@ bool MonthlyTable::compute(int year, bool calculateGoods)
     TTransaction tx(m_data);
     if (!tx.isActive())
         return fail({});
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "TempMonths")")))
-        return fail({});
-    for (int m = 1; m <= 12; ++m)
-        if (!m_data.DoSqlNEW(
-                QStringLiteral(R"(INSERT INTO "TempMonths" VALUES(?, 0, 0, 0, 0, 0, 0, 0))"), {m}))
-            return fail({});
-    if (!m_data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "tempStore1")")))
-        return fail({});
-    const Statement movements = movementsFill(m_data, year);
-    if (!m_data.DoSqlNEW(movements.sql, movements.values))
-        return fail({});
-    for (int m = 1; m <= 12; ++m) {
-        const Statement s = monthFill(m_data, year, m);
+    for (const Statement &s : tableStatements(m_data.engine(), year))
         if (!m_data.DoSqlNEW(s.sql, s.values))
             return fail({});
-    }
 
-    if (calculateGoods) {
-        std::array<double, 13> value{};
+    // Goods: the value at each month's end, or with "Calculate It" its
+    // change over the month, January's from the opening stock value.
+    std::array<double, 13> value{};
+    {
+        const Statement goods = goodsStatement(m_data.engine(), year);
         bool ok = false;
-        QSqlQuery q = m_data.exec(
-            QStringLiteral(R"(SELECT "Month_", "Goods" FROM "TempMonths" ORDER BY "Month_")"), {},
-            &ok);
-        if (!ok)
+        QSqlQuery q = m_data.exec(goods.sql, goods.values, &ok);
+        if (!ok || !q.next())
             return fail({});
-        while (q.next()) {
-            const int m = q.value(0).toInt();
-            if (m >= 1 && m <= 12)
-                value[m] = q.value(1).toDouble();
-        }
-        value[0] = opening;
-        for (int m = 12; m >= 1; --m)
-            if (!m_data.DoSqlNEW(
-                    QStringLiteral(R"(UPDATE "TempMonths" SET "Goods" = ? WHERE "Month_" = ?)"),
-                    {value[m] - value[m - 1], m}))
-                return fail({});
+        for (int m = 1; m <= 12; ++m)
+            value[m] = q.value(m - 1).toDouble();
     }
+    value[0] = opening;
+    for (int m = 1; m <= 12; ++m)
+        if (!m_data.DoSqlNEW(
+                QStringLiteral(R"(UPDATE "TempMonths" SET "Goods" = ? WHERE "Month_" = ?)"),
+                {calculateGoods ? value[m] - value[m - 1] : value[m], m}))
+            return fail({});
     const QString net = calculateGoods
         ? QStringLiteral(
             R"(UPDATE "TempMonths" SET "Net" = "Sal" + "Goods" + "Crd" - "Pay" - "Pur" - "salary")")
@@ -216,4 +208,21 @@ MonthTotals MonthlyTable::totals(bool *ok) const
     if (ok)
         *ok = done;
     return t;
+}
+
+std::vector<MonthlyTable::Statement> MonthlyTable::tableStatements(DbEngine engine, int year)
+{
+    std::vector<Statement> out;
+    out.push_back({QStringLiteral(R"(DELETE FROM "TempMonths")"), {}});
+    for (int m = 1; m <= 12; ++m)
+        out.push_back(
+            {QStringLiteral(R"(INSERT INTO "TempMonths" VALUES(?, 0, 0, 0, 0, 0, 0, 0))"), {m}});
+    for (int m = 1; m <= 12; ++m)
+        out.push_back(monthFill(engine, year, m));
+    return out;
+}
+
+MonthlyTable::Statement MonthlyTable::goodsStatement(DbEngine engine, int year)
+{
+    return goodsFill(engine, year);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/DbEngine.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -71,4 +73,13 @@ private:
     TDataFormSQL &m_data;
     double m_opening = 0;
     QString m_error;
+
+public:
+    // -- the statements of a computation, as they are run (so that they can
+    // be timed elsewhere against the same SQL): after the salary build and
+    // the stock recomputation, the twelve months with every figure but
+    // Goods; then one row of the stock values at the end of each month
+    // (January first), from which Goods is written.
+    static std::vector<Statement> tableStatements(DbEngine engine, int year);
+    static Statement goodsStatement(DbEngine engine, int year);
 };

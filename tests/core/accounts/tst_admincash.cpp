@@ -5,25 +5,11 @@
 #include "AdminRun.h"
 #include "core/accounts/AddressBook.h"
 #include "core/accounts/CashBook.h"
-#include "core/data/DbSettings.h"
 #include "core/shell/Options.h"
 
 #include <QtTest>
 
 namespace {
-
-// Points the data folder's settings at the engine under test.
-bool connectTo(DbEngine engine, const QString &appDir)
-{
-    if (engine == DbEngine::SQLite)
-        return true;
-    const ConnectionParams p = TestDb::serverParams(engine, appDir);
-    DbSettings s;
-    s.server = p.host + u':' + QString::number(p.port);
-    s.user = p.user;
-    s.password = p.password;
-    return s.save(appDir + DbSettings::kFileName);
-}
 
 // One year of a small shop: a customer, a supplier and an employee.
 struct Shop
@@ -115,7 +101,7 @@ void TstAdminCash::init()
         return;
     m_year = std::make_unique<ScratchYear>(engine);
     QVERIFY2(m_year->ok(), qPrintable(m_year->error()));
-    QVERIFY(connectTo(engine, m_year->dataDir()));
+    QVERIFY(adminConnectTo(engine, m_year->dataDir()));
     Shop s(m_year->data());
     s.makeUser();
     m_customer = s.account(QStringLiteral("Cust"));

@@ -10,6 +10,7 @@
 #include "core/data/DbSettings.h"
 #include "core/data/OptionsStore.h"
 #include "core/data/YearDatabases.h"
+#include "core/payroll/Employees.h"
 #include "core/shell/Options.h"
 #include "core/shell/Password.h"
 #include "tools/DataGenerator.h"
@@ -180,6 +181,7 @@ void TestDataGenerator::invariants_data()
     QTest::newRow("lines decide the documents") << 80 << 25 << 0 << 900 << 0 << 900;
     QTest::newRow("documents given") << 60 << 12 << 30 << 400 << 30 << 400;
     QTest::newRow("more lines than documents hold") << 40 << 8 << 12 << 1000 << 12 << 12 * 40;
+    QTest::newRow("several employees") << 40 << 90 << 0 << 600 << 0 << 600;
 }
 
 void TestDataGenerator::invariants()
@@ -419,11 +421,25 @@ void TestDataGenerator::invariants()
                 data,
                 R"(SELECT count(DISTINCT "AccID") FROM "Emps" E JOIN "Address" A ON A."ID"=E."AccID")"),
             employees);
-        QCOMPARE(
-            number(
-                data,
-                R"(SELECT count(*) FROM "SalaryAuto" S JOIN "Emps" E ON E."EmpID"=S."EmpID" WHERE S."1">0 AND S."12">=S."1")"),
-            employees);
+        // with two employees or more, one resigns on 15 June: nothing owed
+        // after June; every other employee is paid all year
+        const std::vector<EmployeeRow> staff = Employees(data).list();
+        QCOMPARE(qint64(staff.size()), employees);
+        int resigned = 0;
+        for (const EmployeeRow &e : staff) {
+            const std::array<double, 12> pay = Employees(data).schedule(e.empId);
+            const int last = e.resigned ? 6 : 12;
+            if (e.resigned) {
+                ++resigned;
+                QCOMPARE(e.resignDate, QDate(year, 6, 15));
+            }
+            for (int m = 1; m <= 12; ++m)
+                QVERIFY2(m <= last ? pay[m - 1] >= pay[0] && pay[0] > 0 : pay[m - 1] == 0,
+                         qPrintable(QStringLiteral("%1 month %2").arg(e.name).arg(m)));
+            for (const ExtraSalaryRow &x : Employees(data).extras(e.empId))
+                QVERIFY2(x.month <= last, qPrintable(e.name));
+        }
+        QCOMPARE(resigned, employees >= 2 ? 1 : 0);
         QVERIFY(
             number(
                 data,

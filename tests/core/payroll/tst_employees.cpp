@@ -382,6 +382,29 @@ void TstEmployees::equalExtrasEachCount()
     QCOMPARE(details.front().name, QStringLiteral("Adel"));
     QCOMPARE(details.back().name, QStringLiteral("Badr"));
     QCOMPARE(details.back().month, 12);
+
+    // The table itself, by employee, month and due date: March's two
+    // extras (due the 10th) before its basic salary, and Badr's extra of
+    // December, dated in January, before December's basic salary.
+    const std::vector<SalaryTableRow> table = employees.salaryTable(2026, &ok);
+    QVERIFY2(ok, qPrintable(employees.lastError()));
+    QCOMPARE(table.size(), size_t(12 + 2 + 12 + 1));
+    const auto row = [&table](size_t i) {
+        const SalaryTableRow &r = table[i];
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(r.empId)
+            .arg(r.month)
+            .arg(r.amount)
+            .arg(r.date.date().toString(Qt::ISODate), r.about);
+    };
+    const QString adel = QString::number(a.id), badr = QString::number(b.id);
+    QCOMPARE(row(1), adel + QStringLiteral(" 2 1000 2026-02-28 Basic Salary"));
+    QCOMPARE(row(2), adel + QStringLiteral(" 3 250.5 2026-03-10 Bonus"));
+    QCOMPARE(row(3), adel + QStringLiteral(" 3 250.5 2026-03-10 Bonus"));
+    QCOMPARE(row(4), adel + QStringLiteral(" 3 1000 2026-03-31 Basic Salary"));
+    QCOMPARE(row(14), badr + QStringLiteral(" 1 700 2026-01-31 Basic Salary"));
+    QCOMPARE(row(25), badr + QStringLiteral(" 12 40 2026-01-01 Bonus"));
+    QCOMPARE(row(26), badr + QStringLiteral(" 12 700 2026-12-31 Basic Salary"));
 }
 
 void TstEmployees::deleteExtraGivesItsNumberAgain()
