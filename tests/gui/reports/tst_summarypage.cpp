@@ -533,7 +533,8 @@ void TstSummaryPage::tabsOfOtherSummaries()
 }
 
 // In the main window: page 2 holds the summary, entering it computes the
-// figures of "This Year", and the print command prints nothing of its own.
+// figures of "This Year", and the print command prints the monthly table
+// (the statistics tab has no printout of its own).
 void TstSummaryPage::installedOnPageTwo()
 {
     QARVEL_FETCH_ENGINE(engine);
@@ -566,7 +567,7 @@ void TstSummaryPage::installedOnPageTwo()
     int printed = 0;
     ReportPrinting::setPrinterHook([&](QPrinter &, bool) { ++printed; });
     w.PrintBillNor();
-    QCOMPARE(printed, 0);
+    QCOMPARE(printed, 1);
 }
 
 QTEST_MAIN(TstSummaryPage)
