@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <array>
@@ -27,38 +28,42 @@ constexpr Movement kMovements[] = {
     {"BToUsOne", "BToUsS", ""}, {"IndInTB", "IndTB", "-"},  {"IndOutTB", "IndTB", ""},
 };
 
-// The stock value at the end of each month (twelve columns, January
-// first): every movement up to then, each line counted even when two lines
-// are alike, at the item's unit cost of the last stock recomputation. Store
-// holds the stocked items only, so joining it leaves services out. One pass
-// over the lines: the movements are never written out (two million rows
-// would be written and read back twelve times).
+// The stock value moved in each month: rows (month, value), month 0 for
+// movements dated before the year (they count from its start) and 13 for
+// those after it. Every movement counts, each line even when two lines are
+// alike, at the item's unit cost of the last stock recomputation. Store
+// holds the stocked items only, so joining it leaves services out. The
+// lines are summed per document first, so each document's date is read
+// once and the months are told apart by one expression per document.
 MonthlyTable::Statement goodsFill(DbEngine engine, int year)
 {
     const auto dialect = SqlDialect::create(engine);
+    const QVariant yearStart = dialect->dateValue(QDate(year, 1, 1));
+    const QVariant nextYear = dialect->dateValue(QDate(year + 1, 1, 1));
+    const QString month = engine == DbEngine::PostgreSQL
+        ? QStringLiteral(R"(CAST(EXTRACT(MONTH FROM h."Date1") AS integer))")
+        : QStringLiteral(R"(CAST(substr(h."Date1", 6, 2) AS INTEGER))");
+    const QString date = engine == DbEngine::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)")
+                                                        : QStringLiteral("?");
     MonthlyTable::Statement s;
     QStringList branches;
-    for (const Movement &m : kMovements)
+    for (const Movement &m : kMovements) {
         branches << QStringLiteral(
-                        R"(SELECT %1o."Quantity" * st."RateStr" AS "V", h."Date1" AS "D")"
-                        R"( FROM "%2" o JOIN "%3" h ON h."InvID" = o."InvID")"
-                        R"( JOIN "Store" st ON st."ItemId" = o."ItemID")")
-                        .arg(QLatin1String(m.sign), QLatin1String(m.lines),
-                             QLatin1String(m.header));
-    // The opening stock counts from the first day of the year.
-    branches << QStringLiteral(R"(SELECT f."Quantity" * st."RateStr", %1)"
-                               R"( FROM "FGood" f)"
-                               R"( JOIN "Store" st ON st."ItemId" = f."ItemId")")
-                    .arg(engine == DbEngine::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)")
-                                                        : QStringLiteral("?"));
-    QStringList sums;
-    for (int m = 1; m <= 12; ++m) {
-        sums << QStringLiteral(R"(COALESCE(SUM(CASE WHEN x."D" < ? THEN x."V" END), 0))");
-        s.values << dialect->dateValue(QDate(year, m, 1).addMonths(1));
+                        R"(SELECT CASE WHEN h."Date1" < %4 THEN 0 WHEN h."Date1" >= %4 THEN 13)"
+                        R"( ELSE %5 END AS "M", %1d."V" AS "V")"
+                        R"( FROM (SELECT o."InvID" AS "I", SUM(o."Quantity" * st."RateStr") AS "V")"
+                        R"( FROM "%2" o JOIN "Store" st ON st."ItemId" = o."ItemID")"
+                        R"( GROUP BY o."InvID") d JOIN "%3" h ON h."InvID" = d."I")")
+                        .arg(QLatin1String(m.sign), QLatin1String(m.lines), QLatin1String(m.header),
+                             date, month);
+        s.values << yearStart << nextYear;
     }
-    s.values << dialect->dateValue(QDate(year, 1, 1));
-    s.sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
-        + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x");
+    // The opening stock counts from the first month of the year.
+    branches << QStringLiteral(R"(SELECT 1, SUM(f."Quantity" * st."RateStr"))"
+                               R"( FROM "FGood" f)"
+                               R"( JOIN "Store" st ON st."ItemId" = f."ItemId")");
+    s.sql = QStringLiteral(R"(SELECT x."M", COALESCE(SUM(x."V"), 0) FROM ()")
+        + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(R"() x GROUP BY x."M")");
     return s;
 }
 
@@ -152,10 +157,22 @@ bool MonthlyTable::compute(int year, bool calculateGoods)
         const Statement goods = goodsStatement(m_data.engine(), year);
         bool ok = false;
         QSqlQuery q = m_data.exec(goods.sql, goods.values, &ok);
-        if (!ok || !q.next())
+        if (!ok)
             return fail({});
-        for (int m = 1; m <= 12; ++m)
-            value[m] = q.value(m - 1).toDouble();
+        // What moved in each month, then the value at each month's end.
+        std::array<double, 14> moved{};
+        while (q.next()) {
+            const int m = q.value(0).toInt();
+            if (m >= 0 && m <= 13)
+                moved[size_t(m)] += q.value(1).toDouble();
+        }
+        if (q.lastError().isValid())
+            return fail(q.lastError().text());
+        double running = moved[0];
+        for (int m = 1; m <= 12; ++m) {
+            running += moved[size_t(m)];
+            value[size_t(m)] = running;
+        }
     }
     value[0] = opening;
     for (int m = 1; m <= 12; ++m)

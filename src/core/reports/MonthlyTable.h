@@ -78,8 +78,9 @@ public:
     // -- the statements of a computation, as they are run (so that they can
     // be timed elsewhere against the same SQL): after the salary build and
     // the stock recomputation, the twelve months with every figure but
-    // Goods; then one row of the stock values at the end of each month
-    // (January first), from which Goods is written.
+    // Goods; then the stock value moved in each month, rows (month, value)
+    // with month 0 before the year and 13 after it, from which Goods is
+    // written.
     static std::vector<Statement> tableStatements(DbEngine engine, int year);
     static Statement goodsStatement(DbEngine engine, int year);
 };
