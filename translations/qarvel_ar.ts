@@ -40,73 +40,73 @@
 <context>
     <name>CashBook</name>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="29"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="30"/>
         <source>Opening Cash</source>
         <translation>صندوق أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="30"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="31"/>
         <source>Cash Sale</source>
         <translation>مبيعات نقداً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="31"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="32"/>
         <source>Credit Voucher</source>
         <translation>سند قبض</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="32"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="33"/>
         <source>Cash Back from us</source>
         <translation>مرتجع منا نقداً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="34"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="35"/>
         <source>Cash Purchase</source>
         <translation>مشتريات نقداً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="35"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="36"/>
         <source>Payment Voucher</source>
         <translation>سند صرف</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="36"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="37"/>
         <source>Cash BAck To Us </source>
         <translation>مرتجع إلينا نقداً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="38"/>
         <location filename="../src/core/accounts/CashBook.cpp" line="39"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="40"/>
         <source>Opening Balance</source>
         <translation>ذمم قديمة</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="40"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="41"/>
         <source>Credit Sale</source>
         <translation>مبيعات مؤجلة</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="41"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="42"/>
         <source>Credit Back from us</source>
         <translation>مرتجع منا مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="43"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="44"/>
         <source>Credit Purchase</source>
         <translation>مشتريات مؤجلة</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="45"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="46"/>
         <source>Credit BAck To Us </source>
         <translation>مرتجع إلينا مؤجل</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="47"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="48"/>
         <source>To Partners </source>
         <translation>استحقاق للشركاء</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/CashBook.cpp" line="49"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="50"/>
         <source>Salary </source>
         <translation>رواتب</translation>
     </message>
@@ -901,138 +901,172 @@
 <context>
     <name>EmployeeTab</name>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="21"/>
         <source>Employees</source>
         <translation>الموظفون</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="78"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="95"/>
         <source>Position:</source>
         <translation>الوظيفة:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="112"/>
         <source>Tel:</source>
         <translation>هاتف:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="129"/>
         <source>Tel2:</source>
         <translation>هاتف2:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="146"/>
         <source>Address:</source>
         <translation>العنوان:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="163"/>
         <source>Note:</source>
         <translation>ملاحظة:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="183"/>
         <source>Resigned</source>
         <translation>مستقيل</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="190"/>
         <source>Resign Date:</source>
         <translation>تاريخ الاستقالة:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="211"/>
         <source>Add Employee</source>
         <translation>إضافة موظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="218"/>
         <source>Edit Employee</source>
         <translation>تعديل الموظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="225"/>
         <source>&amp;Pay</source>
         <translation>&amp;دفع له</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="239"/>
         <source>Salaries of the employee</source>
         <translation>رواتب الموظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="265"/>
         <source>Extra Salaries</source>
         <translation>الرواتب الإضافية</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="285"/>
         <source>ID</source>
         <translation>م</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="290"/>
         <source>Emp ID</source>
         <translation>رقم الموظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="295"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="300"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="305"/>
         <source>Mnth</source>
         <translation>الشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="310"/>
         <source>About</source>
         <translation>البيان</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="320"/>
         <source>Add E. Salary</source>
         <translation>إضافة راتب إضافي</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="327"/>
         <source>Edit E. Salary</source>
         <translation>تعديل الراتب الإضافي</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="334"/>
         <source>Del E. Salary</source>
         <translation>حذف الراتب الإضافي</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="354"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="91"/>
         <source>Extra Salaries </source>
         <translation>الرواتب الإضافية</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="107"/>
         <source>Employee</source>
         <translation>الموظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="133"/>
         <source>The employees could not be read:</source>
         <translation>تعذرت قراءة الموظفين:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="222"/>
         <source>The salaries could not be read:</source>
         <translation>تعذرت قراءة الرواتب:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="272"/>
         <source>The extra salaries could not be read:</source>
         <translation>تعذرت قراءة الرواتب الإضافية:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="235"/>
         <source>Month</source>
         <translation>شهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="236"/>
         <source>Basic</source>
         <translation>أساسي</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="238"/>
         <source>Total:</source>
         <translation>المجموع:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="245"/>
         <source>Extra</source>
         <translation>إضافي</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="356"/>
         <source>Salary</source>
         <translation>راتب</translation>
     </message>
@@ -1055,6 +1089,7 @@
         <translation>  بعد شهر الاستقالة: </translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="254"/>
         <location filename="../src/core/payroll/Employees.cpp" line="172"/>
         <source>Error, Chose Name</source>
         <translation>Error, Chose Name</translation>
@@ -1085,12 +1120,14 @@
         <translation>Error In Date</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="160"/>
         <location filename="../src/core/payroll/Employees.cpp" line="163"/>
         <location filename="../src/core/payroll/Employees.cpp" line="310"/>
         <source>Error, the employee no longer exists</source>
         <translation>خطأ- الموظف لم يعد موجوداً</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="73"/>
         <location filename="../src/core/payroll/Employees.cpp" line="314"/>
         <location filename="../src/core/payroll/Employees.cpp" line="390"/>
         <source>Error, the extra salary no longer exists</source>
@@ -1495,34 +1532,46 @@
 <context>
     <name>MonthlyCharts</name>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.ui" line="25"/>
         <source>Purchases / Sales</source>
         <translation>المشتريات / المبيعات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.ui" line="44"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="110"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="175"/>
         <source>Goods</source>
         <translation>البضاعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.ui" line="63"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="112"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="195"/>
         <source>Profit</source>
         <translation>الربح</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="108"/>
         <source>Purchases and Sales</source>
         <translation>المشتريات والمبيعات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="148"/>
         <source>Month</source>
         <translation>الشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="156"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="192"/>
         <source>Purchases</source>
         <translation>المشتريات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="193"/>
         <source>Sales</source>
         <translation>المبيعات</translation>
     </message>
@@ -1530,90 +1579,114 @@
 <context>
     <name>MonthlyTab</name>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="11"/>
         <source>Calculate It</source>
         <translation>احسبها</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="21"/>
         <source>Re read data</source>
         <translation>إعادة الحساب كاملاً</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="24"/>
         <source>Re-read</source>
         <translation>إعادة الحساب</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="34"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="41"/>
         <source>Print Charts</source>
         <translation>طباعة الرسوم البيانية</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="61"/>
         <source>Beginning Inventory</source>
         <translation>بضاعة أول المدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="131"/>
         <source>Total Sales</source>
         <translation>مجموع المبيعات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="154"/>
         <source>Total Purchases</source>
         <translation>مجموع المشتريات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="177"/>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="91"/>
         <source>Net Profit</source>
         <translation>الربح الصافي</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="207"/>
         <source>Profit=Sale-Pur.+Credit V(*)-Pay V.(*)+ Def. Goods-Salaries</source>
         <translation>الربح= المبيعات-المشتريات+سندات القبض(*)-سندات الصرف(*)+فرق البضاعة-الرواتب حتى اليوم</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="62"/>
         <source>Monthly Statistics</source>
         <translation>إحصائيات شهرية</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
         <source>Month</source>
         <translation>الشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
         <source>+Sales</source>
         <translation>+المبيعات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
         <source>-Purchases</source>
         <translation>-المشتريات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
         <source>+Goods</source>
         <translation>+البضاعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="90"/>
         <source>+Credit V.*</source>
         <translation>+القبض*</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="90"/>
         <source>-Pay V.*</source>
         <translation>-الصرف*</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="90"/>
         <source>-Salaries</source>
         <translation>-الرواتب</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="109"/>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="112"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="129"/>
         <source>The monthly table could not be computed:</source>
         <translation>تعذر حساب الجدول الشهري:</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="47"/>
         <source>Sum </source>
         <translation>احصائيات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="178"/>
         <source>Monthly Charts %1</source>
         <translation>الرسوم البيانية الشهرية %1</translation>
     </message>
@@ -1743,58 +1816,58 @@
 <context>
     <name>OpeningBalances</name>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="123"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="144"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="118"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="139"/>
         <source>Error, Chose Name</source>
         <translation>Error, Chose Name</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="126"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="121"/>
         <source>Error in Amount</source>
         <translation>خطأ- المبلغ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="128"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="123"/>
         <source>Error the Amount must be positive &gt;0</source>
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="131"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="126"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="133"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="128"/>
         <source>Error, the About text is longer than 100 characters</source>
         <translation>خطأ- البيان أطول من 100 حرف</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="102"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="136"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="209"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="131"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="204"/>
         <source>Error, the opening balance no longer exists</source>
         <translation>خطأ- الذمة القديمة لم تعد موجودة</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="146"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="141"/>
         <source>Error, this account has an opening balance already</source>
         <translation>خطأ- لهذا الحساب ذمة قديمة من قبل</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="135"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="191"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="216"/>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="257"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="186"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="211"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="252"/>
         <source>Error </source>
         <translation>خطأ، لم تتم العملية</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="200"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="195"/>
         <source>Are You Sure that You want to delete the Opening Balance: </source>
         <translation>هل أنت متأكد من أنك تريد حذف الذمة: </translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/OpeningBalances.cpp" line="245"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="240"/>
         <source>The Amount must be positive</source>
         <translation>يجب أن يكون المبلغ موجباً</translation>
     </message>
@@ -2133,6 +2206,7 @@
         <translation>خطأ، هذا الحساب شريك من قبل</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="114"/>
         <location filename="../src/core/payroll/Partners.cpp" line="135"/>
         <location filename="../src/core/payroll/Partners.cpp" line="242"/>
         <source>Error, the partner no longer exists</source>
@@ -2155,6 +2229,7 @@
         <translation>خطأ، لم تتم العملية</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="311"/>
         <location filename="../src/core/payroll/Partners.cpp" line="373"/>
         <location filename="../src/core/payroll/Partners.cpp" line="385"/>
         <location filename="../src/core/payroll/Partners.cpp" line="396"/>
@@ -2173,6 +2248,7 @@
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="134"/>
         <location filename="../src/core/payroll/Partners.cpp" line="236"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
@@ -2183,6 +2259,8 @@
         <translation>خطأ، نص البيان أطول من 100 حرف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="266"/>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="83"/>
         <location filename="../src/core/payroll/Partners.cpp" line="240"/>
         <location filename="../src/core/payroll/Partners.cpp" line="291"/>
         <source>Error, the profit entry no longer exists</source>
@@ -2212,86 +2290,107 @@
 <context>
     <name>PartnersTab</name>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="15"/>
         <source>Partners and Profits</source>
         <translation>الشركاء والأرباح</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="27"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="44"/>
         <source>Tel:</source>
         <translation>الهاتف:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="61"/>
         <source>Tel2:</source>
         <translation>الهاتف 2:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="78"/>
         <source>Share:</source>
         <translation>الحصة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="95"/>
         <source>Note:</source>
         <translation>ملاحظة:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="160"/>
         <source>Add  Partner</source>
         <translation>إضافة شريك</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="167"/>
         <source>Edit Partner</source>
         <translation>تعديل الشريك</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="181"/>
         <source>      Profits</source>
         <translation>      الأرباح المستحقة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="204"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="209"/>
         <source>About</source>
         <translation>البيان</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="214"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="237"/>
         <source>Total:</source>
         <translation>المجموع:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="260"/>
         <source>Add  Profit</source>
         <translation>إضافة دفعة ربح مستحق</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="267"/>
         <source>Edit Profit</source>
         <translation>تعديل الاستحقاق</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="274"/>
         <source>Del  Profit</source>
         <translation>حذف الاستحقاق</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="308"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="93"/>
         <source>Partnesrs Profits</source>
         <translation>مرابح الشركاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="106"/>
         <source>Partners</source>
         <translation>الشركاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="129"/>
         <source>The partners could not be read</source>
         <translation>تعذرت قراءة الشركاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="177"/>
         <source>The profit entries could not be read</source>
         <translation>تعذرت قراءة الأرباح المستحقة</translation>
     </message>
@@ -2484,58 +2583,75 @@
 <context>
     <name>SalariesTab</name>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="15"/>
         <source>Salaries of the year, month by month</source>
         <translation>رواتب السنة شهراً بشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="41"/>
         <source>Every salary of the year</source>
         <translation>كل رواتب السنة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="61"/>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="84"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="66"/>
         <source>Month</source>
         <translation>الشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="71"/>
         <source>About</source>
         <translation>البيان</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="76"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="86"/>
         <source>&amp;Pay</source>
         <translation>&amp;دفع له</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="106"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="113"/>
         <source>Print Details</source>
         <translation>طباعة التفاصيل</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="57"/>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="61"/>
         <source>Salaries </source>
         <translation>الرواتب</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="70"/>
         <source>Salaries</source>
         <translation>الرواتب</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="87"/>
         <source>Total</source>
         <translation>المجموع</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="98"/>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="124"/>
         <source>The salaries could not be read:</source>
         <translation>تعذرت قراءة الرواتب:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="153"/>
         <source>From Salaries</source>
         <translation>من الرواتب</translation>
     </message>
@@ -2832,12 +2948,12 @@
     <name>StoreChk</name>
     <message>
         <location filename="../src/gui/items/OpeningStockPage.cpp" line="220"/>
-        <location filename="../src/core/items/StoreChk.cpp" line="61"/>
+        <location filename="../src/core/items/StoreChk.cpp" line="62"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
-        <location filename="../src/core/items/StoreChk.cpp" line="123"/>
+        <location filename="../src/core/items/StoreChk.cpp" line="124"/>
         <source>No database is open</source>
         <translation>لا توجد قاعدة بيانات مفتوحة</translation>
     </message>
@@ -2868,34 +2984,44 @@
 <context>
     <name>SummaryListModel</name>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="131"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="133"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="135"/>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="150"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="137"/>
         <source>About</source>
         <translation>البيان</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="139"/>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="152"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="146"/>
         <source>Total Amount</source>
         <translation>المبلغ الإجمالي</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="148"/>
         <source>Invoice No</source>
         <translation>رقم الفاتورة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="154"/>
         <source>Cash</source>
         <translation>نقدي</translation>
     </message>
@@ -2903,26 +3029,32 @@
 <context>
     <name>SummaryListPanel</name>
     <message>
+        <location filename="../src/gui/reports/SummaryListPanel.ui" line="98"/>
         <source>Total</source>
         <translation>المجموع</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListPanel.ui" line="121"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="110"/>
         <source>Purchases</source>
         <translation>المشتريات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="112"/>
         <source>Sales</source>
         <translation>المبيعات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="114"/>
         <source>Payment Voucher</source>
         <translation> سندات الصرف</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="116"/>
         <source>Credit Voucher</source>
         <translation>سندات القبض</translation>
     </message>
@@ -2930,34 +3062,42 @@
 <context>
     <name>SummaryMonthRowModel</name>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="49"/>
         <source>Month</source>
         <translation>الشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="51"/>
         <source>+Sales</source>
         <translation>+المبيعات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="53"/>
         <source>-Purchases</source>
         <translation>-المشتريات</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="55"/>
         <source>+Goods</source>
         <translation>+البضاعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="57"/>
         <source>+Credit V.*</source>
         <translation>+القبض*</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="59"/>
         <source>-Pay V.*</source>
         <translation>-الصرف*</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="61"/>
         <source>-Salaries</source>
         <translation>-الرواتب</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="63"/>
         <source>Net Profit</source>
         <translation>الربح الصافي</translation>
     </message>
@@ -2965,6 +3105,7 @@
 <context>
     <name>SummaryPage</name>
     <message>
+        <location filename="../src/gui/reports/SummaryPage.cpp" line="22"/>
         <source>Statistics</source>
         <translation>إحصائيات</translation>
     </message>
@@ -2972,66 +3113,82 @@
 <context>
     <name>SummaryTab</name>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="11"/>
         <source>Date Options</source>
         <translation>خيارات التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="17"/>
         <source>This Year</source>
         <translation>هذه السنة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="27"/>
         <source>A month</source>
         <translation>شهر ما</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="34"/>
         <source>Today</source>
         <translation>هذا اليوم</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="41"/>
         <source>From To</source>
         <translation>من إلى</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="111"/>
         <source>Print Monthly Report</source>
         <translation>طباعة تقرير شهري</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="118"/>
         <source>From</source>
         <translation>من</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="138"/>
         <source>To</source>
         <translation>إلى</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="175"/>
         <source>Search for Name</source>
         <translation>البحث عن اسم</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="192"/>
         <source>Effect on Profit only</source>
         <translation>المؤثر في الربح فقط</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="227"/>
         <source>Salaries</source>
         <translation>الرواتب</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="250"/>
         <source>Net</source>
         <translation>الصافي</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="224"/>
         <source>Some figures could not be read and show 0:</source>
         <translation>تعذرت قراءة بعض الأرقام فظهرت صفراً:</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="246"/>
         <source>The cash book could not be read:</source>
         <translation>تعذرت قراءة الصندوق:</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="263"/>
         <source>The monthly table could not be computed:</source>
         <translation>تعذر حساب الجدول الشهري:</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="275"/>
         <source>Sum </source>
         <translation>احصائيات</translation>
     </message>
@@ -3758,42 +3915,53 @@
 <context>
     <name>TNewESalaryForm</name>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="45"/>
         <source> Insert </source>
         <translation> إضافة </translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="45"/>
         <source> Edit </source>
         <translation> تحرير </translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="14"/>
         <source>Extra Salary for Month</source>
         <translation>راتب إضافي لشهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="34"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="47"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="75"/>
         <source>About</source>
         <translation>البيان</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="66"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="115"/>
         <source>&amp;Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="122"/>
         <source>&amp;Cancel</source>
         <translation>تجاهل</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="104"/>
         <source>Extra Salary Date</source>
         <translation>تاريخ الراتب الإضافي</translation>
     </message>
@@ -3801,54 +3969,69 @@
 <context>
     <name>TNewEmpForm</name>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="76"/>
         <source>Add new (Employee)</source>
         <translation>إضافة موظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="76"/>
         <source>Edit Employee</source>
         <translation>تعديل موظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="14"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="47"/>
         <source>Position</source>
         <translation>الوظيفة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="64"/>
         <source>Resign</source>
         <translation>استقالة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="73"/>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="218"/>
         <source>Resign Date</source>
         <translation>تاريخ الاستقالة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="90"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="136"/>
         <source>Month</source>
         <translation>شهر</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="141"/>
         <source>Basic Salary</source>
         <translation>الراتب الأساسي</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="151"/>
         <source>Edit Main Emploee Info.</source>
         <translation>تعديل البيانات الأساسية للموظف</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="171"/>
         <source>&amp;Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="178"/>
         <source>&amp;Cancel</source>
         <translation>تجاهل</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="153"/>
         <source>View Only, You can not change</source>
         <translation>للعرض فقط، لا يمكنك التعديل</translation>
     </message>
@@ -4232,38 +4415,48 @@
 <context>
     <name>TNewProfitForm</name>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="55"/>
         <source> Insert </source>
         <translation> إضافة </translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="55"/>
         <source> Edit </source>
         <translation> تحرير </translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="14"/>
         <source>Partner:</source>
         <translation>الشريك:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="30"/>
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="43"/>
         <source>About</source>
         <translation>البيان</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="60"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="113"/>
         <source>Profit  Date</source>
         <translation>تاريخ الاستحقاق</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="105"/>
         <source>&amp;Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="115"/>
         <source>&amp;Cancel</source>
         <translation>تجاهل</translation>
     </message>
@@ -4271,34 +4464,43 @@
 <context>
     <name>TNewPtrForm</name>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="54"/>
         <source>Add new (Partner)</source>
         <translation>إضافة شريك</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="54"/>
         <source>Edit Partner</source>
         <translation>تعديل شريك</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="14"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="47"/>
         <source>Share:</source>
         <translation>الحصة</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="60"/>
         <source>Note:</source>
         <translation>ملاحظة:</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="81"/>
         <source>Edit Main Partner Info.</source>
         <translation>تعديل البيانات الأساسية للشريك</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="104"/>
         <source>&amp;Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="114"/>
         <source>&amp;Cancel</source>
         <translation>تجاهل</translation>
     </message>
@@ -5206,17 +5408,17 @@
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="330"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="349"/>
         <source>       User: </source>
         <translation>       المستخدم الحالي: </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="359"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="378"/>
         <source>Are You Sure To EXIT program?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="358"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="377"/>
         <source>Are You Sure To EXIT program and shut the computer down?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
     </message>
@@ -5240,7 +5442,7 @@ Do you want to create it now?</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="397"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="416"/>
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
     </message>
@@ -5712,58 +5914,72 @@ Do you want to create it now?</source>
 <context>
     <name>ZakahTab</name>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="24"/>
         <source>Zakah</source>
         <translation>الزكاة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="32"/>
         <source>Year</source>
         <translation>السنة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="71"/>
         <source>Cash</source>
         <translation>الصندوق</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="110"/>
         <source>Increase in Goods Value</source>
         <translation>زيادة في قيمة البضاعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="149"/>
         <source>Owed to You</source>
         <translation>أنت دائن بـ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="188"/>
         <source>You Owe</source>
         <translation>أنت مدين بـ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="227"/>
         <source>Decrease in Goods Value</source>
         <translation>نقص في قيمة البضاعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="266"/>
         <source>Bad Debts</source>
         <translation>ديون ميتة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="293"/>
         <source>The Total</source>
         <translation>مجموع القيم</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="375"/>
         <source>Zakah=The Total×2.5%    ×Christ Days÷Hegiri Days</source>
         <translation>الزكاة=مجموع القيم×2.5%    ×أيام السنة الميلادية÷أيام السنة الهجرية</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="400"/>
         <source>Calculate</source>
         <translation>احسب</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="32"/>
         <source>Zakah/Charity</source>
         <translation>الزكاة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="53"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="63"/>
         <source>The zakah could not be computed:</source>
         <translation>تعذر حساب الزكاة:</translation>
     </message>
