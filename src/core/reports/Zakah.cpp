@@ -23,7 +23,9 @@ ZakahFigures figures(const ZakahInputs &in)
         f.payables = -in.balance;
     f.badDebts = in.badDebts;
     f.base = f.cash + f.stockChange + f.receivables - f.payables - f.badDebts;
-    f.zakah = f.base * kRate * kSolarDays / kLunarDays;
+    // Nothing is due on a worth that is not above nothing: a negative base
+    // shows as it is, its zakah as 0.
+    f.zakah = f.base > 0 ? f.base * kRate * kSolarDays / kLunarDays : 0;
     return f;
 }
 

@@ -26,7 +26,7 @@ struct ZakahFigures
     double payables = 0;    // its opposite when the business owes
     double badDebts = 0;
     double base = 0;  // cash + stock change + receivables - payables - bad debts
-    double zakah = 0; // base x 2.5 % x 364 / 354
+    double zakah = 0; // base x 2.5 % x 364 / 354; 0 when the base is not above 0
 };
 
 // The yearly zakah: 2.5 % of the business's worth, turned from the lunar

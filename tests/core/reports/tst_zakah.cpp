@@ -74,6 +74,12 @@ void TstZakah::figures_data()
     // 3540 x 0.025 x 364 / 354 = 91 exactly (not 3540 x 0.025 = 88.5).
     QTest::newRow("lunar to solar")
         << 3540.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 3540.0 << 91.0;
+    // Owing more than the business holds: the base is shown as it is, no
+    // zakah is due (never a negative one).
+    QTest::newRow("negative base")
+        << 1000.0 << 0.0 << 0.0 << -3000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 3000.0 << -2000.0 << 0.0;
+    QTest::newRow("bad debts take the base to 0")
+        << 500.0 << 0.0 << 0.0 << 0.0 << 500.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
 }
 
 void TstZakah::figures()
