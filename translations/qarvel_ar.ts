@@ -5884,6 +5884,101 @@ Do you want to create it now?</source>
     </message>
 </context>
 <context>
+    <name>YearBackup</name>
+    <message>
+        <source>The file is not a backup of a year database.</source>
+        <translation>الملف ليس نسخة احتياطية لقاعدة بيانات سنة.</translation>
+    </message>
+    <message>
+        <source>The backup was made by a newer version of the program.</source>
+        <translation>النسخة الاحتياطية مصنوعة بإصدار أحدث من البرنامج.</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup file %1: %2</source>
+        <translation>لا يمكن فتح ملف النسخة الاحتياطية %1: %2</translation>
+    </message>
+    <message>
+        <source>The backup holds a database of a newer version of the program (version %1; this program knows up to %2).</source>
+        <translation>النسخة الاحتياطية تحوي قاعدة بيانات لإصدار أحدث من البرنامج (الإصدار %1، وهذا البرنامج يعرف حتى %2).</translation>
+    </message>
+    <message>
+        <source>The backup file is incomplete (%1 of %2 bytes).</source>
+        <translation>ملف النسخة الاحتياطية غير كامل (%1 من %2 بايت).</translation>
+    </message>
+    <message>
+        <source>The backup file is damaged: it is longer than its header says.</source>
+        <translation>ملف النسخة الاحتياطية تالف: طوله أكبر مما يذكره رأسه.</translation>
+    </message>
+    <message>
+        <source>Cannot read the backup file %1: %2</source>
+        <translation>لا يمكن قراءة ملف النسخة الاحتياطية %1: %2</translation>
+    </message>
+    <message>
+        <source>The backup file is damaged: its checksum does not match.</source>
+        <translation>ملف النسخة الاحتياطية تالف: المجموع الاختباري لا يطابق.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>The database in the backup cannot be opened: %1</source>
+        <translation>لا يمكن فتح قاعدة البيانات التي في النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <source>The database in the backup is damaged: %1</source>
+        <translation>قاعدة البيانات التي في النسخة الاحتياطية تالفة: %1</translation>
+    </message>
+    <message>
+        <source>The backup does not hold a year database.</source>
+        <translation>النسخة الاحتياطية لا تحوي قاعدة بيانات سنة.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the database: %1</source>
+        <translation>لا يمكن نسخ قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <source>No database is open.</source>
+        <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
+    </message>
+    <message>
+        <source>A backup cannot be made inside a transaction.</source>
+        <translation>لا يمكن عمل نسخة احتياطية أثناء عملية لم تكتمل.</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder: %1</source>
+        <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
+    </message>
+    <message>
+        <source>Backup of a server database is not available in this version.</source>
+        <translation>النسخ الاحتياطي لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>لا يمكن قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking a backup of a server database is not available in this version.</source>
+        <translation>فحص نسخة احتياطية لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
+        <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
+    </message>
+    <message>
+        <source>Restoring a server database is not available in this version.</source>
+        <translation>استرجاع قاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another connection; close it everywhere before restoring.</source>
+        <translation>قاعدة البيانات %1 مستخدمة من اتصال آخر؛ أغلقها في كل مكان قبل الاسترجاع.</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>لا يمكن استبدال %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>YearDatabases</name>
     <message>
         <location filename="../src/core/data/YearDatabases.cpp" line="99"/>

@@ -112,6 +112,12 @@ int AdminCommands::usage(int status)
          "                                    Payables, BadDebts, Base and Zakah, one a line\n"
          "  salaries NAME                     the salary table of the year: EmpID Month1 Amount\n"
          "                                    Date1 (yyyy-mm-dd) About, by EmpID, Month1, Date1\n"
+         "  backup NAME FILE                  write a checked backup file of a year database\n"
+         "                                    (embedded engine; safe while the program runs)\n"
+         "  verify FILE                       check a backup file: header, checksum and the\n"
+         "                                    database it holds\n"
+         "  restore NAME FILE                 replace (or create) a year database from a backup\n"
+         "                                    file, after checking it; close the program first\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none)."
       << Qt::endl;
@@ -170,6 +176,12 @@ int AdminCommands::run(const QStringList &arguments)
         return zakah(args);
     if (command == u"salaries")
         return salaries(args);
+    if (command == u"backup")
+        return backup(args);
+    if (command == u"verify")
+        return verifyBackup(args);
+    if (command == u"restore")
+        return restore(args);
     fail(QStringLiteral("unknown command: %1").arg(command));
     return usage(2);
 }

@@ -39,6 +39,9 @@ private:
     int months(const QStringList &args);
     int zakah(const QStringList &args);
     int salaries(const QStringList &args);
+    int backup(const QStringList &args);
+    int verifyBackup(const QStringList &args);
+    int restore(const QStringList &args);
 
     // Opens a year database and loads its options; `year` from its name.
     bool openForCash(const QString &name, TDataFormSQL &data, int *year);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/data/DbEngine.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TDataFormSQL;
+
+// Backup files of a year database.
+//
+// A backup file is a short text header followed by the payload:
+//
+//     QARVEL-BACKUP 1
+//     engine=sqlite
+//     database=QarvelDATA2026
+//     schema=5
+//     length=<payload bytes>
+//     sha256=<hex digest of the payload>
+//     <empty line>
+//     <payload>
+//
+// The embedded engine's payload is a consistent copy of the database file,
+// made on the open connection with VACUUM INTO, so a database in WAL mode
+// that other connections are writing to is copied with everything they have
+// committed. A server database's payload will be its custom-format dump.
+//
+// verify() checks the header, the length and the checksum, then restores the
+// payload under a temporary name and checks the copy itself: its integrity,
+// a schema version the program can open (not newer than its own) and the
+// tables and system accounts of a year database. restore() does the same
+// first and only then puts the copy in place of the year database, so a
+// damaged, foreign or newer file never touches the current database.
+namespace YearBackup {
+
+constexpr int kFormatVersion = 1;
+
+struct Header
+{
+    int format = 0;
+    DbEngine engine = DbEngine::SQLite;
+    QString database;
+    int schemaVersion = 0;
+    qint64 payloadLength = 0;
+    QByteArray sha256; // hex
+};
+
+struct Result
+{
+    bool ok = false;
+    QString error; // why it failed, when !ok
+    Header header;
+};
+
+// Writes a backup of the database open in data to file. The file appears
+// complete or not at all (written under a temporary name, then renamed).
+// Not inside a transaction of data.
+Result backup(TDataFormSQL &data, const QString &file);
+
+// Checks a backup file without changing anything.
+Result verify(const QString &file);
+
+// Replaces (or creates) the year database target.database with the backup
+// in file, after verifying it. The caller closes its own connections to the
+// database first; a database another connection still holds open is left
+// alone and reported. On any failure the current database is unchanged.
+Result restore(const ConnectionParams &target, const QString &file);
+
+// The header as written at the start of a backup file.
+QByteArray headerText(const Header &header);
+
+} // namespace YearBackup
