@@ -5977,6 +5977,10 @@ Do you want to create it now?</source>
         <source>Cannot replace %1: %2</source>
         <translation>لا يمكن استبدال %1: %2</translation>
     </message>
+    <message>
+        <source>A backup cannot be written over the database itself: %1</source>
+        <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
+    </message>
 </context>
 <context>
     <name>YearDatabases</name>

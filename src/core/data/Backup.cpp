@@ -258,6 +258,17 @@ Result backup(TDataFormSQL &data, const QString &file)
         return failure(tr("No database is open."), header);
     if (data.transactionDepth() > 0)
         return failure(tr("A backup cannot be made inside a transaction."), header);
+    if (header.engine == DbEngine::SQLite) {
+        // Writing the backup over the database itself (or its log) would
+        // replace the year with its own copy's header and lose the log.
+        const QString own = QFileInfo(data.params().sqliteFile()).canonicalFilePath();
+        const QString target = QFileInfo(file).canonicalFilePath();
+        if (!target.isEmpty()
+            && (target == own || target == own + QStringLiteral("-wal")
+                || target == own + QStringLiteral("-shm")))
+            return failure(tr("A backup cannot be written over the database itself: %1").arg(file),
+                           header);
+    }
     header.schemaVersion = SchemaUpgrade::storedVersion(data);
 
     QTemporaryDir work;

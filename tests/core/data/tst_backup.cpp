@@ -133,6 +133,7 @@ private slots:
     void damagedOrForeignFileIsRefused_data();
     void damagedOrForeignFileIsRefused();
     void backupHoldsRowsOtherConnectionsCommitted();
+    void backupNeverOverwritesTheDatabase();
     void restoreRefusedWhileTheDatabaseIsOpen();
     void adminCommands();
     void adminArguments_data();
@@ -323,6 +324,17 @@ void TestBackup::backupHoldsRowsOtherConnectionsCommitted()
     QCOMPARE(restored.scalar(QStringLiteral("SELECT \"AName\" FROM \"Address\" WHERE \"ID\" = 2"))
                  .toString(),
              QStringLiteral("Written"));
+}
+
+void TestBackup::backupNeverOverwritesTheDatabase()
+{
+    ScratchYear db(DbEngine::SQLite);
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    const QString own = db.params().sqliteFile();
+    const YearBackup::Result r = YearBackup::backup(db.data(), own);
+    QVERIFY(!r.ok);
+    QVERIFY(db.reopen());
+    QCOMPARE(db.data().scalar(QStringLiteral("SELECT count(*) FROM \"Address\"")).toInt(), 3);
 }
 
 void TestBackup::restoreRefusedWhileTheDatabaseIsOpen()
