@@ -1186,6 +1186,61 @@
     </message>
 </context>
 <context>
+    <name>FtpUpload</name>
+    <message>
+        <source>The FTP server refused the user name or password.</source>
+        <translation>رفض خادم FTP اسم المستخدم أو كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The FTP server name was not found.</source>
+        <translation>لم يتم العثور على اسم خادم FTP.</translation>
+    </message>
+    <message>
+        <source>The FTP server did not answer or the connection was lost.</source>
+        <translation>لم يستجب خادم FTP أو انقطع الاتصال.</translation>
+    </message>
+    <message>
+        <source>The FTP server does not offer a secure (TLS) connection.</source>
+        <translation>خادم FTP لا يوفر اتصالاً آمناً (TLS).</translation>
+    </message>
+    <message>
+        <source>The secure connection to the FTP server failed.</source>
+        <translation>فشل الاتصال الآمن بخادم FTP.</translation>
+    </message>
+    <message>
+        <source>The FTP server refused to store the file in the folder &quot;data&quot;.</source>
+        <translation>رفض خادم FTP حفظ الملف في المجلد &quot;data&quot;.</translation>
+    </message>
+    <message>
+        <source>The FTP server has no room left for the file.</source>
+        <translation>لا توجد مساحة كافية على خادم FTP للملف.</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read while it was sent.</source>
+        <translation>تعذرت قراءة ملف النسخة الاحتياطية أثناء إرساله.</translation>
+    </message>
+    <message>
+        <source>The copy to the FTP server failed.</source>
+        <translation>فشل النسخ إلى خادم FTP.</translation>
+    </message>
+    <message>
+        <source>The FTP server address is not valid.</source>
+        <translation>عنوان خادم FTP غير صالح.</translation>
+    </message>
+    <message>
+        <source>The backup file could not be opened for the FTP copy.</source>
+        <translation>تعذر فتح ملف النسخة الاحتياطية للنسخ إلى خادم FTP.</translation>
+    </message>
+    <message>
+        <source>The copy to the FTP server was cancelled.</source>
+        <translation>تم إلغاء النسخ إلى خادم FTP.</translation>
+    </message>
+    <message>
+        <source>The copy to the FTP server was cancelled; the partial file on the server could not be deleted.</source>
+        <translation>تم إلغاء النسخ إلى خادم FTP؛ تعذر حذف الملف الجزئي من الخادم.</translation>
+    </message>
+</context>
+<context>
     <name>GridExport</name>
     <message>
         <location filename="../src/print/GridExport.cpp" line="175"/>

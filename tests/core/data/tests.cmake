@@ -10,3 +10,4 @@ qarvel_add_test(NAME tst_datagenerator LABEL data SOURCES ${CMAKE_CURRENT_LIST_D
 target_link_libraries(tst_datagenerator PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_backup LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backup.cpp)
 target_link_libraries(tst_backup PRIVATE qarvel_admin_lib)
+qarvel_add_test(NAME tst_ftpupload LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ftpupload.cpp)
