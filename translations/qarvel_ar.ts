@@ -1186,6 +1186,45 @@
     </message>
 </context>
 <context>
+    <name>FreeSql</name>
+    <message>
+        <source>Database does not exist: %1</source>
+        <translation>قاعدة البيانات غير موجودة: %1</translation>
+    </message>
+    <message>
+        <source>First %1 rows shown</source>
+        <translation>عرض أول %1 صف</translation>
+    </message>
+    <message>
+        <source>There is no statement to run</source>
+        <translation>لا توجد جملة لتنفيذها</translation>
+    </message>
+    <message>
+        <source>Only a query that reads (SELECT ...) can be run</source>
+        <translation>لا يمكن تنفيذ إلا استعلام قراءة (SELECT ...)</translation>
+    </message>
+    <message>
+        <source>Only one statement can be run at a time</source>
+        <translation>لا يمكن تنفيذ أكثر من جملة واحدة في المرة الواحدة</translation>
+    </message>
+    <message>
+        <source>A quote or comment is not closed</source>
+        <translation>علامة اقتباس أو تعليق غير مغلق</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>لا يمكن فتح قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>The query failed</source>
+        <translation>فشل الاستعلام</translation>
+    </message>
+    <message>
+        <source>The query was stopped at the time limit</source>
+        <translation>أوقف الاستعلام عند بلوغ الحد الزمني</translation>
+    </message>
+</context>
+<context>
     <name>GridExport</name>
     <message>
         <location filename="../src/print/GridExport.cpp" line="175"/>
