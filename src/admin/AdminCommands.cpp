@@ -8,14 +8,12 @@
 #include "core/data/YearDatabases.h"
 #include "core/items/ItemImport.h"
 #include "core/items/StockReport.h"
+#include "core/reports/FreeSql.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
 #include "tools/DataGenerator.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -266,31 +264,24 @@ int AdminCommands::query(const QStringList &args)
 {
     if (args.size() != 2)
         return usage(2);
-    const QString sql = args[1].trimmed();
-    static const QRegularExpression readOnly(QStringLiteral("^(select|with|values)\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    if (!readOnly.match(sql).hasMatch())
+    const ConnectionParams params = connectionFor(m_dataDir, args[0]);
+    const FreeSql::Result r = FreeSql::run(params, args[1], 0, 0);
+    switch (r.status) {
+    case FreeSql::Status::Ok:
+        break;
+    case FreeSql::Status::Empty:
+    case FreeSql::Status::NotARead:
         return fail(QStringLiteral("only read-only queries (SELECT ...) are accepted")), 2;
-    ConnectionParams params = connectionFor(m_dataDir, args[0]);
-    params.readOnly = true;
-    TDataFormSQL data;
-    if (!data.OpenDB(params))
-        return fail(QStringLiteral("cannot open %1: %2").arg(args[0], data.lastErrorText())), 1;
-    // Prepared, so that a second statement after the first is refused too;
-    // the connection itself is read-only.
-    QSqlQuery q(data.database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql) || !q.exec())
-        return fail(QStringLiteral("query failed: %1").arg(q.lastError().text())), 1;
-    const QSqlRecord rec = q.record();
-    QStringList header;
-    for (int i = 0; i < rec.count(); ++i)
-        header << rec.fieldName(i);
-    m_out << header.join(u'\t') << '\n';
-    while (q.next()) {
+    case FreeSql::Status::CannotOpen:
+        return fail(QStringLiteral("cannot open %1: %2").arg(args[0], r.error)), 1;
+    default:
+        return fail(QStringLiteral("query failed: %1").arg(r.error)), 1;
+    }
+    m_out << r.columns.join(u'\t') << '\n';
+    for (const QVariantList &values : r.rows) {
         QStringList row;
-        for (int i = 0; i < rec.count(); ++i)
-            row << cell(q.value(i));
+        for (const QVariant &v : values)
+            row << cell(v);
         m_out << row.join(u'\t') << '\n';
     }
     m_out.flush();

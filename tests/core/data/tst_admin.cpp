@@ -91,6 +91,11 @@ void TestAdmin::refusals_data()
                                  << "read-only";
     QTest::newRow("write hidden after select")
         << QStringList{"query", "@", R"(SELECT 1; DELETE FROM "Address")"} << 1 << "query failed";
+    QTest::newRow("session switched to read write")
+        << QStringList{"query", "@",
+                       "select 1; set session characteristics as transaction read write; "
+                       "create table x(a int)"}
+        << 1 << "one statement";
     QTest::newRow("update") << QStringList{"query", "@", R"(update "Address" set "AName"='x')"} << 2
                             << "read-only";
     QTest::newRow("bad sql") << QStringList{"query", "@", "SELECT * FROM nowhere"} << 1
@@ -123,6 +128,7 @@ void TestAdmin::refusals()
     TDataFormSQL d;
     QVERIFY(d.OpenDB(p));
     QCOMPARE(d.scalar(R"(SELECT count(*) FROM "Address")").toInt(), 3);
+    QVERIFY(!d.TableExists(QStringLiteral("x")));
     d.CloseDB();
     YearDatabases::drop(p);
 }
