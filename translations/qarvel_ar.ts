@@ -1,6208 +1,6266 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
-    <context>
-        <name>AboutPage</name>
-        <message>
-            <location filename="../src/gui/shell/AboutPage.cpp" line="39" />
-            <source>Version %1</source>
-            <translation>الإصدار %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/AboutPage.ui" line="77" />
-            <source>Switch the interface language</source>
-            <translation>تبديل لغة الواجهة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/AboutPage.ui" line="114" />
-            <source>Shut the computer down after the backup</source>
-            <translation>ايقاف تشغيل وندوز بعد عملية النسخ الاحتياطي</translation>
-        </message>
-    </context>
-    <context>
-        <name>BalancesModel</name>
-        <message>
-            <location filename="../src/gui/accounts/BalancesModel.cpp" line="91" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/BalancesModel.cpp" line="93" />
-            <source>Debit</source>
-            <translation>مدين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/BalancesModel.cpp" line="95" />
-            <source>Credit</source>
-            <translation>دائن</translation>
-        </message>
-    </context>
-    <context>
-        <name>CashBook</name>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="30" />
-            <source>Opening Cash</source>
-            <translation>صندوق أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="31" />
-            <source>Cash Sale</source>
-            <translation>مبيعات نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="32" />
-            <source>Credit Voucher</source>
-            <translation>سند قبض</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="33" />
-            <source>Cash Back from us</source>
-            <translation>مرتجع منا نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="35" />
-            <source>Cash Purchase</source>
-            <translation>مشتريات نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="36" />
-            <source>Payment Voucher</source>
-            <translation>سند صرف</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="37" />
-            <source>Cash BAck To Us </source>
-            <translation>مرتجع إلينا نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="39" />
-            <location filename="../src/core/accounts/CashBook.cpp" line="40" />
-            <source>Opening Balance</source>
-            <translation>ذمم قديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="41" />
-            <source>Credit Sale</source>
-            <translation>مبيعات مؤجلة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="42" />
-            <source>Credit Back from us</source>
-            <translation>مرتجع منا مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="44" />
-            <source>Credit Purchase</source>
-            <translation>مشتريات مؤجلة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="46" />
-            <source>Credit BAck To Us </source>
-            <translation>مرتجع إلينا مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="48" />
-            <source>To Partners </source>
-            <translation>استحقاق للشركاء</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/CashBook.cpp" line="50" />
-            <source>Salary </source>
-            <translation>رواتب</translation>
-        </message>
-    </context>
-    <context>
-        <name>CashDatePanel</name>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="21" />
-            <source>Date Option</source>
-            <translation>خيار التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="27" />
-            <source>&amp;All</source>
-            <translation>الكل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="34" />
-            <source>This &amp;Month</source>
-            <translation>هذا الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="41" />
-            <source>Month</source>
-            <translation>شهر ما</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="48" />
-            <source>Up to day</source>
-            <translation>حتى اليوم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="55" />
-            <source>&amp;Today</source>
-            <translation>هذا اليوم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="62" />
-            <source>Day</source>
-            <translation>يوم ما</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="74" />
-            <source>The month</source>
-            <translation>الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="100" />
-            <source>One day back</source>
-            <translation>يوم سابق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashDatePanel.ui" line="110" />
-            <source>One day on</source>
-            <translation>يوم تالٍ</translation>
-        </message>
-    </context>
-    <context>
-        <name>CashPage</name>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.ui" line="21" />
-            <location filename="../src/gui/accounts/CashPage.ui" line="152" />
-            <source>Balance</source>
-            <translation>الرصيد   </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.ui" line="43" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.ui" line="50" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.ui" line="106" />
-            <source>Debit -</source>
-            <translation>مدين -</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.ui" line="129" />
-            <source>Credit +</source>
-            <translation>دائن +</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.cpp" line="68" />
-            <source>Cash </source>
-            <translation>الصندوق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.cpp" line="71" />
-            <source>use Ex button for the other table</source>
-            <translation>استخدم زر Ex للجدول الآخر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.cpp" line="115" />
-            <source>The cash book could not be filled:</source>
-            <translation>تعذر ملء دفتر الصندوق:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashPage.cpp" line="146" />
-            <location filename="../src/gui/accounts/CashPage.cpp" line="153" />
-            <source>The cash book could not be read:</source>
-            <translation>تعذرت قراءة دفتر الصندوق:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashInstall.cpp" line="25" />
-            <source>Cash   ALL: </source>
-            <translation>الصندوق الكلي: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashInstall.cpp" line="27" />
-            <source>Cash Today: </source>
-            <translation>صندوق اليوم: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashInstall.cpp" line="55" />
-            <source>The cash could not be read:</source>
-            <translation>تعذرت قراءة الصندوق:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CashRowsModel</name>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="191" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="193" />
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="208" />
-            <source>Kind</source>
-            <translation>النوع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="195" />
-            <source>Voucher No.</source>
-            <translation>رقم السند</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="197" />
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="212" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="199" />
-            <source>Debit -</source>
-            <translation>مدين -</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="201" />
-            <source>Credit +</source>
-            <translation>دائن +</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="210" />
-            <source>No.</source>
-            <translation>الرقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="214" />
-            <source>Debit</source>
-            <translation>مدين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/CashRowsModel.cpp" line="216" />
-            <source>Credit</source>
-            <translation>دائن</translation>
-        </message>
-    </context>
-    <context>
-        <name>CatalogueCardTab</name>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="9" />
-            <source>* Item Code</source>
-            <translation>* الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="23" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="37" />
-            <source>* Item Kind</source>
-            <translation>* نوع العنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="51" />
-            <source>Sale Price</source>
-            <translation>سعر البيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="65" />
-            <source>Min/stock</source>
-            <translation>الحد الأدنى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="79" />
-            <source>Location</source>
-            <translation>الموقع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="93" />
-            <source>Item Size</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="107" />
-            <source>Note</source>
-            <translation>ملاحظة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="121" />
-            <source>Is Service</source>
-            <translation>خدمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="135" />
-            <source>Quick Key(1..24)</source>
-            <translation>مفتاح سريع (1..24)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCardTab.ui" line="149" />
-            <source>Part Of</source>
-            <translation>جزء من</translation>
-        </message>
-    </context>
-    <context>
-        <name>CatalogueCodesTab</name>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="26" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="43" />
-            <source>View Price</source>
-            <translation>إظهار السعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="118" />
-            <source>New Item</source>
-            <translation>إضافة عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="125" />
-            <source>Edit</source>
-            <translation>تعديل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="132" />
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="139" />
-            <source>Print Table</source>
-            <translation>طباعة جدول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueCodesTab.ui" line="146" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-    </context>
-    <context>
-        <name>CatalogueKindsTab</name>
-        <message>
-            <location filename="../src/gui/items/CatalogueKindsTab.ui" line="25" />
-            <source>Item Kind Id</source>
-            <translation>رقم نوع العنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueKindsTab.ui" line="30" />
-            <source>Item Kinds</source>
-            <translation>أنواع العناصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueKindsTab.ui" line="40" />
-            <source>Add Item Kind</source>
-            <translation>إضافة نوع عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueKindsTab.ui" line="47" />
-            <source>Delete Item Kind</source>
-            <translation>حذف نوع عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueKindsTab.ui" line="65" />
-            <source>Import Codes From All.txt</source>
-            <translation>استيراد الترميزات من All.txt</translation>
-        </message>
-    </context>
-    <context>
-        <name>CatalogueModel</name>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="189" />
-            <source>Item Code</source>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="191" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="193" />
-            <source>Location</source>
-            <translation>الموقع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="195" />
-            <source>Kind</source>
-            <translation>النوع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="197" />
-            <source>ISize</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="199" />
-            <source>Not Les than</source>
-            <translation>الحد الأدنى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="201" />
-            <source>Rate</source>
-            <translation>السعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="203" />
-            <source>IsService</source>
-            <translation>خدمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CatalogueModel.cpp" line="205" />
-            <source>OfCount</source>
-            <translation>عدد الأجزاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>CataloguePage</name>
-        <message>
-            <location filename="../src/gui/items/CataloguePage.ui" line="25" />
-            <source>Item Codes Table</source>
-            <translation>جدول العناصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CataloguePage.ui" line="30" />
-            <source>Item Card</source>
-            <translation>بطاقة عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CataloguePage.ui" line="35" />
-            <source>Item Kinds</source>
-            <translation>أنواع العناصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CataloguePage.cpp" line="244" />
-            <source>of</source>
-            <translation>من</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CataloguePage.cpp" line="255" />
-            <source>Yes</source>
-            <translation>نعم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/CataloguePage.cpp" line="255" />
-            <source>No</source>
-            <translation>لا</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChangeGuard</name>
-        <message>
-            <location filename="../src/core/shell/ChangeGuard.cpp" line="12" />
-            <source>You can change only the current year data!!!</source>
-            <translation>لا يمكنك أن تغير إلا بيانات السنة الحالية فقط!!!</translation>
-        </message>
-        <message>
-            <location filename="../src/core/shell/ChangeGuard.cpp" line="23" />
-            <source>Password required 3 times to Edit</source>
-            <translation>مطلوب إدخال كلمة المرور 3 مرات للتعديل</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConnectionParams</name>
-        <message>
-            <location filename="../src/core/data/DbEngine.cpp" line="9" />
-            <source>data folder %1</source>
-            <translation>مجلد البيانات %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentCost</name>
-        <message>
-            <location filename="../src/core/items/DocumentCost.cpp" line="38" />
-            <source>Unknown document kind %1</source>
-            <translation>نوع مستند غير معروف %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentHeaderPanel</name>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="6" />
-            <source>No.</source>
-            <translation>الرقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="8" />
-            <source>Date:</source>
-            <translation>التاريخ:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="10" />
-            <source>Name:</source>
-            <translation>الاسم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="12" />
-            <source>Tel :</source>
-            <translation>الهاتف:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="14" />
-            <source>Total Amount:</source>
-            <translation>المبلغ الإجمالي:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="16" />
-            <source>Start Prepare:</source>
-            <translation>بدء التجهيز:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="18" />
-            <source>User:</source>
-            <translation>المستخدم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="20" />
-            <source>T. Amm. Ind Out:</source>
-            <translation>إجمالي المواد المصنعة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25" />
-            <source>New  Invoice</source>
-            <translation>إضافة فاتورة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25" />
-            <source>Edit Invoice</source>
-            <translation>تعديل فاتورة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25" />
-            <source>Del  Invoice</source>
-            <translation>حذف الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25" />
-            <source>Cash / Debit</source>
-            <translation>نقداً / مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25" />
-            <source>Change Cash / Debit</source>
-            <translation>تغيير نقداً / مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26" />
-            <source>Cost</source>
-            <translation>التكلفة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26" />
-            <source>&amp;Pay V.</source>
-            <translation>دفع له</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26" />
-            <source>&amp;Credit V.</source>
-            <translation>قبض منه</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26" />
-            <source>Cheque</source>
-            <translation>طباعة شيك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26" />
-            <source>Print </source>
-            <translation>طباعة الفاتورة</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentLinesModel</name>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="163" />
-            <source>No</source>
-            <translation>م</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="163" />
-            <source>No.</source>
-            <translation>م</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="165" />
-            <source>Item Code</source>
-            <translation>رمز المادة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="167" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="169" />
-            <source>Kind</source>
-            <translation>النوع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="171" />
-            <source>Size</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="173" />
-            <source>Qnty.</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="173" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="175" />
-            <source>Rate</source>
-            <translation>السعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="177" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="179" />
-            <source>Note</source>
-            <translation>ملاحظات</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentLinesPanel</name>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="8" />
-            <source>Barcode</source>
-            <translation>الباركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="13" />
-            <source>In</source>
-            <translation>مواد أولية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="15" />
-            <source>Out </source>
-            <translation>مواد مصنعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Delete Item</source>
-            <translation>حذف عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Replace RowLocation</source>
-            <translation>تبديل مواقع الأسطر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>New Code</source>
-            <translation>ترميز جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Copy Items to Excel</source>
-            <translation>نسخ العناصر لإكسل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Copy Bill Items</source>
-            <translation>نسخ عناصر الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Paste Bill Items</source>
-            <translation>لصق عناصر الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Copy Bill To File</source>
-            <translation>نسخ عناصر الفاتورة إلى ملف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17" />
-            <source>Paste Bill From File</source>
-            <translation>لصق عناصر الفاتورة من ملف</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentListModel</name>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="62" />
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="84" />
-            <source>Cash</source>
-            <translation>نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="62" />
-            <source>Debit</source>
-            <translation>مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="76" />
-            <source>No.</source>
-            <translation>الرقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="78" />
-            <source>Date:</source>
-            <translation>التاريخ:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="80" />
-            <source>Name:</source>
-            <translation>الاسم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="82" />
-            <source>Total Amount:</source>
-            <translation>المبلغ الإجمالي:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentListModel.cpp" line="86" />
-            <source>User:</source>
-            <translation>المستخدم:</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentSearchBar</name>
-        <message>
-            <location filename="../src/gui/documents/DocumentSearchBar.ui" line="9" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentSearchBar.ui" line="11" />
-            <source>Search for Item Code</source>
-            <translation>بحث عن عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentSearchBar.ui" line="13" />
-            <source>Find Previous Item</source>
-            <translation>بحث عن العنصر السابق</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentSerials</name>
-        <message>
-            <location filename="../src/gui/items/DocumentSerials.cpp" line="32" />
-            <source>Item SNO</source>
-            <translation>الأرقام التسلسلية للعنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/DocumentSerials.cpp" line="33" />
-            <source>Invoice SNO</source>
-            <translation>الأرقام التسلسلية للفاتورة</translation>
-        </message>
-    </context>
-    <context>
-        <name>DocumentsPage</name>
-        <message>
-            <location filename="../src/gui/documents/DocumentTexts.cpp" line="10" />
-            <source>Purchase Invoice</source>
-            <translation>مشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentTexts.cpp" line="11" />
-            <source>Sale Bill</source>
-            <translation>مبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentTexts.cpp" line="12" />
-            <source>Price List</source>
-            <translation>عرض سعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentTexts.cpp" line="13" />
-            <source>Back To Us</source>
-            <translation>مرتجع إلينا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentTexts.cpp" line="14" />
-            <source>Back From Us</source>
-            <translation>مرتجع منا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentTexts.cpp" line="15" />
-            <source>Industrialization</source>
-            <translation>تصنيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPage.cpp" line="239" />
-            <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43" />
-            <source>Out </source>
-            <translation>مواد مصنعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPage.cpp" line="239" />
-            <location filename="../src/gui/documents/DocumentsPage.cpp" line="357" />
-            <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43" />
-            <source>In</source>
-            <translation>مواد أولية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPage.cpp" line="440" />
-            <source>Cash</source>
-            <translation>نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPage.cpp" line="440" />
-            <source>Debit</source>
-            <translation>مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="49" />
-            <source>Are you sure to delete the Invoice :</source>
-            <translation>هل أنت متأكد أنك تريد حذف الفاتورة: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="69" />
-            <source>Do you want to change the Invoice Kind: Cash/Debit ?</source>
-            <translation>هل تريد تغيير حالة الفاتورة نقداً / مؤجل ?</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="165" />
-            <source>Are you sure to delete the Item :</source>
-            <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="189" />
-            <source> Replace Location</source>
-            <translation> تغيير الموضع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="190" />
-            <source>Change ther row: (</source>
-            <translation>التبديل بين السطر رقم: (</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191" />
-            <source>) with the row No:</source>
-            <translation>) والسطر رقم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageSearch.cpp" line="62" />
-            <source>Press Enter to chose item </source>
-            <translation>اضغط ادخال لاختيار عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="68" />
-            <source>Copy Bill To File</source>
-            <translation>نسخ عناصر الفاتورة إلى ملف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="90" />
-            <source>Paste Bill From File</source>
-            <translation>لصق عناصر الفاتورة من ملف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/DocumentsPage.cpp" line="461" />
-            <source>Payment/Invoice </source>
-            <translation>دفعة عن الفاتورة </translation>
-        </message>
-    </context>
-    <context>
-        <name>EmployeeTab</name>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="21" />
-            <source>Employees</source>
-            <translation>الموظفون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="78" />
-            <source>Name:</source>
-            <translation>الاسم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="95" />
-            <source>Position:</source>
-            <translation>الوظيفة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="112" />
-            <source>Tel:</source>
-            <translation>هاتف:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="129" />
-            <source>Tel2:</source>
-            <translation>هاتف2:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="146" />
-            <source>Address:</source>
-            <translation>العنوان:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="163" />
-            <source>Note:</source>
-            <translation>ملاحظة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="183" />
-            <source>Resigned</source>
-            <translation>مستقيل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="190" />
-            <source>Resign Date:</source>
-            <translation>تاريخ الاستقالة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="211" />
-            <source>Add Employee</source>
-            <translation>إضافة موظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="218" />
-            <source>Edit Employee</source>
-            <translation>تعديل الموظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="225" />
-            <source>&amp;Pay</source>
-            <translation>&amp;دفع له</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="239" />
-            <source>Salaries of the employee</source>
-            <translation>رواتب الموظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="265" />
-            <source>Extra Salaries</source>
-            <translation>الرواتب الإضافية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="285" />
-            <source>ID</source>
-            <translation>م</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="290" />
-            <source>Emp ID</source>
-            <translation>رقم الموظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="295" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="300" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="305" />
-            <source>Mnth</source>
-            <translation>الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="310" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="320" />
-            <source>Add E. Salary</source>
-            <translation>إضافة راتب إضافي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="327" />
-            <source>Edit E. Salary</source>
-            <translation>تعديل الراتب الإضافي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="334" />
-            <source>Del E. Salary</source>
-            <translation>حذف الراتب الإضافي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.ui" line="354" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="91" />
-            <source>Extra Salaries </source>
-            <translation>الرواتب الإضافية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="107" />
-            <source>Employee</source>
-            <translation>الموظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="133" />
-            <source>The employees could not be read:</source>
-            <translation>تعذرت قراءة الموظفين:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="222" />
-            <source>The salaries could not be read:</source>
-            <translation>تعذرت قراءة الرواتب:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="272" />
-            <source>The extra salaries could not be read:</source>
-            <translation>تعذرت قراءة الرواتب الإضافية:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="235" />
-            <source>Month</source>
-            <translation>شهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="236" />
-            <source>Basic</source>
-            <translation>أساسي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="238" />
-            <source>Total:</source>
-            <translation>المجموع:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="245" />
-            <source>Extra</source>
-            <translation>إضافي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/EmployeeTab.cpp" line="356" />
-            <source>Salary</source>
-            <translation>راتب</translation>
-        </message>
-    </context>
-    <context>
-        <name>Employees</name>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="152" />
-            <source>Can not add salary for month: </source>
-            <translation>لا يمكن اضافة راتب لشهر: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="197" />
-            <source> after Resign Month: </source>
-            <translation>  بعد شهر الاستقالة: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="329" />
-            <source>after Resign Month: </source>
-            <translation>  بعد شهر الاستقالة: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="254" />
-            <location filename="../src/core/payroll/Employees.cpp" line="172" />
-            <source>Error, Chose Name</source>
-            <translation>Error, Chose Name</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="175" />
-            <source>Error, this account is an employee already</source>
-            <translation>خطأ- هذا الحساب موظف من قبل</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="178" />
-            <source>Error, the position is longer than 20 characters</source>
-            <translation>خطأ- الوظيفة أطول من 20 حرفاً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="183" />
-            <source>Error in Month: </source>
-            <translation>Error in Month: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="183" />
-            <source> Salary: </source>
-            <translation> Salary: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="191" />
-            <source>Error In Date</source>
-            <translation>Error In Date</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="160" />
-            <location filename="../src/core/payroll/Employees.cpp" line="163" />
-            <location filename="../src/core/payroll/Employees.cpp" line="310" />
-            <source>Error, the employee no longer exists</source>
-            <translation>خطأ- الموظف لم يعد موجوداً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="73" />
-            <location filename="../src/core/payroll/Employees.cpp" line="314" />
-            <location filename="../src/core/payroll/Employees.cpp" line="390" />
-            <source>Error, the extra salary no longer exists</source>
-            <translation>خطأ- الراتب الإضافي لم يعد موجوداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="318" />
-            <source>Error in Amount</source>
-            <translation>خطأ- المبلغ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="320" />
-            <source>Error the Amount must be positive &gt;0</source>
-            <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="322" />
-            <source>Error in Date</source>
-            <translation>خطأ- التاريخ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="324" />
-            <source>Error in Month</source>
-            <translation>خطأ- الشهر غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="326" />
-            <source>Error, the About text is longer than 50 characters</source>
-            <translation>خطأ- البيان أطول من 50 حرفاً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="367" />
-            <source>Error Not Added</source>
-            <translation>خطأ، لم تتم الإضافة </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="261" />
-            <location filename="../src/core/payroll/Employees.cpp" line="399" />
-            <source>Error </source>
-            <translation>خطأ، لم تتم العملية</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="377" />
-            <source>Are You Sure that You want to delete the E. Salary</source>
-            <translation>هل أنت متأكد من أنك تريد حذف الراتب:</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="378" />
-            <source>Month: </source>
-            <translation>الشهر: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Employees.cpp" line="378" />
-            <source>Amount: </source>
-            <translation>المبلغ: </translation>
-        </message>
-    </context>
-    <context>
-        <name>FreeSql</name>
-        <message>
-            <source>Database does not exist: %1</source>
-            <translation>قاعدة البيانات غير موجودة: %1</translation>
-        </message>
-        <message>
-            <source>First %1 rows shown</source>
-            <translation>عرض أول %1 صف</translation>
-        </message>
-        <message>
-            <source>There is no statement to run</source>
-            <translation>لا توجد جملة لتنفيذها</translation>
-        </message>
-        <message>
-            <source>Only a query that reads (SELECT ...) can be run</source>
-            <translation>لا يمكن تنفيذ إلا استعلام قراءة (SELECT ...)</translation>
-        </message>
-        <message>
-            <source>Only one statement can be run at a time</source>
-            <translation>لا يمكن تنفيذ أكثر من جملة واحدة في المرة الواحدة</translation>
-        </message>
-        <message>
-            <source>A quote or comment is not closed</source>
-            <translation>علامة اقتباس أو تعليق غير مغلق</translation>
-        </message>
-        <message>
-            <source>The database cannot be opened</source>
-            <translation>لا يمكن فتح قاعدة البيانات</translation>
-        </message>
-        <message>
-            <source>The query failed</source>
-            <translation>فشل الاستعلام</translation>
-        </message>
-        <message>
-            <source>The query was stopped at the time limit</source>
-            <translation>أوقف الاستعلام عند بلوغ الحد الزمني</translation>
-        </message>
-    </context>
-    <context>
-        <name>FtpUpload</name>
-        <message>
-            <source>The FTP server refused the user name or password.</source>
-            <translation>رفض خادم FTP اسم المستخدم أو كلمة المرور.</translation>
-        </message>
-        <message>
-            <source>The FTP server name was not found.</source>
-            <translation>لم يتم العثور على اسم خادم FTP.</translation>
-        </message>
-        <message>
-            <source>The FTP server did not answer or the connection was lost.</source>
-            <translation>لم يستجب خادم FTP أو انقطع الاتصال.</translation>
-        </message>
-        <message>
-            <source>The FTP server does not offer a secure (TLS) connection.</source>
-            <translation>خادم FTP لا يوفر اتصالاً آمناً (TLS).</translation>
-        </message>
-        <message>
-            <source>The secure connection to the FTP server failed.</source>
-            <translation>فشل الاتصال الآمن بخادم FTP.</translation>
-        </message>
-        <message>
-            <source>The FTP server refused to store the file in the folder "data".</source>
-            <translation>رفض خادم FTP حفظ الملف في المجلد "data".</translation>
-        </message>
-        <message>
-            <source>The FTP server has no room left for the file.</source>
-            <translation>لا توجد مساحة كافية على خادم FTP للملف.</translation>
-        </message>
-        <message>
-            <source>The backup file could not be read while it was sent.</source>
-            <translation>تعذرت قراءة ملف النسخة الاحتياطية أثناء إرساله.</translation>
-        </message>
-        <message>
-            <source>The copy to the FTP server failed.</source>
-            <translation>فشل النسخ إلى خادم FTP.</translation>
-        </message>
-        <message>
-            <source>The FTP server address is not valid.</source>
-            <translation>عنوان خادم FTP غير صالح.</translation>
-        </message>
-        <message>
-            <source>The backup file could not be opened for the FTP copy.</source>
-            <translation>تعذر فتح ملف النسخة الاحتياطية للنسخ إلى خادم FTP.</translation>
-        </message>
-        <message>
-            <source>The copy to the FTP server was cancelled.</source>
-            <translation>تم إلغاء النسخ إلى خادم FTP.</translation>
-        </message>
-        <message>
-            <source>The copy to the FTP server was cancelled; the partial file on the server could not be deleted.</source>
-            <translation>تم إلغاء النسخ إلى خادم FTP؛ تعذر حذف الملف الجزئي من الخادم.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GridExport</name>
-        <message>
-            <location filename="../src/print/GridExport.cpp" line="175" />
-            <location filename="../src/print/GridExport.cpp" line="187" />
-            <source>Cannot write the file %1: %2</source>
-            <translation>تعذرت كتابة الملف %1: %2</translation>
-        </message>
-        <message>
-            <location filename="../src/print/GridExport.cpp" line="195" />
-            <source>the workbook could not be created</source>
-            <translation>تعذر إنشاء المصنف</translation>
-        </message>
-    </context>
-    <context>
-        <name>GridLayoutStore</name>
-        <message>
-            <location filename="../src/gui/shell/GridLayoutStore.cpp" line="277" />
-            <source>Yes</source>
-            <translation>نعم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/GridLayoutStore.cpp" line="278" />
-            <source>No</source>
-            <translation>لا</translation>
-        </message>
-    </context>
-    <context>
-        <name>GridPrinting</name>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="115" />
-            <source>Excel workbook (*.xlsx)</source>
-            <translation>مصنف إكسل (*.xlsx)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="116" />
-            <source>CSV, comma-separated (*.csv)</source>
-            <translation>CSV، مفصول بفواصل (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="118" />
-            <source>Save as Spreadsheet</source>
-            <translation>حفظ كجدول بيانات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="142" />
-            <source>Save as Spreadsheet...</source>
-            <translation>حفظ كجدول بيانات...</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="202" />
-            <source>Item Codes </source>
-            <translation>ترميز العناصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="206" />
-            <source>Count </source>
-            <translation>العدد </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="210" />
-            <source>Stock </source>
-            <translation>المخزن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="214" />
-            <source>Beginning Inventory     </source>
-            <translation>بضاعة أول العام</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="218" />
-            <source>Total Amount </source>
-            <translation>المبلغ الإجمالي </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="222" />
-            <source>Names / Accounts </source>
-            <translation>الحسابات / الأسماء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/GridPrinting.cpp" line="266" />
-            <source>Gride is now in clipboard; Paste it in Excel</source>
-            <translation>نسخ الجدول إلى الحافظة؛ يمكنك لصقه في ملف إكسل</translation>
-        </message>
-    </context>
-    <context>
-        <name>ItemClipboard</name>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="135" />
-            <source>Line %1: the item code is empty.</source>
-            <translation>السطر %1: رمز العنصر فارغ.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="140" />
-            <source>Line %1: the item code %2 is longer than %3 characters.</source>
-            <translation>السطر %1: رمز العنصر %2 أطول من %3 حرفاً.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="147" />
-            <source>Line %1: the note is longer than %2 characters.</source>
-            <translation>السطر %1: الملاحظة أطول من %2 حرفاً.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="154" />
-            <source>Line %1: the quantity or the rate is not a number.</source>
-            <translation>السطر %1: الكمية أو السعر ليس رقماً.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="167" />
-            <source>The document %1 does not exist.</source>
-            <translation>المستند %1 غير موجود.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="188" />
-            <source>The item %1 is not in this database and there is no item kind to create it in. Add an item kind first.</source>
-            <translation>العنصر %1 غير موجود في قاعدة البيانات هذه ولا يوجد نوع عنصر لإنشائه فيه. أضف نوع عنصر أولاً.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="200" />
-            <source>Line %1: the description is longer than %2 characters.</source>
-            <translation>السطر %1: الوصف أطول من %2 حرفاً.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="263" />
-            <source>Line %1 (item %2): the %3 "%4" is not a number.</source>
-            <translation>السطر %1 (العنصر %2): %3 "%4" ليس رقماً.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="267" />
-            <source>rate</source>
-            <translation>السعر</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="268" />
-            <source>quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="292" />
-            <source>Can not write %1: %2</source>
-            <translation>لا يمكن كتابة %1: %2</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="305" />
-            <source>Can not open %1: %2</source>
-            <translation>لا يمكن فتح %1: %2</translation>
-        </message>
-        <message>
-            <location filename="../src/core/documents/ItemClipboard.cpp" line="323" />
-            <source>Lines left over at the end of the file: %1. They make no whole item (six lines each) and were not pasted.</source>
-            <translation>أسطر زائدة في نهاية الملف: %1. لا تكوّن عنصراً كاملاً (ستة أسطر لكل عنصر) ولم يتم لصقها.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelDesignPanel</name>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="6" />
-            <source>Design</source>
-            <translation>تصميم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="12" />
-            <source>Top Margin</source>
-            <translation>الهامش العلوي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="38" />
-            <source>Left Margin</source>
-            <translation>الهامش الأيسر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="64" />
-            <source>Rigt Margin</source>
-            <translation>الهامش الأيمن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="90" />
-            <source>Bottom Margin</source>
-            <translation>الهامش السفلي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="116" />
-            <source>Column Space</source>
-            <translation>المسافة بين الأعمدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="142" />
-            <source>Width</source>
-            <translation>العرض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="168" />
-            <source>Height</source>
-            <translation>الارتفاع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="196" />
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelDesignPanel.ui" line="203" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelInstall</name>
-        <message>
-            <location filename="../src/gui/items/LabelInstall.cpp" line="58" />
-            <source>Barcode</source>
-            <translation>باركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelInstall.cpp" line="59" />
-            <source>Price In Bar</source>
-            <translation>تضمين السعر في الباركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelInstall.cpp" line="60" />
-            <source>Desc. In Bar</source>
-            <translation>تضمين الوصف في الباركود</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelSettingsPanel</name>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="21" />
-            <source>Code</source>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="35" />
-            <source>Kind</source>
-            <translation>النوع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="49" />
-            <source>Columns</source>
-            <translation>الأعمدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="69" />
-            <source>Rows</source>
-            <translation>الصفوف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="89" />
-            <source>Zoom</source>
-            <translation>تكبير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="109" />
-            <source>Bar Width</source>
-            <translation>عرض العمود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="129" />
-            <source>Color</source>
-            <translation>اللون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="143" />
-            <source>White on Rigt</source>
-            <translation>فراغ على اليمين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="169" />
-            <source>Language</source>
-            <translation>اللغة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="183" />
-            <source>Up Label</source>
-            <translation>تعليق علوي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="194" />
-            <source>Down Label</source>
-            <translation>تعليق سفلي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="205" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/LabelSettingsPanel.ui" line="219" />
-            <source>Print &amp;Stretch </source>
-            <translation>تمدد الطباعة</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelSheet</name>
-        <message>
-            <location filename="../src/print/LabelSheet.cpp" line="104" />
-            <source>Barcode label</source>
-            <translation>ملصق باركود</translation>
-        </message>
-        <message>
-            <location filename="../src/print/LabelSheet.cpp" line="115" />
-            <source>Barcode labels</source>
-            <translation>ملصقات باركود</translation>
-        </message>
-    </context>
-    <context>
-        <name>Labels</name>
-        <message>
-            <location filename="../src/core/items/Labels.cpp" line="79" />
-            <source>Weight: 12.345 less than 100</source>
-            <translation>الوزن: 12.345 أقل من 100</translation>
-        </message>
-    </context>
-    <context>
-        <name>Labels::Settings</name>
-        <message>
-            <location filename="../src/core/items/Labels.cpp" line="191" />
-            <source>Cannot read the label settings %1: %2</source>
-            <translation>تعذرت قراءة إعدادات الملصقات %1: %2</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/Labels.cpp" line="202" />
-            <source>The label settings %1 are not readable; the settings shown are kept.</source>
-            <translation>إعدادات الملصقات %1 غير مقروءة؛ أبقيت الإعدادات المعروضة.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/Labels.cpp" line="218" />
-            <source>Cannot write the label settings %1: %2</source>
-            <translation>تعذرت كتابة إعدادات الملصقات %1: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>LineStockPopup</name>
-        <message>
-            <location filename="../src/core/items/LineStockPopup.cpp" line="29" />
-            <source>Quantity: </source>
-            <translation>الكمية: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/LineStockPopup.cpp" line="32" />
-            <source>Rate: </source>
-            <translation>السعر: </translation>
-        </message>
-    </context>
-    <context>
-        <name>MonthlyCharts</name>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.ui" line="25" />
-            <source>Purchases / Sales</source>
-            <translation>المشتريات / المبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.ui" line="44" />
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="110" />
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="175" />
-            <source>Goods</source>
-            <translation>البضاعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.ui" line="63" />
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="112" />
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="195" />
-            <source>Profit</source>
-            <translation>الربح</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="108" />
-            <source>Purchases and Sales</source>
-            <translation>المشتريات والمبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="148" />
-            <source>Month</source>
-            <translation>الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="156" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="192" />
-            <source>Purchases</source>
-            <translation>المشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyCharts.cpp" line="193" />
-            <source>Sales</source>
-            <translation>المبيعات</translation>
-        </message>
-    </context>
-    <context>
-        <name>MonthlyTab</name>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="11" />
-            <source>Calculate It</source>
-            <translation>احسبها</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="21" />
-            <source>Re read data</source>
-            <translation>إعادة الحساب كاملاً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="24" />
-            <source>Re-read</source>
-            <translation>إعادة الحساب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="34" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="41" />
-            <source>Print Charts</source>
-            <translation>طباعة الرسوم البيانية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="61" />
-            <source>Beginning Inventory</source>
-            <translation>بضاعة أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="131" />
-            <source>Total Sales</source>
-            <translation>مجموع المبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="154" />
-            <source>Total Purchases</source>
-            <translation>مجموع المشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="177" />
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="91" />
-            <source>Net Profit</source>
-            <translation>الربح الصافي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.ui" line="207" />
-            <source>Profit=Sale-Pur.+Credit V(*)-Pay V.(*)+ Def. Goods-Salaries</source>
-            <translation>الربح= المبيعات-المشتريات+سندات القبض(*)-سندات الصرف(*)+فرق البضاعة-الرواتب حتى اليوم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="62" />
-            <source>Monthly Statistics</source>
-            <translation>إحصائيات شهرية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="89" />
-            <source>Month</source>
-            <translation>الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="89" />
-            <source>+Sales</source>
-            <translation>+المبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="89" />
-            <source>-Purchases</source>
-            <translation>-المشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="89" />
-            <source>+Goods</source>
-            <translation>+البضاعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="90" />
-            <source>+Credit V.*</source>
-            <translation>+القبض*</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="90" />
-            <source>-Pay V.*</source>
-            <translation>-الصرف*</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="90" />
-            <source>-Salaries</source>
-            <translation>-الرواتب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="109" />
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="112" />
-            <source>Wait</source>
-            <translation>انتظر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="129" />
-            <source>The monthly table could not be computed:</source>
-            <translation>تعذر حساب الجدول الشهري:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="47" />
-            <source>Sum </source>
-            <translation>احصائيات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/MonthlyTab.cpp" line="178" />
-            <source>Monthly Charts %1</source>
-            <translation>الرسوم البيانية الشهرية %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamesActionBar</name>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="62" />
-            <source>New</source>
-            <translation>إضافة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="69" />
-            <source>Edit</source>
-            <translation>تعديل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="76" />
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="83" />
-            <source>Print Table</source>
-            <translation>طباعة جدول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="90" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="97" />
-            <source>Pay    Voucher</source>
-            <translation>سند صرف له</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="104" />
-            <source>Credit Voucher</source>
-            <translation>سند قبض منه</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesActionBar.ui" line="111" />
-            <source>Cheque</source>
-            <translation>شيك</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamesPage</name>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="25" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="30" />
-            <source>Tel. 1</source>
-            <translation>هاتف أول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="35" />
-            <source>Tel. 2</source>
-            <translation>هاتف ثان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="40" />
-            <source>Fax</source>
-            <translation>البراق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="45" />
-            <source>Address</source>
-            <translation>العنوان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="50" />
-            <source>Kind</source>
-            <translation>التصنيف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="55" />
-            <source>Note</source>
-            <translation>ملاحظات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesPage.ui" line="60" />
-            <source>Cash Only</source>
-            <translation>نقداً فقط</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamesSearchBar</name>
-        <message>
-            <location filename="../src/gui/accounts/NamesSearchBar.ui" line="21" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/NamesSearchBar.ui" line="31" />
-            <source>Search For Name</source>
-            <translation>بحث عن اسم</translation>
-        </message>
-    </context>
-    <context>
-        <name>NavigatorHints</name>
-        <message>
-            <location filename="../src/gui/shell/NavigatorHints.cpp" line="12" />
-            <source>First record</source>
-            <translation>أول سجل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/NavigatorHints.cpp" line="13" />
-            <source>Previous record</source>
-            <translation>السابق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/NavigatorHints.cpp" line="14" />
-            <source>Next record</source>
-            <translation>التالي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/NavigatorHints.cpp" line="15" />
-            <source>Last record</source>
-            <translation>آخر سجل</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningBalances</name>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="118" />
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="139" />
-            <source>Error, Chose Name</source>
-            <translation>Error, Chose Name</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="121" />
-            <source>Error in Amount</source>
-            <translation>خطأ- المبلغ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="123" />
-            <source>Error the Amount must be positive &gt;0</source>
-            <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="126" />
-            <source>Error in Date</source>
-            <translation>خطأ- التاريخ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="128" />
-            <source>Error, the About text is longer than 100 characters</source>
-            <translation>خطأ- البيان أطول من 100 حرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="102" />
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="131" />
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="204" />
-            <source>Error, the opening balance no longer exists</source>
-            <translation>خطأ- الذمة القديمة لم تعد موجودة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="141" />
-            <source>Error, this account has an opening balance already</source>
-            <translation>خطأ- لهذا الحساب ذمة قديمة من قبل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="135" />
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="186" />
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="211" />
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="252" />
-            <source>Error </source>
-            <translation>خطأ، لم تتم العملية</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="195" />
-            <source>Are You Sure that You want to delete the Opening Balance: </source>
-            <translation>هل أنت متأكد من أنك تريد حذف الذمة: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/OpeningBalances.cpp" line="240" />
-            <source>The Amount must be positive</source>
-            <translation>يجب أن يكون المبلغ موجباً</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningBalancesPage</name>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="15" />
-            <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="96" />
-            <source>Opening Balances</source>
-            <translation>الذمم القديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="38" />
-            <source>No</source>
-            <translation>م</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="43" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="48" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="53" />
-            <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="111" />
-            <source>Debit</source>
-            <translation>مدين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="58" />
-            <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="112" />
-            <source>Credit</source>
-            <translation>دائن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="63" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="114" />
-            <source>New</source>
-            <translation>إضافة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="121" />
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="128" />
-            <source>Edit</source>
-            <translation>تعديل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="135" />
-            <source>Print Table</source>
-            <translation>طباعة جدول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="142" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="149" />
-            <source>Pay    Voucher</source>
-            <translation>سند صرف له</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="156" />
-            <source>Credit Voucher</source>
-            <translation>سند قبض منه</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningCashPage</name>
-        <message>
-            <location filename="../src/gui/accounts/OpeningCashPage.ui" line="18" />
-            <location filename="../src/gui/accounts/OpeningCashPage.ui" line="68" />
-            <location filename="../src/gui/accounts/OpeningCashPage.cpp" line="29" />
-            <source>Opening Cash</source>
-            <translation>صندوق أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningCashPage.ui" line="38" />
-            <source>Capital</source>
-            <translation>رأس المال</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/OpeningCashPage.ui" line="61" />
-            <location filename="../src/gui/accounts/OpeningCashPage.ui" line="91" />
-            <source>Change</source>
-            <translation>تغيير</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningStock</name>
-        <message>
-            <location filename="../src/core/items/OpeningStock.cpp" line="29" />
-            <source>The opening stock could not be read</source>
-            <translation>تعذرت قراءة بضاعة أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/OpeningStock.cpp" line="259" />
-            <source>Not a number: %1</source>
-            <translation>ليس رقماً: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/OpeningStock.cpp" line="271" />
-            <source>The row is no longer in the opening stock</source>
-            <translation>لم يعد هذا السطر في بضاعة أول المدة</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningStockModel</name>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="137" />
-            <source>Not a number: %1</source>
-            <translation>ليس رقماً: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="172" />
-            <source>Item ID</source>
-            <translation>رقم العنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="174" />
-            <source>Item Code</source>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="176" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="178" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="180" />
-            <source>Rate</source>
-            <translation>السعر الإفرادي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="182" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockModel.cpp" line="184" />
-            <source>Note</source>
-            <translation>ملاحظة</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningStockPage</name>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="11" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="58" />
-            <source>Import</source>
-            <translation>استيراد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="65" />
-            <source>Empty</source>
-            <translation>تفريغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="72" />
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="79" />
-            <source>Find Total</source>
-            <translation>حساب المجموع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="86" />
-            <source>Print Table</source>
-            <translation>طباعة جدول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="93" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.ui" line="113" />
-            <source>Total Amount</source>
-            <translation>المبلغ الإجمالي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="104" />
-            <location filename="../src/gui/items/StockInstall.cpp" line="126" />
-            <source>Beginning Inventory</source>
-            <translation>بضاعة أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="147" />
-            <source>The opening stock could not be read:</source>
-            <translation>تعذرت قراءة بضاعة أول المدة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="200" />
-            <source>Are you sure that you want to add the selected items to the Beginning Inventory?</source>
-            <translation>هل أنت متأكد أنك تريد إضافة العناصر المختارة إلى بضاعة أول المدة?</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="201" />
-            <source>Yes       : selected items</source>
-            <translation>نعم       : العناصر المختارة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="201" />
-            <source>Yes To All: All Items</source>
-            <translation>نعم للكل: كل العناصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="202" />
-            <source>Cancel    : Add Nothing</source>
-            <translation>إلغاء    : لا تضف شيئاً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="230" />
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="239" />
-            <source>Nothing was added to the Beginning Inventory:</source>
-            <translation>لم يُضف شيء إلى بضاعة أول المدة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="254" />
-            <source>The items could not be imported:</source>
-            <translation>تعذر استيراد العناصر:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="264" />
-            <source>Delete All Record in Beginning Inventory?????</source>
-            <translation>هل تريد حذف كل محتويات جدول بضاعة أول المدة حقاً؟؟؟؟؟ـ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="269" />
-            <source>The Beginning Inventory could not be emptied:</source>
-            <translation>تعذر تفريغ بضاعة أول المدة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="282" />
-            <source>Are You Sure that You want to delete the Item: </source>
-            <translation>هل أنت متأكد من أنك تريد حذف العنصر: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="288" />
-            <source>The item could not be deleted:</source>
-            <translation>تعذر حذف العنصر:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="312" />
-            <source>The total could not be computed:</source>
-            <translation>تعذر حساب المجموع:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockInstall.cpp" line="61" />
-            <source>2 Beginning Inventory</source>
-            <translation>إضافة لبضاعة أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockInstall.cpp" line="62" />
-            <source>Use Ctrl+Click to select many items to add</source>
-            <translation>استخدم Ctrl+نقر لاختيار عدة عناصر لإضافتها</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningStockSerials</name>
-        <message>
-            <location filename="../src/gui/items/OpeningStockSerials.cpp" line="24" />
-            <location filename="../src/gui/items/OpeningStockSerials.cpp" line="37" />
-            <source>Item SNO</source>
-            <translation>الأرقام التسلسلية للعنصر</translation>
-        </message>
-    </context>
-    <context>
-        <name>Options</name>
-        <message>
-            <location filename="../src/core/shell/Options.cpp" line="197" />
-            <source>Error in Loading Options-Load Options</source>
-            <translation>خطأ في تحميل الخيارات</translation>
-        </message>
-        <message>
-            <location filename="../src/core/shell/Options.cpp" line="264" />
-            <source>The settings could not be saved: %1
+<context>
+    <name>AboutPage</name>
+    <message>
+        <location filename="../src/gui/shell/AboutPage.cpp" line="39"/>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/AboutPage.ui" line="77"/>
+        <source>Switch the interface language</source>
+        <translation>تبديل لغة الواجهة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/AboutPage.ui" line="114"/>
+        <source>Shut the computer down after the backup</source>
+        <translation>ايقاف تشغيل وندوز بعد عملية النسخ الاحتياطي</translation>
+    </message>
+</context>
+<context>
+    <name>BalancesModel</name>
+    <message>
+        <location filename="../src/gui/accounts/BalancesModel.cpp" line="91"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/BalancesModel.cpp" line="93"/>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/BalancesModel.cpp" line="95"/>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+</context>
+<context>
+    <name>CashBook</name>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="30"/>
+        <source>Opening Cash</source>
+        <translation>صندوق أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="31"/>
+        <source>Cash Sale</source>
+        <translation>مبيعات نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="32"/>
+        <source>Credit Voucher</source>
+        <translation>سند قبض</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="33"/>
+        <source>Cash Back from us</source>
+        <translation>مرتجع منا نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="35"/>
+        <source>Cash Purchase</source>
+        <translation>مشتريات نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="36"/>
+        <source>Payment Voucher</source>
+        <translation>سند صرف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="37"/>
+        <source>Cash BAck To Us </source>
+        <translation>مرتجع إلينا نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="39"/>
+        <location filename="../src/core/accounts/CashBook.cpp" line="40"/>
+        <source>Opening Balance</source>
+        <translation>ذمم قديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="41"/>
+        <source>Credit Sale</source>
+        <translation>مبيعات مؤجلة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="42"/>
+        <source>Credit Back from us</source>
+        <translation>مرتجع منا مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="44"/>
+        <source>Credit Purchase</source>
+        <translation>مشتريات مؤجلة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="46"/>
+        <source>Credit BAck To Us </source>
+        <translation>مرتجع إلينا مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="48"/>
+        <source>To Partners </source>
+        <translation>استحقاق للشركاء</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/CashBook.cpp" line="50"/>
+        <source>Salary </source>
+        <translation>رواتب</translation>
+    </message>
+</context>
+<context>
+    <name>CashDatePanel</name>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="21"/>
+        <source>Date Option</source>
+        <translation>خيار التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="27"/>
+        <source>&amp;All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="34"/>
+        <source>This &amp;Month</source>
+        <translation>هذا الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="41"/>
+        <source>Month</source>
+        <translation>شهر ما</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="48"/>
+        <source>Up to day</source>
+        <translation>حتى اليوم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="55"/>
+        <source>&amp;Today</source>
+        <translation>هذا اليوم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="62"/>
+        <source>Day</source>
+        <translation>يوم ما</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="74"/>
+        <source>The month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="100"/>
+        <source>One day back</source>
+        <translation>يوم سابق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashDatePanel.ui" line="110"/>
+        <source>One day on</source>
+        <translation>يوم تالٍ</translation>
+    </message>
+</context>
+<context>
+    <name>CashPage</name>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.ui" line="21"/>
+        <location filename="../src/gui/accounts/CashPage.ui" line="152"/>
+        <source>Balance</source>
+        <translation>الرصيد   </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.ui" line="43"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.ui" line="50"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.ui" line="106"/>
+        <source>Debit -</source>
+        <translation>مدين -</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.ui" line="129"/>
+        <source>Credit +</source>
+        <translation>دائن +</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.cpp" line="68"/>
+        <source>Cash </source>
+        <translation>الصندوق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.cpp" line="71"/>
+        <source>use Ex button for the other table</source>
+        <translation>استخدم زر Ex للجدول الآخر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.cpp" line="115"/>
+        <source>The cash book could not be filled:</source>
+        <translation>تعذر ملء دفتر الصندوق:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashPage.cpp" line="146"/>
+        <location filename="../src/gui/accounts/CashPage.cpp" line="153"/>
+        <source>The cash book could not be read:</source>
+        <translation>تعذرت قراءة دفتر الصندوق:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashInstall.cpp" line="25"/>
+        <source>Cash   ALL: </source>
+        <translation>الصندوق الكلي: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashInstall.cpp" line="27"/>
+        <source>Cash Today: </source>
+        <translation>صندوق اليوم: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashInstall.cpp" line="55"/>
+        <source>The cash could not be read:</source>
+        <translation>تعذرت قراءة الصندوق:</translation>
+    </message>
+</context>
+<context>
+    <name>CashRowsModel</name>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="191"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="193"/>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="208"/>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="195"/>
+        <source>Voucher No.</source>
+        <translation>رقم السند</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="197"/>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="212"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="199"/>
+        <source>Debit -</source>
+        <translation>مدين -</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="201"/>
+        <source>Credit +</source>
+        <translation>دائن +</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="210"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="214"/>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/CashRowsModel.cpp" line="216"/>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCardTab</name>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="9"/>
+        <source>* Item Code</source>
+        <translation>* الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="23"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="37"/>
+        <source>* Item Kind</source>
+        <translation>* نوع العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="51"/>
+        <source>Sale Price</source>
+        <translation>سعر البيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="65"/>
+        <source>Min/stock</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="79"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="93"/>
+        <source>Item Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="107"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="121"/>
+        <source>Is Service</source>
+        <translation>خدمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="135"/>
+        <source>Quick Key(1..24)</source>
+        <translation>مفتاح سريع (1..24)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCardTab.ui" line="149"/>
+        <source>Part Of</source>
+        <translation>جزء من</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCodesTab</name>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="26"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="43"/>
+        <source>View Price</source>
+        <translation>إظهار السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="118"/>
+        <source>New Item</source>
+        <translation>إضافة عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="125"/>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="132"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="139"/>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueCodesTab.ui" line="146"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueKindsTab</name>
+    <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="25"/>
+        <source>Item Kind Id</source>
+        <translation>رقم نوع العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="30"/>
+        <source>Item Kinds</source>
+        <translation>أنواع العناصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="40"/>
+        <source>Add Item Kind</source>
+        <translation>إضافة نوع عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="47"/>
+        <source>Delete Item Kind</source>
+        <translation>حذف نوع عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueKindsTab.ui" line="65"/>
+        <source>Import Codes From All.txt</source>
+        <translation>استيراد الترميزات من All.txt</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueModel</name>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="189"/>
+        <source>Item Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="191"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="193"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="195"/>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="197"/>
+        <source>ISize</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="199"/>
+        <source>Not Les than</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="201"/>
+        <source>Rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="203"/>
+        <source>IsService</source>
+        <translation>خدمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CatalogueModel.cpp" line="205"/>
+        <source>OfCount</source>
+        <translation>عدد الأجزاء</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <location filename="../src/gui/items/CataloguePage.ui" line="25"/>
+        <source>Item Codes Table</source>
+        <translation>جدول العناصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CataloguePage.ui" line="30"/>
+        <source>Item Card</source>
+        <translation>بطاقة عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CataloguePage.ui" line="35"/>
+        <source>Item Kinds</source>
+        <translation>أنواع العناصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="244"/>
+        <source>of</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="255"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/CataloguePage.cpp" line="255"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeGuard</name>
+    <message>
+        <location filename="../src/core/shell/ChangeGuard.cpp" line="12"/>
+        <source>You can change only the current year data!!!</source>
+        <translation>لا يمكنك أن تغير إلا بيانات السنة الحالية فقط!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/ChangeGuard.cpp" line="23"/>
+        <source>Password required 3 times to Edit</source>
+        <translation>مطلوب إدخال كلمة المرور 3 مرات للتعديل</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionParams</name>
+    <message>
+        <location filename="../src/core/data/DbEngine.cpp" line="9"/>
+        <source>data folder %1</source>
+        <translation>مجلد البيانات %1</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCost</name>
+    <message>
+        <location filename="../src/core/items/DocumentCost.cpp" line="38"/>
+        <source>Unknown document kind %1</source>
+        <translation>نوع مستند غير معروف %1</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentHeaderPanel</name>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="6"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="8"/>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="10"/>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="12"/>
+        <source>Tel :</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="14"/>
+        <source>Total Amount:</source>
+        <translation>المبلغ الإجمالي:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="16"/>
+        <source>Start Prepare:</source>
+        <translation>بدء التجهيز:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="18"/>
+        <source>User:</source>
+        <translation>المستخدم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="20"/>
+        <source>T. Amm. Ind Out:</source>
+        <translation>إجمالي المواد المصنعة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
+        <source>New  Invoice</source>
+        <translation>إضافة فاتورة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
+        <source>Edit Invoice</source>
+        <translation>تعديل فاتورة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
+        <source>Del  Invoice</source>
+        <translation>حذف الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
+        <source>Cash / Debit</source>
+        <translation>نقداً / مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="25"/>
+        <source>Change Cash / Debit</source>
+        <translation>تغيير نقداً / مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
+        <source>Cost</source>
+        <translation>التكلفة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
+        <source>&amp;Pay V.</source>
+        <translation>دفع له</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
+        <source>&amp;Credit V.</source>
+        <translation>قبض منه</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
+        <source>Cheque</source>
+        <translation>طباعة شيك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentHeaderPanel.ui" line="26"/>
+        <source>Print </source>
+        <translation>طباعة الفاتورة</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinesModel</name>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="163"/>
+        <source>No</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="163"/>
+        <source>No.</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="165"/>
+        <source>Item Code</source>
+        <translation>رمز المادة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="167"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="169"/>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="171"/>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="173"/>
+        <source>Qnty.</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="173"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="175"/>
+        <source>Rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="177"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesModel.cpp" line="179"/>
+        <source>Note</source>
+        <translation>ملاحظات</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinesPanel</name>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="8"/>
+        <source>Barcode</source>
+        <translation>الباركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="13"/>
+        <source>In</source>
+        <translation>مواد أولية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="15"/>
+        <source>Out </source>
+        <translation>مواد مصنعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Delete Item</source>
+        <translation>حذف عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Replace RowLocation</source>
+        <translation>تبديل مواقع الأسطر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>New Code</source>
+        <translation>ترميز جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Copy Items to Excel</source>
+        <translation>نسخ العناصر لإكسل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Copy Bill Items</source>
+        <translation>نسخ عناصر الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Paste Bill Items</source>
+        <translation>لصق عناصر الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Copy Bill To File</source>
+        <translation>نسخ عناصر الفاتورة إلى ملف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Paste Bill From File</source>
+        <translation>لصق عناصر الفاتورة من ملف</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListModel</name>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="62"/>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="84"/>
+        <source>Cash</source>
+        <translation>نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="62"/>
+        <source>Debit</source>
+        <translation>مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="76"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="78"/>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="80"/>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="82"/>
+        <source>Total Amount:</source>
+        <translation>المبلغ الإجمالي:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentListModel.cpp" line="86"/>
+        <source>User:</source>
+        <translation>المستخدم:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearchBar</name>
+    <message>
+        <location filename="../src/gui/documents/DocumentSearchBar.ui" line="9"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentSearchBar.ui" line="11"/>
+        <source>Search for Item Code</source>
+        <translation>بحث عن عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentSearchBar.ui" line="13"/>
+        <source>Find Previous Item</source>
+        <translation>بحث عن العنصر السابق</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSerials</name>
+    <message>
+        <location filename="../src/gui/items/DocumentSerials.cpp" line="32"/>
+        <source>Item SNO</source>
+        <translation>الأرقام التسلسلية للعنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/DocumentSerials.cpp" line="33"/>
+        <source>Invoice SNO</source>
+        <translation>الأرقام التسلسلية للفاتورة</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentsPage</name>
+    <message>
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="10"/>
+        <source>Purchase Invoice</source>
+        <translation>مشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="11"/>
+        <source>Sale Bill</source>
+        <translation>مبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="12"/>
+        <source>Price List</source>
+        <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="13"/>
+        <source>Back To Us</source>
+        <translation>مرتجع إلينا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="14"/>
+        <source>Back From Us</source>
+        <translation>مرتجع منا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentTexts.cpp" line="15"/>
+        <source>Industrialization</source>
+        <translation>تصنيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="239"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
+        <source>Out </source>
+        <translation>مواد مصنعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="239"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="357"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
+        <source>In</source>
+        <translation>مواد أولية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="440"/>
+        <source>Cash</source>
+        <translation>نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="440"/>
+        <source>Debit</source>
+        <translation>مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="49"/>
+        <source>Are you sure to delete the Invoice :</source>
+        <translation>هل أنت متأكد أنك تريد حذف الفاتورة: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageHeader.cpp" line="69"/>
+        <source>Do you want to change the Invoice Kind: Cash/Debit ?</source>
+        <translation>هل تريد تغيير حالة الفاتورة نقداً / مؤجل ?</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="165"/>
+        <source>Are you sure to delete the Item :</source>
+        <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="189"/>
+        <source> Replace Location</source>
+        <translation> تغيير الموضع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="190"/>
+        <source>Change ther row: (</source>
+        <translation>التبديل بين السطر رقم: (</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191"/>
+        <source>) with the row No:</source>
+        <translation>) والسطر رقم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageSearch.cpp" line="62"/>
+        <source>Press Enter to chose item </source>
+        <translation>اضغط ادخال لاختيار عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="68"/>
+        <source>Copy Bill To File</source>
+        <translation>نسخ عناصر الفاتورة إلى ملف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPageClipboard.cpp" line="90"/>
+        <source>Paste Bill From File</source>
+        <translation>لصق عناصر الفاتورة من ملف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="461"/>
+        <source>Payment/Invoice </source>
+        <translation>دفعة عن الفاتورة </translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeTab</name>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="21"/>
+        <source>Employees</source>
+        <translation>الموظفون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="78"/>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="95"/>
+        <source>Position:</source>
+        <translation>الوظيفة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="112"/>
+        <source>Tel:</source>
+        <translation>هاتف:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="129"/>
+        <source>Tel2:</source>
+        <translation>هاتف2:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="146"/>
+        <source>Address:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="163"/>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="183"/>
+        <source>Resigned</source>
+        <translation>مستقيل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="190"/>
+        <source>Resign Date:</source>
+        <translation>تاريخ الاستقالة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="211"/>
+        <source>Add Employee</source>
+        <translation>إضافة موظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="218"/>
+        <source>Edit Employee</source>
+        <translation>تعديل الموظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="225"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;دفع له</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="239"/>
+        <source>Salaries of the employee</source>
+        <translation>رواتب الموظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="265"/>
+        <source>Extra Salaries</source>
+        <translation>الرواتب الإضافية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="285"/>
+        <source>ID</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="290"/>
+        <source>Emp ID</source>
+        <translation>رقم الموظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="295"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="300"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="305"/>
+        <source>Mnth</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="310"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="320"/>
+        <source>Add E. Salary</source>
+        <translation>إضافة راتب إضافي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="327"/>
+        <source>Edit E. Salary</source>
+        <translation>تعديل الراتب الإضافي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="334"/>
+        <source>Del E. Salary</source>
+        <translation>حذف الراتب الإضافي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.ui" line="354"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="91"/>
+        <source>Extra Salaries </source>
+        <translation>الرواتب الإضافية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="107"/>
+        <source>Employee</source>
+        <translation>الموظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="133"/>
+        <source>The employees could not be read:</source>
+        <translation>تعذرت قراءة الموظفين:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="222"/>
+        <source>The salaries could not be read:</source>
+        <translation>تعذرت قراءة الرواتب:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="272"/>
+        <source>The extra salaries could not be read:</source>
+        <translation>تعذرت قراءة الرواتب الإضافية:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="235"/>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="236"/>
+        <source>Basic</source>
+        <translation>أساسي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="238"/>
+        <source>Total:</source>
+        <translation>المجموع:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="245"/>
+        <source>Extra</source>
+        <translation>إضافي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/EmployeeTab.cpp" line="356"/>
+        <source>Salary</source>
+        <translation>راتب</translation>
+    </message>
+</context>
+<context>
+    <name>Employees</name>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="152"/>
+        <source>Can not add salary for month: </source>
+        <translation>لا يمكن اضافة راتب لشهر: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="197"/>
+        <source> after Resign Month: </source>
+        <translation>  بعد شهر الاستقالة: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="329"/>
+        <source>after Resign Month: </source>
+        <translation>  بعد شهر الاستقالة: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="254"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="172"/>
+        <source>Error, Chose Name</source>
+        <translation>Error, Chose Name</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="175"/>
+        <source>Error, this account is an employee already</source>
+        <translation>خطأ- هذا الحساب موظف من قبل</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="178"/>
+        <source>Error, the position is longer than 20 characters</source>
+        <translation>خطأ- الوظيفة أطول من 20 حرفاً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="183"/>
+        <source>Error in Month: </source>
+        <translation>Error in Month: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="183"/>
+        <source> Salary: </source>
+        <translation> Salary: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="191"/>
+        <source>Error In Date</source>
+        <translation>Error In Date</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="160"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="163"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="310"/>
+        <source>Error, the employee no longer exists</source>
+        <translation>خطأ- الموظف لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="73"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="314"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="390"/>
+        <source>Error, the extra salary no longer exists</source>
+        <translation>خطأ- الراتب الإضافي لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="318"/>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="320"/>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="322"/>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="324"/>
+        <source>Error in Month</source>
+        <translation>خطأ- الشهر غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="326"/>
+        <source>Error, the About text is longer than 50 characters</source>
+        <translation>خطأ- البيان أطول من 50 حرفاً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="367"/>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم تتم الإضافة </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="261"/>
+        <location filename="../src/core/payroll/Employees.cpp" line="399"/>
+        <source>Error </source>
+        <translation>خطأ، لم تتم العملية</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="377"/>
+        <source>Are You Sure that You want to delete the E. Salary</source>
+        <translation>هل أنت متأكد من أنك تريد حذف الراتب:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="378"/>
+        <source>Month: </source>
+        <translation>الشهر: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp" line="378"/>
+        <source>Amount: </source>
+        <translation>المبلغ: </translation>
+    </message>
+</context>
+<context>
+    <name>FreeSql</name>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="235"/>
+        <source>Database does not exist: %1</source>
+        <translation>قاعدة البيانات غير موجودة: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="334"/>
+        <source>First %1 rows shown</source>
+        <translation>عرض أول %1 صف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="343"/>
+        <source>There is no statement to run</source>
+        <translation>لا توجد جملة لتنفيذها</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="345"/>
+        <source>Only a query that reads (SELECT ...) can be run</source>
+        <translation>لا يمكن تنفيذ إلا استعلام قراءة (SELECT ...)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="347"/>
+        <source>Only one statement can be run at a time</source>
+        <translation>لا يمكن تنفيذ أكثر من جملة واحدة في المرة الواحدة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="349"/>
+        <source>A quote or comment is not closed</source>
+        <translation>علامة اقتباس أو تعليق غير مغلق</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="351"/>
+        <source>The database cannot be opened</source>
+        <translation>لا يمكن فتح قاعدة البيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="353"/>
+        <source>The query failed</source>
+        <translation>فشل الاستعلام</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="355"/>
+        <source>The query was stopped at the time limit</source>
+        <translation>أوقف الاستعلام عند بلوغ الحد الزمني</translation>
+    </message>
+</context>
+<context>
+    <name>FtpUpload</name>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="98"/>
+        <source>The FTP server refused the user name or password.</source>
+        <translation>رفض خادم FTP اسم المستخدم أو كلمة المرور.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="101"/>
+        <source>The FTP server name was not found.</source>
+        <translation>لم يتم العثور على اسم خادم FTP.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="111"/>
+        <source>The FTP server did not answer or the connection was lost.</source>
+        <translation>لم يستجب خادم FTP أو انقطع الاتصال.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="114"/>
+        <source>The FTP server does not offer a secure (TLS) connection.</source>
+        <translation>خادم FTP لا يوفر اتصالاً آمناً (TLS).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="119"/>
+        <source>The secure connection to the FTP server failed.</source>
+        <translation>فشل الاتصال الآمن بخادم FTP.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="124"/>
+        <source>The FTP server refused to store the file in the folder &quot;data&quot;.</source>
+        <translation>رفض خادم FTP حفظ الملف في المجلد &quot;data&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="127"/>
+        <source>The FTP server has no room left for the file.</source>
+        <translation>لا توجد مساحة كافية على خادم FTP للملف.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="130"/>
+        <source>The backup file could not be read while it was sent.</source>
+        <translation>تعذرت قراءة ملف النسخة الاحتياطية أثناء إرساله.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="133"/>
+        <location filename="../src/core/data/FtpUpload.cpp" line="237"/>
+        <source>The copy to the FTP server failed.</source>
+        <translation>فشل النسخ إلى خادم FTP.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="218"/>
+        <source>The FTP server address is not valid.</source>
+        <translation>عنوان خادم FTP غير صالح.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="224"/>
+        <source>The backup file could not be opened for the FTP copy.</source>
+        <translation>تعذر فتح ملف النسخة الاحتياطية للنسخ إلى خادم FTP.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="273"/>
+        <source>The copy to the FTP server was cancelled.</source>
+        <translation>تم إلغاء النسخ إلى خادم FTP.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="289"/>
+        <location filename="../src/core/data/FtpUpload.cpp" line="311"/>
+        <source>The copy to the FTP server was cancelled; the partial file on the server could not be deleted.</source>
+        <translation>تم إلغاء النسخ إلى خادم FTP؛ تعذر حذف الملف الجزئي من الخادم.</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <location filename="../src/print/GridExport.cpp" line="175"/>
+        <location filename="../src/print/GridExport.cpp" line="187"/>
+        <source>Cannot write the file %1: %2</source>
+        <translation>تعذرت كتابة الملف %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/print/GridExport.cpp" line="195"/>
+        <source>the workbook could not be created</source>
+        <translation>تعذر إنشاء المصنف</translation>
+    </message>
+</context>
+<context>
+    <name>GridLayoutStore</name>
+    <message>
+        <location filename="../src/gui/shell/GridLayoutStore.cpp" line="277"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/GridLayoutStore.cpp" line="278"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>GridPrinting</name>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="115"/>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>مصنف إكسل (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="116"/>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV، مفصول بفواصل (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="118"/>
+        <source>Save as Spreadsheet</source>
+        <translation>حفظ كجدول بيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="142"/>
+        <source>Save as Spreadsheet...</source>
+        <translation>حفظ كجدول بيانات...</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="202"/>
+        <source>Item Codes </source>
+        <translation>ترميز العناصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="206"/>
+        <source>Count </source>
+        <translation>العدد </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="210"/>
+        <source>Stock </source>
+        <translation>المخزن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="214"/>
+        <source>Beginning Inventory     </source>
+        <translation>بضاعة أول العام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="218"/>
+        <source>Total Amount </source>
+        <translation>المبلغ الإجمالي </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="222"/>
+        <source>Names / Accounts </source>
+        <translation>الحسابات / الأسماء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/GridPrinting.cpp" line="266"/>
+        <source>Gride is now in clipboard; Paste it in Excel</source>
+        <translation>نسخ الجدول إلى الحافظة؛ يمكنك لصقه في ملف إكسل</translation>
+    </message>
+</context>
+<context>
+    <name>ItemClipboard</name>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="135"/>
+        <source>Line %1: the item code is empty.</source>
+        <translation>السطر %1: رمز العنصر فارغ.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="140"/>
+        <source>Line %1: the item code %2 is longer than %3 characters.</source>
+        <translation>السطر %1: رمز العنصر %2 أطول من %3 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="147"/>
+        <source>Line %1: the note is longer than %2 characters.</source>
+        <translation>السطر %1: الملاحظة أطول من %2 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="154"/>
+        <source>Line %1: the quantity or the rate is not a number.</source>
+        <translation>السطر %1: الكمية أو السعر ليس رقماً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="167"/>
+        <source>The document %1 does not exist.</source>
+        <translation>المستند %1 غير موجود.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="188"/>
+        <source>The item %1 is not in this database and there is no item kind to create it in. Add an item kind first.</source>
+        <translation>العنصر %1 غير موجود في قاعدة البيانات هذه ولا يوجد نوع عنصر لإنشائه فيه. أضف نوع عنصر أولاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="200"/>
+        <source>Line %1: the description is longer than %2 characters.</source>
+        <translation>السطر %1: الوصف أطول من %2 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="263"/>
+        <source>Line %1 (item %2): the %3 &quot;%4&quot; is not a number.</source>
+        <translation>السطر %1 (العنصر %2): %3 &quot;%4&quot; ليس رقماً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="267"/>
+        <source>rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="268"/>
+        <source>quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="292"/>
+        <source>Can not write %1: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="305"/>
+        <source>Can not open %1: %2</source>
+        <translation>لا يمكن فتح %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="323"/>
+        <source>Lines left over at the end of the file: %1. They make no whole item (six lines each) and were not pasted.</source>
+        <translation>أسطر زائدة في نهاية الملف: %1. لا تكوّن عنصراً كاملاً (ستة أسطر لكل عنصر) ولم يتم لصقها.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignPanel</name>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="6"/>
+        <source>Design</source>
+        <translation>تصميم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="12"/>
+        <source>Top Margin</source>
+        <translation>الهامش العلوي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="38"/>
+        <source>Left Margin</source>
+        <translation>الهامش الأيسر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="64"/>
+        <source>Rigt Margin</source>
+        <translation>الهامش الأيمن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="90"/>
+        <source>Bottom Margin</source>
+        <translation>الهامش السفلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="116"/>
+        <source>Column Space</source>
+        <translation>المسافة بين الأعمدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="142"/>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="168"/>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="196"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelDesignPanel.ui" line="203"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>LabelInstall</name>
+    <message>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="58"/>
+        <source>Barcode</source>
+        <translation>باركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="59"/>
+        <source>Price In Bar</source>
+        <translation>تضمين السعر في الباركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelInstall.cpp" line="60"/>
+        <source>Desc. In Bar</source>
+        <translation>تضمين الوصف في الباركود</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSettingsPanel</name>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="21"/>
+        <source>Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="35"/>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="49"/>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="69"/>
+        <source>Rows</source>
+        <translation>الصفوف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="89"/>
+        <source>Zoom</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="109"/>
+        <source>Bar Width</source>
+        <translation>عرض العمود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="129"/>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="143"/>
+        <source>White on Rigt</source>
+        <translation>فراغ على اليمين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="169"/>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="183"/>
+        <source>Up Label</source>
+        <translation>تعليق علوي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="194"/>
+        <source>Down Label</source>
+        <translation>تعليق سفلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="205"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/LabelSettingsPanel.ui" line="219"/>
+        <source>Print &amp;Stretch </source>
+        <translation>تمدد الطباعة</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <location filename="../src/print/LabelSheet.cpp" line="104"/>
+        <source>Barcode label</source>
+        <translation>ملصق باركود</translation>
+    </message>
+    <message>
+        <location filename="../src/print/LabelSheet.cpp" line="115"/>
+        <source>Barcode labels</source>
+        <translation>ملصقات باركود</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="79"/>
+        <source>Weight: 12.345 less than 100</source>
+        <translation>الوزن: 12.345 أقل من 100</translation>
+    </message>
+</context>
+<context>
+    <name>Labels::Settings</name>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="191"/>
+        <source>Cannot read the label settings %1: %2</source>
+        <translation>تعذرت قراءة إعدادات الملصقات %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="202"/>
+        <source>The label settings %1 are not readable; the settings shown are kept.</source>
+        <translation>إعدادات الملصقات %1 غير مقروءة؛ أبقيت الإعدادات المعروضة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="218"/>
+        <source>Cannot write the label settings %1: %2</source>
+        <translation>تعذرت كتابة إعدادات الملصقات %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LineStockPopup</name>
+    <message>
+        <location filename="../src/core/items/LineStockPopup.cpp" line="29"/>
+        <source>Quantity: </source>
+        <translation>الكمية: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/LineStockPopup.cpp" line="32"/>
+        <source>Rate: </source>
+        <translation>السعر: </translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyCharts</name>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.ui" line="25"/>
+        <source>Purchases / Sales</source>
+        <translation>المشتريات / المبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.ui" line="44"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="110"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="175"/>
+        <source>Goods</source>
+        <translation>البضاعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.ui" line="63"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="112"/>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="195"/>
+        <source>Profit</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="108"/>
+        <source>Purchases and Sales</source>
+        <translation>المشتريات والمبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="148"/>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="156"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="192"/>
+        <source>Purchases</source>
+        <translation>المشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyCharts.cpp" line="193"/>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyTab</name>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="11"/>
+        <source>Calculate It</source>
+        <translation>احسبها</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="21"/>
+        <source>Re read data</source>
+        <translation>إعادة الحساب كاملاً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="24"/>
+        <source>Re-read</source>
+        <translation>إعادة الحساب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="34"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="41"/>
+        <source>Print Charts</source>
+        <translation>طباعة الرسوم البيانية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="61"/>
+        <source>Beginning Inventory</source>
+        <translation>بضاعة أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="131"/>
+        <source>Total Sales</source>
+        <translation>مجموع المبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="154"/>
+        <source>Total Purchases</source>
+        <translation>مجموع المشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="177"/>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="91"/>
+        <source>Net Profit</source>
+        <translation>الربح الصافي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.ui" line="207"/>
+        <source>Profit=Sale-Pur.+Credit V(*)-Pay V.(*)+ Def. Goods-Salaries</source>
+        <translation>الربح= المبيعات-المشتريات+سندات القبض(*)-سندات الصرف(*)+فرق البضاعة-الرواتب حتى اليوم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="62"/>
+        <source>Monthly Statistics</source>
+        <translation>إحصائيات شهرية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
+        <source>+Sales</source>
+        <translation>+المبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
+        <source>-Purchases</source>
+        <translation>-المشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="89"/>
+        <source>+Goods</source>
+        <translation>+البضاعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="90"/>
+        <source>+Credit V.*</source>
+        <translation>+القبض*</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="90"/>
+        <source>-Pay V.*</source>
+        <translation>-الصرف*</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="90"/>
+        <source>-Salaries</source>
+        <translation>-الرواتب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="109"/>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="112"/>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="129"/>
+        <source>The monthly table could not be computed:</source>
+        <translation>تعذر حساب الجدول الشهري:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="47"/>
+        <source>Sum </source>
+        <translation>احصائيات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/MonthlyTab.cpp" line="178"/>
+        <source>Monthly Charts %1</source>
+        <translation>الرسوم البيانية الشهرية %1</translation>
+    </message>
+</context>
+<context>
+    <name>NamesActionBar</name>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="62"/>
+        <source>New</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="69"/>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="76"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="83"/>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="90"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="97"/>
+        <source>Pay    Voucher</source>
+        <translation>سند صرف له</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="104"/>
+        <source>Credit Voucher</source>
+        <translation>سند قبض منه</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesActionBar.ui" line="111"/>
+        <source>Cheque</source>
+        <translation>شيك</translation>
+    </message>
+</context>
+<context>
+    <name>NamesPage</name>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="25"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="30"/>
+        <source>Tel. 1</source>
+        <translation>هاتف أول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="35"/>
+        <source>Tel. 2</source>
+        <translation>هاتف ثان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="40"/>
+        <source>Fax</source>
+        <translation>البراق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="45"/>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="50"/>
+        <source>Kind</source>
+        <translation>التصنيف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="55"/>
+        <source>Note</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesPage.ui" line="60"/>
+        <source>Cash Only</source>
+        <translation>نقداً فقط</translation>
+    </message>
+</context>
+<context>
+    <name>NamesSearchBar</name>
+    <message>
+        <location filename="../src/gui/accounts/NamesSearchBar.ui" line="21"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/NamesSearchBar.ui" line="31"/>
+        <source>Search For Name</source>
+        <translation>بحث عن اسم</translation>
+    </message>
+</context>
+<context>
+    <name>NavigatorHints</name>
+    <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="12"/>
+        <source>First record</source>
+        <translation>أول سجل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="13"/>
+        <source>Previous record</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="14"/>
+        <source>Next record</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/NavigatorHints.cpp" line="15"/>
+        <source>Last record</source>
+        <translation>آخر سجل</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningBalances</name>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="118"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="139"/>
+        <source>Error, Chose Name</source>
+        <translation>Error, Chose Name</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="121"/>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="123"/>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="126"/>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="128"/>
+        <source>Error, the About text is longer than 100 characters</source>
+        <translation>خطأ- البيان أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="102"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="131"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="204"/>
+        <source>Error, the opening balance no longer exists</source>
+        <translation>خطأ- الذمة القديمة لم تعد موجودة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="141"/>
+        <source>Error, this account has an opening balance already</source>
+        <translation>خطأ- لهذا الحساب ذمة قديمة من قبل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="135"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="186"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="211"/>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="252"/>
+        <source>Error </source>
+        <translation>خطأ، لم تتم العملية</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="195"/>
+        <source>Are You Sure that You want to delete the Opening Balance: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف الذمة: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp" line="240"/>
+        <source>The Amount must be positive</source>
+        <translation>يجب أن يكون المبلغ موجباً</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningBalancesPage</name>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="15"/>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="96"/>
+        <source>Opening Balances</source>
+        <translation>الذمم القديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="38"/>
+        <source>No</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="43"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="48"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="53"/>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="111"/>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="58"/>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.cpp" line="112"/>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="63"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="114"/>
+        <source>New</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="121"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="128"/>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="135"/>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="142"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="149"/>
+        <source>Pay    Voucher</source>
+        <translation>سند صرف له</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningBalancesPage.ui" line="156"/>
+        <source>Credit Voucher</source>
+        <translation>سند قبض منه</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningCashPage</name>
+    <message>
+        <location filename="../src/gui/accounts/OpeningCashPage.ui" line="18"/>
+        <location filename="../src/gui/accounts/OpeningCashPage.ui" line="68"/>
+        <location filename="../src/gui/accounts/OpeningCashPage.cpp" line="29"/>
+        <source>Opening Cash</source>
+        <translation>صندوق أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningCashPage.ui" line="38"/>
+        <source>Capital</source>
+        <translation>رأس المال</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/OpeningCashPage.ui" line="61"/>
+        <location filename="../src/gui/accounts/OpeningCashPage.ui" line="91"/>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningStock</name>
+    <message>
+        <location filename="../src/core/items/OpeningStock.cpp" line="29"/>
+        <source>The opening stock could not be read</source>
+        <translation>تعذرت قراءة بضاعة أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/OpeningStock.cpp" line="259"/>
+        <source>Not a number: %1</source>
+        <translation>ليس رقماً: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/OpeningStock.cpp" line="271"/>
+        <source>The row is no longer in the opening stock</source>
+        <translation>لم يعد هذا السطر في بضاعة أول المدة</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningStockModel</name>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="137"/>
+        <source>Not a number: %1</source>
+        <translation>ليس رقماً: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="172"/>
+        <source>Item ID</source>
+        <translation>رقم العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="174"/>
+        <source>Item Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="176"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="178"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="180"/>
+        <source>Rate</source>
+        <translation>السعر الإفرادي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="182"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockModel.cpp" line="184"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningStockPage</name>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="11"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="58"/>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="65"/>
+        <source>Empty</source>
+        <translation>تفريغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="72"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="79"/>
+        <source>Find Total</source>
+        <translation>حساب المجموع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="86"/>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="93"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.ui" line="113"/>
+        <source>Total Amount</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="104"/>
+        <location filename="../src/gui/items/StockInstall.cpp" line="126"/>
+        <source>Beginning Inventory</source>
+        <translation>بضاعة أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="147"/>
+        <source>The opening stock could not be read:</source>
+        <translation>تعذرت قراءة بضاعة أول المدة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="200"/>
+        <source>Are you sure that you want to add the selected items to the Beginning Inventory?</source>
+        <translation>هل أنت متأكد أنك تريد إضافة العناصر المختارة إلى بضاعة أول المدة?</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="201"/>
+        <source>Yes       : selected items</source>
+        <translation>نعم       : العناصر المختارة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="201"/>
+        <source>Yes To All: All Items</source>
+        <translation>نعم للكل: كل العناصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="202"/>
+        <source>Cancel    : Add Nothing</source>
+        <translation>إلغاء    : لا تضف شيئاً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="230"/>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="239"/>
+        <source>Nothing was added to the Beginning Inventory:</source>
+        <translation>لم يُضف شيء إلى بضاعة أول المدة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="254"/>
+        <source>The items could not be imported:</source>
+        <translation>تعذر استيراد العناصر:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="264"/>
+        <source>Delete All Record in Beginning Inventory?????</source>
+        <translation>هل تريد حذف كل محتويات جدول بضاعة أول المدة حقاً؟؟؟؟؟ـ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="269"/>
+        <source>The Beginning Inventory could not be emptied:</source>
+        <translation>تعذر تفريغ بضاعة أول المدة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="282"/>
+        <source>Are You Sure that You want to delete the Item: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف العنصر: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="288"/>
+        <source>The item could not be deleted:</source>
+        <translation>تعذر حذف العنصر:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="312"/>
+        <source>The total could not be computed:</source>
+        <translation>تعذر حساب المجموع:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockInstall.cpp" line="61"/>
+        <source>2 Beginning Inventory</source>
+        <translation>إضافة لبضاعة أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockInstall.cpp" line="62"/>
+        <source>Use Ctrl+Click to select many items to add</source>
+        <translation>استخدم Ctrl+نقر لاختيار عدة عناصر لإضافتها</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningStockSerials</name>
+    <message>
+        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="24"/>
+        <location filename="../src/gui/items/OpeningStockSerials.cpp" line="37"/>
+        <source>Item SNO</source>
+        <translation>الأرقام التسلسلية للعنصر</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <location filename="../src/core/shell/Options.cpp" line="197"/>
+        <source>Error in Loading Options-Load Options</source>
+        <translation>خطأ في تحميل الخيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/Options.cpp" line="264"/>
+        <source>The settings could not be saved: %1
 %2</source>
-            <translation>تعذر حفظ الإعدادات: %1
+        <translation>تعذر حفظ الإعدادات: %1
 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>PageDispatch</name>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="87" />
-            <source>unknown failure</source>
-            <translation>خطأ غير معروف</translation>
-        </message>
-    </context>
-    <context>
-        <name>Partners</name>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="39" />
-            <source>Divide Profit</source>
-            <translation>تقسيم الأرباح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="44" />
-            <source>Input Amount to divide it On Partners:</source>
-            <translation>أدخل المبلغ لتقسيمه على الشركاء:</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="125" />
-            <location filename="../src/core/payroll/Partners.cpp" line="131" />
-            <source>Error, Chose Name</source>
-            <translation>خطأ، اختر الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="133" />
-            <source>Error, the account is a partner already</source>
-            <translation>خطأ، هذا الحساب شريك من قبل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="114" />
-            <location filename="../src/core/payroll/Partners.cpp" line="135" />
-            <location filename="../src/core/payroll/Partners.cpp" line="242" />
-            <source>Error, the partner no longer exists</source>
-            <translation>خطأ، الشريك لم يعد موجوداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="138" />
-            <source>Error in Share: </source>
-            <translation>خطأ في الحصة: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="140" />
-            <source>Error, the Note text is longer than 100 characters</source>
-            <translation>خطأ، نص الملاحظة أطول من 100 حرف</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="173" />
-            <source>Error </source>
-            <comment>partner not saved</comment>
-            <translation>خطأ، لم تتم العملية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.cpp" line="311" />
-            <location filename="../src/core/payroll/Partners.cpp" line="373" />
-            <location filename="../src/core/payroll/Partners.cpp" line="385" />
-            <location filename="../src/core/payroll/Partners.cpp" line="396" />
-            <location filename="../src/core/payroll/Partners.cpp" line="402" />
-            <source>Error </source>
-            <translation>Error </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="232" />
-            <source>Error in Amount</source>
-            <translation>خطأ- المبلغ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="234" />
-            <source>Error the Amount must be positive &gt;0</source>
-            <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="134" />
-            <location filename="../src/core/payroll/Partners.cpp" line="236" />
-            <source>Error in Date</source>
-            <translation>خطأ- التاريخ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="238" />
-            <source>Error, the About text is longer than 100 characters</source>
-            <translation>خطأ، نص البيان أطول من 100 حرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.cpp" line="266" />
-            <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="83" />
-            <location filename="../src/core/payroll/Partners.cpp" line="240" />
-            <location filename="../src/core/payroll/Partners.cpp" line="291" />
-            <source>Error, the profit entry no longer exists</source>
-            <translation>خطأ، الاستحقاق لم يعد موجوداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="274" />
-            <source>Error Not Added</source>
-            <translation>خطأ، لم تتم الإضافة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="283" />
-            <source>Are You Sure that You want to delete the Profit</source>
-            <translation>هل أنت متأكد من أنك تريد حذف المربح:</translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="284" />
-            <source>Amount: </source>
-            <translation>المبلغ: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/payroll/Partners.cpp" line="299" />
-            <source>Error, the profit entry was not deleted</source>
-            <translation>خطأ، لم يُحذف الاستحقاق</translation>
-        </message>
-    </context>
-    <context>
-        <name>PartnersTab</name>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="15" />
-            <source>Partners and Profits</source>
-            <translation>الشركاء والأرباح</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="27" />
-            <source>Name:</source>
-            <translation>الاسم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="44" />
-            <source>Tel:</source>
-            <translation>الهاتف:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="61" />
-            <source>Tel2:</source>
-            <translation>الهاتف 2:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="78" />
-            <source>Share:</source>
-            <translation>الحصة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="95" />
-            <source>Note:</source>
-            <translation>ملاحظة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="160" />
-            <source>Add  Partner</source>
-            <translation>إضافة شريك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="167" />
-            <source>Edit Partner</source>
-            <translation>تعديل الشريك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="181" />
-            <source>      Profits</source>
-            <translation>      الأرباح المستحقة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="204" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="209" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="214" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="237" />
-            <source>Total:</source>
-            <translation>المجموع:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="260" />
-            <source>Add  Profit</source>
-            <translation>إضافة دفعة ربح مستحق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="267" />
-            <source>Edit Profit</source>
-            <translation>تعديل الاستحقاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="274" />
-            <source>Del  Profit</source>
-            <translation>حذف الاستحقاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.ui" line="308" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.cpp" line="93" />
-            <source>Partnesrs Profits</source>
-            <translation>مرابح الشركاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.cpp" line="106" />
-            <source>Partners</source>
-            <translation>الشركاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.cpp" line="129" />
-            <source>The partners could not be read</source>
-            <translation>تعذرت قراءة الشركاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/PartnersTab.cpp" line="177" />
-            <source>The profit entries could not be read</source>
-            <translation>تعذرت قراءة الأرباح المستحقة</translation>
-        </message>
-    </context>
-    <context>
-        <name>PosButtonsPanel</name>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="21" />
-            <source>+ &amp;New Inv.</source>
-            <translation>+ فاتورة جديدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="31" />
-            <source>Change &amp;Quantity</source>
-            <translation>تغيير الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="41" />
-            <source>&amp;Delete Item</source>
-            <translation>حذف عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="51" />
-            <source>&amp;Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="61" />
-            <source>&amp;Clear Screen</source>
-            <translation>مسح الشاشة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="71" />
-            <source>&amp;Logout</source>
-            <translation>خروج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosButtonsPanel.ui" line="81" />
-            <source>Change Password</source>
-            <translation>تغيير كلمة المرور</translation>
-        </message>
-    </context>
-    <context>
-        <name>PosHeaderPanel</name>
-        <message>
-            <location filename="../src/gui/pos/PosHeaderPanel.ui" line="21" />
-            <source>Code</source>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosHeaderPanel.ui" line="54" />
-            <source>Check Price</source>
-            <translation>البحث عن سعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosHeaderPanel.ui" line="63" />
-            <source>No.</source>
-            <translation>م</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosHeaderPanel.ui" line="73" />
-            <source>Date:</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosHeaderPanel.ui" line="83" />
-            <source>Total Amount:</source>
-            <translation>المبلغ الاجمالي</translation>
-        </message>
-    </context>
-    <context>
-        <name>PosLinesModel</name>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="64" />
-            <source>No.</source>
-            <translation>م</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="66" />
-            <source>Item Code</source>
-            <translation>رمز المادة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="68" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="70" />
-            <source>Kind</source>
-            <translation>النوع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="72" />
-            <source>Size</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="74" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="76" />
-            <source>Rate</source>
-            <translation>السعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="78" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosLinesModel.cpp" line="80" />
-            <source>Note</source>
-            <translation>ملاحظة</translation>
-        </message>
-    </context>
-    <context>
-        <name>PosPage</name>
-        <message>
-            <location filename="../src/gui/pos/PosInstall.cpp" line="74" />
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="360" />
-            <location filename="../src/gui/pos/PosPage.cpp" line="467" />
-            <location filename="../src/gui/pos/PosPage.cpp" line="490" />
-            <location filename="../src/gui/pos/PosPage.cpp" line="502" />
-            <source>Error</source>
-            <translation>خطأ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="431" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="431" />
-            <source>Input Quantity</source>
-            <translation>أدخل الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="445" />
-            <source>Error! Quantity must be &gt;0</source>
-            <translation>خطأ! يجب أن تكون الكمية أكبر من 0</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="458" />
-            <source>Change the quantity of the item:</source>
-            <translation>تغيير كمية العنصر:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="386" />
-            <source>Error: unknown code %1</source>
-            <translation>خطأ: الترميز %1 غير معروف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="390" />
-            <source>Error: wrong check digit in the scale code %1</source>
-            <translation>خطأ: رقم التحقق في ترميز الميزان %1 غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="395" />
-            <source>Error: the code %1 was not stored: %2</source>
-            <translation>خطأ: لم يُحفظ الترميز %1: %2</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="358" />
-            <source>Error: no new sale could be opened: %1</source>
-            <translation>خطأ: تعذّر فتح فاتورة جديدة: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="440" />
-            <source>Error: the quantity is not a number</source>
-            <translation>خطأ: الكمية ليست رقماً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="452" />
-            <source>Error: no line of the current sale is selected</source>
-            <translation>خطأ: لم يتم اختيار سطر من الفاتورة الحالية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/PosPage.cpp" line="493" />
-            <source>Are you sure to delete the Item :</source>
-            <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
-        </message>
-    </context>
-    <context>
-        <name>SalariesTab</name>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="15" />
-            <source>Salaries of the year, month by month</source>
-            <translation>رواتب السنة شهراً بشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="41" />
-            <source>Every salary of the year</source>
-            <translation>كل رواتب السنة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="61" />
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="84" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="66" />
-            <source>Month</source>
-            <translation>الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="71" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="76" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="86" />
-            <source>&amp;Pay</source>
-            <translation>&amp;دفع له</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="106" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.ui" line="113" />
-            <source>Print Details</source>
-            <translation>طباعة التفاصيل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="57" />
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="61" />
-            <source>Salaries </source>
-            <translation>الرواتب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="70" />
-            <source>Salaries</source>
-            <translation>الرواتب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="87" />
-            <source>Total</source>
-            <translation>المجموع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="98" />
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="124" />
-            <source>The salaries could not be read:</source>
-            <translation>تعذرت قراءة الرواتب:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/SalariesTab.cpp" line="153" />
-            <source>From Salaries</source>
-            <translation>من الرواتب</translation>
-        </message>
-    </context>
-    <context>
-        <name>SalePrinting</name>
-        <message>
-            <location filename="../src/gui/print/SalePrinting.cpp" line="41" />
-            <source>The document %1 cannot be read; nothing was printed.
+    </message>
+</context>
+<context>
+    <name>PageDispatch</name>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="87"/>
+        <source>unknown failure</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>Partners</name>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="39"/>
+        <source>Divide Profit</source>
+        <translation>تقسيم الأرباح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="44"/>
+        <source>Input Amount to divide it On Partners:</source>
+        <translation>أدخل المبلغ لتقسيمه على الشركاء:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="125"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="131"/>
+        <source>Error, Chose Name</source>
+        <translation>خطأ، اختر الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="133"/>
+        <source>Error, the account is a partner already</source>
+        <translation>خطأ، هذا الحساب شريك من قبل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="114"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="135"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="242"/>
+        <source>Error, the partner no longer exists</source>
+        <translation>خطأ، الشريك لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="138"/>
+        <source>Error in Share: </source>
+        <translation>خطأ في الحصة: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="140"/>
+        <source>Error, the Note text is longer than 100 characters</source>
+        <translation>خطأ، نص الملاحظة أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="173"/>
+        <source>Error </source>
+        <comment>partner not saved</comment>
+        <translation>خطأ، لم تتم العملية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="311"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="373"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="385"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="396"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="402"/>
+        <source>Error </source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="232"/>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="234"/>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="134"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="236"/>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="238"/>
+        <source>Error, the About text is longer than 100 characters</source>
+        <translation>خطأ، نص البيان أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="266"/>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="83"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="240"/>
+        <location filename="../src/core/payroll/Partners.cpp" line="291"/>
+        <source>Error, the profit entry no longer exists</source>
+        <translation>خطأ، الاستحقاق لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="274"/>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم تتم الإضافة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="283"/>
+        <source>Are You Sure that You want to delete the Profit</source>
+        <translation>هل أنت متأكد من أنك تريد حذف المربح:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="284"/>
+        <source>Amount: </source>
+        <translation>المبلغ: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp" line="299"/>
+        <source>Error, the profit entry was not deleted</source>
+        <translation>خطأ، لم يُحذف الاستحقاق</translation>
+    </message>
+</context>
+<context>
+    <name>PartnersTab</name>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="15"/>
+        <source>Partners and Profits</source>
+        <translation>الشركاء والأرباح</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="27"/>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="44"/>
+        <source>Tel:</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="61"/>
+        <source>Tel2:</source>
+        <translation>الهاتف 2:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="78"/>
+        <source>Share:</source>
+        <translation>الحصة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="95"/>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="160"/>
+        <source>Add  Partner</source>
+        <translation>إضافة شريك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="167"/>
+        <source>Edit Partner</source>
+        <translation>تعديل الشريك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="181"/>
+        <source>      Profits</source>
+        <translation>      الأرباح المستحقة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="204"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="209"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="214"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="237"/>
+        <source>Total:</source>
+        <translation>المجموع:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="260"/>
+        <source>Add  Profit</source>
+        <translation>إضافة دفعة ربح مستحق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="267"/>
+        <source>Edit Profit</source>
+        <translation>تعديل الاستحقاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="274"/>
+        <source>Del  Profit</source>
+        <translation>حذف الاستحقاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.ui" line="308"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="93"/>
+        <source>Partnesrs Profits</source>
+        <translation>مرابح الشركاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="106"/>
+        <source>Partners</source>
+        <translation>الشركاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="129"/>
+        <source>The partners could not be read</source>
+        <translation>تعذرت قراءة الشركاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/PartnersTab.cpp" line="177"/>
+        <source>The profit entries could not be read</source>
+        <translation>تعذرت قراءة الأرباح المستحقة</translation>
+    </message>
+</context>
+<context>
+    <name>PosButtonsPanel</name>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="21"/>
+        <source>+ &amp;New Inv.</source>
+        <translation>+ فاتورة جديدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="31"/>
+        <source>Change &amp;Quantity</source>
+        <translation>تغيير الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="41"/>
+        <source>&amp;Delete Item</source>
+        <translation>حذف عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="51"/>
+        <source>&amp;Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="61"/>
+        <source>&amp;Clear Screen</source>
+        <translation>مسح الشاشة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="71"/>
+        <source>&amp;Logout</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosButtonsPanel.ui" line="81"/>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>PosHeaderPanel</name>
+    <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="21"/>
+        <source>Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="54"/>
+        <source>Check Price</source>
+        <translation>البحث عن سعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="63"/>
+        <source>No.</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="73"/>
+        <source>Date:</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosHeaderPanel.ui" line="83"/>
+        <source>Total Amount:</source>
+        <translation>المبلغ الاجمالي</translation>
+    </message>
+</context>
+<context>
+    <name>PosLinesModel</name>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="64"/>
+        <source>No.</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="66"/>
+        <source>Item Code</source>
+        <translation>رمز المادة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="68"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="70"/>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="72"/>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="74"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="76"/>
+        <source>Rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="78"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosLinesModel.cpp" line="80"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+</context>
+<context>
+    <name>PosPage</name>
+    <message>
+        <location filename="../src/gui/pos/PosInstall.cpp" line="74"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="360"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="467"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="490"/>
+        <location filename="../src/gui/pos/PosPage.cpp" line="502"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="431"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="431"/>
+        <source>Input Quantity</source>
+        <translation>أدخل الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="445"/>
+        <source>Error! Quantity must be &gt;0</source>
+        <translation>خطأ! يجب أن تكون الكمية أكبر من 0</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="458"/>
+        <source>Change the quantity of the item:</source>
+        <translation>تغيير كمية العنصر:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="386"/>
+        <source>Error: unknown code %1</source>
+        <translation>خطأ: الترميز %1 غير معروف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="390"/>
+        <source>Error: wrong check digit in the scale code %1</source>
+        <translation>خطأ: رقم التحقق في ترميز الميزان %1 غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="395"/>
+        <source>Error: the code %1 was not stored: %2</source>
+        <translation>خطأ: لم يُحفظ الترميز %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="358"/>
+        <source>Error: no new sale could be opened: %1</source>
+        <translation>خطأ: تعذّر فتح فاتورة جديدة: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="440"/>
+        <source>Error: the quantity is not a number</source>
+        <translation>خطأ: الكمية ليست رقماً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="452"/>
+        <source>Error: no line of the current sale is selected</source>
+        <translation>خطأ: لم يتم اختيار سطر من الفاتورة الحالية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/PosPage.cpp" line="493"/>
+        <source>Are you sure to delete the Item :</source>
+        <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
+    </message>
+</context>
+<context>
+    <name>SalariesTab</name>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="15"/>
+        <source>Salaries of the year, month by month</source>
+        <translation>رواتب السنة شهراً بشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="41"/>
+        <source>Every salary of the year</source>
+        <translation>كل رواتب السنة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="61"/>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="84"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="66"/>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="71"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="76"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="86"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;دفع له</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="106"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.ui" line="113"/>
+        <source>Print Details</source>
+        <translation>طباعة التفاصيل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="57"/>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="61"/>
+        <source>Salaries </source>
+        <translation>الرواتب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="70"/>
+        <source>Salaries</source>
+        <translation>الرواتب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="87"/>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="98"/>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="124"/>
+        <source>The salaries could not be read:</source>
+        <translation>تعذرت قراءة الرواتب:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/SalariesTab.cpp" line="153"/>
+        <source>From Salaries</source>
+        <translation>من الرواتب</translation>
+    </message>
+</context>
+<context>
+    <name>SalePrinting</name>
+    <message>
+        <location filename="../src/gui/print/SalePrinting.cpp" line="41"/>
+        <source>The document %1 cannot be read; nothing was printed.
 %2</source>
-            <translation>لا يمكن قراءة المستند %1؛ لم يطبع شيء.
+        <translation>لا يمكن قراءة المستند %1؛ لم يطبع شيء.
 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>SchemaUpgrade</name>
-        <message>
-            <location filename="../src/core/data/SchemaUpgrade.cpp" line="413" />
-            <source>These values of %1.%2 are used more than once: %3</source>
-            <translation>هذه القيم من %1.%2 مستخدمة أكثر من مرة: %3</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/SchemaUpgrade.cpp" line="533" />
-            <source>Data Maintenance: %1</source>
-            <translation>صيانة قاعدة البيانات: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/SchemaUpgrade.cpp" line="596" />
-            <source>This database has schema version %1, made by a newer version of the program; this program knows versions up to %2.</source>
-            <translation>إصدار مخطط قاعدة البيانات هذه %1، وقد أنشأتها نسخة أحدث من البرنامج؛ هذا البرنامج يعرف الإصدارات حتى %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialDisplay</name>
-        <message>
-            <location filename="../src/gui/items/SerialDisplay.cpp" line="19" />
-            <location filename="../src/gui/items/SerialDisplay.cpp" line="36" />
-            <source>SNo</source>
-            <translation>الرقم التسلسلي</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialNumbers</name>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="168" />
-            <source>Beginning Inventory</source>
-            <translation>بضاعة أول المدة</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="184" />
-            <source>No:</source>
-            <translation>رقم:</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="184" />
-            <source>  Date:</source>
-            <translation>  التاريخ:</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="186" />
-            <source>  Name:</source>
-            <translation>  الاسم:</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="200" />
-            <source>This line has no serial numbers.</source>
-            <translation>لا توجد أرقام تسلسلية لهذا السطر.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="203" />
-            <source>Error </source>
-            <translation>خطأ </translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="208" />
-            <source>A serial number has at most %1 characters: %2</source>
-            <translation>الرقم التسلسلي لا يزيد عن %1 حرفاً: %2</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="216" />
-            <location filename="../src/core/items/SerialNumbers.cpp" line="222" />
-            <location filename="../src/core/items/SerialNumbers.cpp" line="228" />
-            <location filename="../src/core/items/SerialNumbers.cpp" line="230" />
-            <source>The serial numbers were not saved: %1</source>
-            <translation>لم تحفظ الأرقام التسلسلية: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/SerialNumbers.cpp" line="218" />
-            <source>The serial numbers were not saved: the line no longer exists.</source>
-            <translation>لم تحفظ الأرقام التسلسلية: السطر لم يعد موجوداً.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSave</name>
-        <message>
-            <location filename="../src/gui/shell/SettingsSave.cpp" line="24" />
-            <source>These settings apply now, but only the current year of the main company keeps them: they are lost when the program closes or another year is opened.</source>
-            <translation>تُطبَّق هذه الإعدادات الآن، لكن لا تحفظها إلا السنة الحالية للشركة الرئيسية: تضيع عند إغلاق البرنامج أو فتح سنة أخرى.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StartupOpen</name>
-        <message>
-            <location filename="../src/core/data/StartupOpen.cpp" line="76" />
-            <source>A new year database %1 was created in %2</source>
-            <translation>تم إنشاء قاعدة بيانات السنة %1 في %2</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/StartupOpen.cpp" line="81" />
-            <source>SQL Server Error OR Database is not exists:</source>
-            <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
-        </message>
-    </context>
-    <context>
-        <name>StatementsPage</name>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="20" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="41" />
-            <source>Del 0 </source>
-            <translation>حذف الأصفار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="54" />
-            <source>All</source>
-            <translation>الكل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="61" />
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="203" />
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="170" />
-            <source>Debit</source>
-            <translation>مدين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="68" />
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="226" />
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="178" />
-            <source>Credit</source>
-            <translation>دائن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="283" />
-            <source>Credit</source>
-            <comment>voucher</comment>
-            <translation>قبض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="111" />
-            <source>Tel :</source>
-            <translation>هاتف :</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="135" />
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="310" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="142" />
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="317" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="249" />
-            <source>Balance</source>
-            <translation>الرصيد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="276" />
-            <source>Pay</source>
-            <translation>دفع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.ui" line="290" />
-            <source>Cheque</source>
-            <translation>شيك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="82" />
-            <source>Debits </source>
-            <translation>الذمم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="90" />
-            <source>Debit of </source>
-            <translation>ذمة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="92" />
-            <source>Balance:   </source>
-            <translation>الرصيد:    </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="172" />
-            <source>/ on him</source>
-            <translation>/ عليه</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="180" />
-            <source>/ for him</source>
-            <translation>/ له</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="206" />
-            <source>The statements could not be filled:</source>
-            <translation>تعذر ملء كشوف الحسابات:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="246" />
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="296" />
-            <location filename="../src/gui/accounts/StatementsPage.cpp" line="304" />
-            <source>The statements could not be read:</source>
-            <translation>تعذرت قراءة كشوف الحسابات:</translation>
-        </message>
-    </context>
-    <context>
-        <name>StockModel</name>
-        <message>
-            <location filename="../src/gui/items/StockModel.cpp" line="101" />
-            <source>Item Code</source>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockModel.cpp" line="103" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockModel.cpp" line="105" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockModel.cpp" line="107" />
-            <source>Cost Rate</source>
-            <translation>سعر التكلفة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockModel.cpp" line="109" />
-            <source>Down!</source>
-            <translation>المنخفض</translation>
-        </message>
-    </context>
-    <context>
-        <name>StockPage</name>
-        <message>
-            <location filename="../src/gui/items/StockPage.ui" line="11" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.ui" line="28" />
-            <source>&amp;Down!</source>
-            <translation>المنخفض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.ui" line="35" />
-            <source>Up to Date</source>
-            <translation>حتى اليوم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.ui" line="55" />
-            <location filename="../src/gui/items/StockPage.ui" line="58" />
-            <source>Re Calc Store</source>
-            <translation>إعادة حساب المخزن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.ui" line="95" />
-            <source>Print Table</source>
-            <translation>طباعة جدول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.ui" line="115" />
-            <source>Total Amount</source>
-            <translation>المبلغ الإجمالي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.cpp" line="140" />
-            <source>The stock could not be computed:</source>
-            <translation>تعذر حساب المخزن:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/StockPage.cpp" line="145" />
-            <source>The stock list could not be read:</source>
-            <translation>تعذرت قراءة قائمة المخزن:</translation>
-        </message>
-    </context>
-    <context>
-        <name>StoreChk</name>
-        <message>
-            <location filename="../src/gui/items/OpeningStockPage.cpp" line="220" />
-            <location filename="../src/core/items/StoreChk.cpp" line="62" />
-            <source>Wait</source>
-            <translation>انتظر</translation>
-        </message>
-        <message>
-            <location filename="../src/core/items/StoreChk.cpp" line="124" />
-            <source>No database is open</source>
-            <translation>لا توجد قاعدة بيانات مفتوحة</translation>
-        </message>
-    </context>
-    <context>
-        <name>StoreTopBar</name>
-        <message>
-            <location filename="../src/gui/shell/StoreTopBar.ui" line="24" />
-            <source>Switch the interface language</source>
-            <translation>تبديل لغة الواجهة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreTopBar.ui" line="34" />
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreTopBar.ui" line="122" />
-            <source>Logout Ctrl+F1</source>
-            <translation>تسجيل الخروج Ctrl+F1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreTopBar.ui" line="129" />
-            <source>Working Year</source>
-            <translation>سنة العمل</translation>
-        </message>
-    </context>
-    <context>
-        <name>SummaryListModel</name>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="131" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="133" />
-            <source>No.</source>
-            <translation>الرقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="135" />
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="150" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="137" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="139" />
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="152" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="146" />
-            <source>Total Amount</source>
-            <translation>المبلغ الإجمالي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="148" />
-            <source>Invoice No</source>
-            <translation>رقم الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListModel.cpp" line="154" />
-            <source>Cash</source>
-            <translation>نقدي</translation>
-        </message>
-    </context>
-    <context>
-        <name>SummaryListPanel</name>
-        <message>
-            <location filename="../src/gui/reports/SummaryListPanel.ui" line="98" />
-            <source>Total</source>
-            <translation>المجموع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListPanel.ui" line="121" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListPanel.cpp" line="110" />
-            <source>Purchases</source>
-            <translation>المشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListPanel.cpp" line="112" />
-            <source>Sales</source>
-            <translation>المبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListPanel.cpp" line="114" />
-            <source>Payment Voucher</source>
-            <translation> سندات الصرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryListPanel.cpp" line="116" />
-            <source>Credit Voucher</source>
-            <translation>سندات القبض</translation>
-        </message>
-    </context>
-    <context>
-        <name>SummaryMonthRowModel</name>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="49" />
-            <source>Month</source>
-            <translation>الشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="51" />
-            <source>+Sales</source>
-            <translation>+المبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="53" />
-            <source>-Purchases</source>
-            <translation>-المشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="55" />
-            <source>+Goods</source>
-            <translation>+البضاعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="57" />
-            <source>+Credit V.*</source>
-            <translation>+القبض*</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="59" />
-            <source>-Pay V.*</source>
-            <translation>-الصرف*</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="61" />
-            <source>-Salaries</source>
-            <translation>-الرواتب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="63" />
-            <source>Net Profit</source>
-            <translation>الربح الصافي</translation>
-        </message>
-    </context>
-    <context>
-        <name>SummaryPage</name>
-        <message>
-            <location filename="../src/gui/reports/SummaryPage.cpp" line="22" />
-            <source>Statistics</source>
-            <translation>إحصائيات</translation>
-        </message>
-    </context>
-    <context>
-        <name>SummaryTab</name>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="11" />
-            <source>Date Options</source>
-            <translation>خيارات التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="17" />
-            <source>This Year</source>
-            <translation>هذه السنة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="27" />
-            <source>A month</source>
-            <translation>شهر ما</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="34" />
-            <source>Today</source>
-            <translation>هذا اليوم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="41" />
-            <source>From To</source>
-            <translation>من إلى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="111" />
-            <source>Print Monthly Report</source>
-            <translation>طباعة تقرير شهري</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="118" />
-            <source>From</source>
-            <translation>من</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="138" />
-            <source>To</source>
-            <translation>إلى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="175" />
-            <source>Search for Name</source>
-            <translation>البحث عن اسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="192" />
-            <source>Effect on Profit only</source>
-            <translation>المؤثر في الربح فقط</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="227" />
-            <source>Salaries</source>
-            <translation>الرواتب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.ui" line="250" />
-            <source>Net</source>
-            <translation>الصافي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.cpp" line="224" />
-            <source>Some figures could not be read and show 0:</source>
-            <translation>تعذرت قراءة بعض الأرقام فظهرت صفراً:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.cpp" line="246" />
-            <source>The cash book could not be read:</source>
-            <translation>تعذرت قراءة الصندوق:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.cpp" line="263" />
-            <source>The monthly table could not be computed:</source>
-            <translation>تعذر حساب الجدول الشهري:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/SummaryTab.cpp" line="275" />
-            <source>Sum </source>
-            <translation>احصائيات</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAddUserForm</name>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="14" />
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="83" />
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="129" />
-            <source>Add New User</source>
-            <translation>إضافة مستخدم جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="22" />
-            <source>User</source>
-            <translation>المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="49" />
-            <source>User Name</source>
-            <translation>اسم  دخول المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="93" />
-            <source>Sale Input</source>
-            <translation>طريقة إدخال البيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="101" />
-            <source>Page Style</source>
-            <translation>شكل الصفحات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="142" />
-            <source>Password</source>
-            <translation>كلمة السر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="162" />
-            <source>Repeat Password</source>
-            <translation>تأكيد كلمة السر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="194" />
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="204" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="83" />
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="129" />
-            <source>Edit User</source>
-            <translation>تعديل بيانات مستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="163" />
-            <source>The accounts could not be read:
+    </message>
+</context>
+<context>
+    <name>SchemaUpgrade</name>
+    <message>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="413"/>
+        <source>These values of %1.%2 are used more than once: %3</source>
+        <translation>هذه القيم من %1.%2 مستخدمة أكثر من مرة: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="533"/>
+        <source>Data Maintenance: %1</source>
+        <translation>صيانة قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="596"/>
+        <source>This database has schema version %1, made by a newer version of the program; this program knows versions up to %2.</source>
+        <translation>إصدار مخطط قاعدة البيانات هذه %1، وقد أنشأتها نسخة أحدث من البرنامج؛ هذا البرنامج يعرف الإصدارات حتى %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDisplay</name>
+    <message>
+        <location filename="../src/gui/items/SerialDisplay.cpp" line="19"/>
+        <location filename="../src/gui/items/SerialDisplay.cpp" line="36"/>
+        <source>SNo</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+</context>
+<context>
+    <name>SerialNumbers</name>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="168"/>
+        <source>Beginning Inventory</source>
+        <translation>بضاعة أول المدة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="184"/>
+        <source>No:</source>
+        <translation>رقم:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="184"/>
+        <source>  Date:</source>
+        <translation>  التاريخ:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="186"/>
+        <source>  Name:</source>
+        <translation>  الاسم:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="200"/>
+        <source>This line has no serial numbers.</source>
+        <translation>لا توجد أرقام تسلسلية لهذا السطر.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="203"/>
+        <source>Error </source>
+        <translation>خطأ </translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="208"/>
+        <source>A serial number has at most %1 characters: %2</source>
+        <translation>الرقم التسلسلي لا يزيد عن %1 حرفاً: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="216"/>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="222"/>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="228"/>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="230"/>
+        <source>The serial numbers were not saved: %1</source>
+        <translation>لم تحفظ الأرقام التسلسلية: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp" line="218"/>
+        <source>The serial numbers were not saved: the line no longer exists.</source>
+        <translation>لم تحفظ الأرقام التسلسلية: السطر لم يعد موجوداً.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSave</name>
+    <message>
+        <location filename="../src/gui/shell/SettingsSave.cpp" line="24"/>
+        <source>These settings apply now, but only the current year of the main company keeps them: they are lost when the program closes or another year is opened.</source>
+        <translation>تُطبَّق هذه الإعدادات الآن، لكن لا تحفظها إلا السنة الحالية للشركة الرئيسية: تضيع عند إغلاق البرنامج أو فتح سنة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupOpen</name>
+    <message>
+        <location filename="../src/core/data/StartupOpen.cpp" line="76"/>
+        <source>A new year database %1 was created in %2</source>
+        <translation>تم إنشاء قاعدة بيانات السنة %1 في %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/StartupOpen.cpp" line="81"/>
+        <source>SQL Server Error OR Database is not exists:</source>
+        <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
+    </message>
+</context>
+<context>
+    <name>StatementsPage</name>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="20"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="41"/>
+        <source>Del 0 </source>
+        <translation>حذف الأصفار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="54"/>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="61"/>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="203"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="170"/>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="68"/>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="226"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="178"/>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="283"/>
+        <source>Credit</source>
+        <comment>voucher</comment>
+        <translation>قبض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="111"/>
+        <source>Tel :</source>
+        <translation>هاتف :</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="135"/>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="310"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="142"/>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="317"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="249"/>
+        <source>Balance</source>
+        <translation>الرصيد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="276"/>
+        <source>Pay</source>
+        <translation>دفع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.ui" line="290"/>
+        <source>Cheque</source>
+        <translation>شيك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="82"/>
+        <source>Debits </source>
+        <translation>الذمم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="90"/>
+        <source>Debit of </source>
+        <translation>ذمة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="92"/>
+        <source>Balance:   </source>
+        <translation>الرصيد:    </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="172"/>
+        <source>/ on him</source>
+        <translation>/ عليه</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="180"/>
+        <source>/ for him</source>
+        <translation>/ له</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="206"/>
+        <source>The statements could not be filled:</source>
+        <translation>تعذر ملء كشوف الحسابات:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="246"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="296"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="304"/>
+        <source>The statements could not be read:</source>
+        <translation>تعذرت قراءة كشوف الحسابات:</translation>
+    </message>
+</context>
+<context>
+    <name>StockModel</name>
+    <message>
+        <location filename="../src/gui/items/StockModel.cpp" line="101"/>
+        <source>Item Code</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockModel.cpp" line="103"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockModel.cpp" line="105"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockModel.cpp" line="107"/>
+        <source>Cost Rate</source>
+        <translation>سعر التكلفة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockModel.cpp" line="109"/>
+        <source>Down!</source>
+        <translation>المنخفض</translation>
+    </message>
+</context>
+<context>
+    <name>StockPage</name>
+    <message>
+        <location filename="../src/gui/items/StockPage.ui" line="11"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.ui" line="28"/>
+        <source>&amp;Down!</source>
+        <translation>المنخفض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.ui" line="35"/>
+        <source>Up to Date</source>
+        <translation>حتى اليوم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.ui" line="55"/>
+        <location filename="../src/gui/items/StockPage.ui" line="58"/>
+        <source>Re Calc Store</source>
+        <translation>إعادة حساب المخزن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.ui" line="95"/>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.ui" line="115"/>
+        <source>Total Amount</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.cpp" line="140"/>
+        <source>The stock could not be computed:</source>
+        <translation>تعذر حساب المخزن:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/StockPage.cpp" line="145"/>
+        <source>The stock list could not be read:</source>
+        <translation>تعذرت قراءة قائمة المخزن:</translation>
+    </message>
+</context>
+<context>
+    <name>StoreChk</name>
+    <message>
+        <location filename="../src/gui/items/OpeningStockPage.cpp" line="220"/>
+        <location filename="../src/core/items/StoreChk.cpp" line="62"/>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/StoreChk.cpp" line="124"/>
+        <source>No database is open</source>
+        <translation>لا توجد قاعدة بيانات مفتوحة</translation>
+    </message>
+</context>
+<context>
+    <name>StoreTopBar</name>
+    <message>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="24"/>
+        <source>Switch the interface language</source>
+        <translation>تبديل لغة الواجهة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="34"/>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="122"/>
+        <source>Logout Ctrl+F1</source>
+        <translation>تسجيل الخروج Ctrl+F1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreTopBar.ui" line="129"/>
+        <source>Working Year</source>
+        <translation>سنة العمل</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryListModel</name>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="131"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="133"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="135"/>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="150"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="137"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="139"/>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="152"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="146"/>
+        <source>Total Amount</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="148"/>
+        <source>Invoice No</source>
+        <translation>رقم الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="154"/>
+        <source>Cash</source>
+        <translation>نقدي</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryListPanel</name>
+    <message>
+        <location filename="../src/gui/reports/SummaryListPanel.ui" line="98"/>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListPanel.ui" line="121"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="110"/>
+        <source>Purchases</source>
+        <translation>المشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="112"/>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="114"/>
+        <source>Payment Voucher</source>
+        <translation> سندات الصرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListPanel.cpp" line="116"/>
+        <source>Credit Voucher</source>
+        <translation>سندات القبض</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryMonthRowModel</name>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="49"/>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="51"/>
+        <source>+Sales</source>
+        <translation>+المبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="53"/>
+        <source>-Purchases</source>
+        <translation>-المشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="55"/>
+        <source>+Goods</source>
+        <translation>+البضاعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="57"/>
+        <source>+Credit V.*</source>
+        <translation>+القبض*</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="59"/>
+        <source>-Pay V.*</source>
+        <translation>-الصرف*</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="61"/>
+        <source>-Salaries</source>
+        <translation>-الرواتب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryMonthRowModel.cpp" line="63"/>
+        <source>Net Profit</source>
+        <translation>الربح الصافي</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <location filename="../src/gui/reports/SummaryPage.cpp" line="22"/>
+        <source>Statistics</source>
+        <translation>إحصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTab</name>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="11"/>
+        <source>Date Options</source>
+        <translation>خيارات التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="17"/>
+        <source>This Year</source>
+        <translation>هذه السنة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="27"/>
+        <source>A month</source>
+        <translation>شهر ما</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="34"/>
+        <source>Today</source>
+        <translation>هذا اليوم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="41"/>
+        <source>From To</source>
+        <translation>من إلى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="111"/>
+        <source>Print Monthly Report</source>
+        <translation>طباعة تقرير شهري</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="118"/>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="138"/>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="175"/>
+        <source>Search for Name</source>
+        <translation>البحث عن اسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="192"/>
+        <source>Effect on Profit only</source>
+        <translation>المؤثر في الربح فقط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="227"/>
+        <source>Salaries</source>
+        <translation>الرواتب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.ui" line="250"/>
+        <source>Net</source>
+        <translation>الصافي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="224"/>
+        <source>Some figures could not be read and show 0:</source>
+        <translation>تعذرت قراءة بعض الأرقام فظهرت صفراً:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="246"/>
+        <source>The cash book could not be read:</source>
+        <translation>تعذرت قراءة الصندوق:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="263"/>
+        <source>The monthly table could not be computed:</source>
+        <translation>تعذر حساب الجدول الشهري:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryTab.cpp" line="275"/>
+        <source>Sum </source>
+        <translation>احصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>TAddUserForm</name>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="14"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="83"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="129"/>
+        <source>Add New User</source>
+        <translation>إضافة مستخدم جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="22"/>
+        <source>User</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="49"/>
+        <source>User Name</source>
+        <translation>اسم  دخول المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="93"/>
+        <source>Sale Input</source>
+        <translation>طريقة إدخال البيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="101"/>
+        <source>Page Style</source>
+        <translation>شكل الصفحات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="142"/>
+        <source>Password</source>
+        <translation>كلمة السر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="162"/>
+        <source>Repeat Password</source>
+        <translation>تأكيد كلمة السر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="194"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="204"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="83"/>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="129"/>
+        <source>Edit User</source>
+        <translation>تعديل بيانات مستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="163"/>
+        <source>The accounts could not be read:
 %1</source>
-            <translation>تعذرت قراءة الحسابات:
+        <translation>تعذرت قراءة الحسابات:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="192" />
-            <source>The account could not be added:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="192"/>
+        <source>The account could not be added:
 %1</source>
-            <translation>تعذرت إضافة الحساب:
+        <translation>تعذرت إضافة الحساب:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.cpp" line="234" />
-            <source>The user could not be saved:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.cpp" line="234"/>
+        <source>The user could not be saved:
 %1</source>
-            <translation>تعذر حفظ المستخدم:
+        <translation>تعذر حفظ المستخدم:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="42" />
-            <source>Add Name</source>
-            <translation>إضافة اسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="66" />
-            <source>These data cannot be changed</source>
-            <translation>لا يمكن تغيير هذه البيانات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="77" />
-            <source>User Kind</source>
-            <translation>نوع المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="85" />
-            <source>Language</source>
-            <translation>اللغة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="113" />
-            <source>POS, Q. Key, One Print</source>
-            <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="120" />
-            <source>Coupon, Print 1 Item</source>
-            <translation>قسيمة، طباعة عنصر واحد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TAddUserForm.ui" line="135" />
-            <source>Change Password</source>
-            <translation>تغيير كلمة السر</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAllSnoForm</name>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="14" />
-            <source>Invoice SNO</source>
-            <translation>الأرقام التسلسلية للفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="35" />
-            <source>Item ID</source>
-            <translation>رقم العنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="40" />
-            <source>SNo</source>
-            <translation>الرقم التسلسلي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="45" />
-            <source>Item Code</source>
-            <translation>رمز العنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="50" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="65" />
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TAllSnoForm.ui" line="72" />
-            <source>Group by Item</source>
-            <translation>تجميع حسب العنصر</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBarForm</name>
-        <message>
-            <location filename="../src/gui/items/TBarForm.ui" line="6" />
-            <source>Barcode</source>
-            <translation>باركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.ui" line="42" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.ui" line="52" />
-            <source>PDF</source>
-            <translation>PDF</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.ui" line="62" />
-            <source>Printer setup of the label sheet</source>
-            <translation>إعداد طابعة ورقة الملصقات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.ui" line="85" />
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.ui" line="75" />
-            <source>Design</source>
-            <translation>تصميم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.cpp" line="49" />
-            <location filename="../src/gui/items/TBarForm.cpp" line="111" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.cpp" line="319" />
-            <source>The labels could not be printed.</source>
-            <translation>تعذرت طباعة الملصقات.</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.cpp" line="331" />
-            <source>Save the labels as PDF</source>
-            <translation>حفظ الملصقات بصيغة PDF</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TBarForm.cpp" line="331" />
-            <source>PDF (*.pdf)</source>
-            <translation>PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TChangePassForm</name>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.ui" line="14" />
-            <source>Change Password</source>
-            <translation>تغيير كلمة السر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.ui" line="22" />
-            <source>Old Password</source>
-            <translation>كلمة السر القديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.ui" line="42" />
-            <source>New Password</source>
-            <translation>كلمة السر الجديدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.ui" line="62" />
-            <source>Confirm Password</source>
-            <translation>تأكيد كلمة السر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.ui" line="93" />
-            <source>Change</source>
-            <translation>غير الكلمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.ui" line="103" />
-            <source>Cancel</source>
-            <translation>تجاهل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.cpp" line="28" />
-            <source>Wrong Password</source>
-            <translation>كلمة السر غير صحيحة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChangePassForm.cpp" line="44" />
-            <source>The password could not be saved:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="42"/>
+        <source>Add Name</source>
+        <translation>إضافة اسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="66"/>
+        <source>These data cannot be changed</source>
+        <translation>لا يمكن تغيير هذه البيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="77"/>
+        <source>User Kind</source>
+        <translation>نوع المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="85"/>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="113"/>
+        <source>POS, Q. Key, One Print</source>
+        <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="120"/>
+        <source>Coupon, Print 1 Item</source>
+        <translation>قسيمة، طباعة عنصر واحد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TAddUserForm.ui" line="135"/>
+        <source>Change Password</source>
+        <translation>تغيير كلمة السر</translation>
+    </message>
+</context>
+<context>
+    <name>TAllSnoForm</name>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="14"/>
+        <source>Invoice SNO</source>
+        <translation>الأرقام التسلسلية للفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="35"/>
+        <source>Item ID</source>
+        <translation>رقم العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="40"/>
+        <source>SNo</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="45"/>
+        <source>Item Code</source>
+        <translation>رمز العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="50"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="65"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TAllSnoForm.ui" line="72"/>
+        <source>Group by Item</source>
+        <translation>تجميع حسب العنصر</translation>
+    </message>
+</context>
+<context>
+    <name>TBarForm</name>
+    <message>
+        <location filename="../src/gui/items/TBarForm.ui" line="6"/>
+        <source>Barcode</source>
+        <translation>باركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.ui" line="42"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.ui" line="52"/>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.ui" line="62"/>
+        <source>Printer setup of the label sheet</source>
+        <translation>إعداد طابعة ورقة الملصقات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.ui" line="85"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.ui" line="75"/>
+        <source>Design</source>
+        <translation>تصميم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.cpp" line="49"/>
+        <location filename="../src/gui/items/TBarForm.cpp" line="111"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.cpp" line="319"/>
+        <source>The labels could not be printed.</source>
+        <translation>تعذرت طباعة الملصقات.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.cpp" line="331"/>
+        <source>Save the labels as PDF</source>
+        <translation>حفظ الملصقات بصيغة PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TBarForm.cpp" line="331"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TChangePassForm</name>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="14"/>
+        <source>Change Password</source>
+        <translation>تغيير كلمة السر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="22"/>
+        <source>Old Password</source>
+        <translation>كلمة السر القديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="42"/>
+        <source>New Password</source>
+        <translation>كلمة السر الجديدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="62"/>
+        <source>Confirm Password</source>
+        <translation>تأكيد كلمة السر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="93"/>
+        <source>Change</source>
+        <translation>غير الكلمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.ui" line="103"/>
+        <source>Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.cpp" line="28"/>
+        <source>Wrong Password</source>
+        <translation>كلمة السر غير صحيحة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChangePassForm.cpp" line="44"/>
+        <source>The password could not be saved:
 %1</source>
-            <translation>تعذر حفظ كلمة السر:
+        <translation>تعذر حفظ كلمة السر:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TChosePrinterDialog</name>
-        <message>
-            <location filename="../src/gui/shell/TChosePrinterDialog.ui" line="6" />
-            <source>Chose Printer</source>
-            <translation>اختر الطابعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="42" />
-            <source>Invoice Printer</source>
-            <translation>طابعة الفواتير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="45" />
-            <source>BarCode Printer</source>
-            <translation>طابعة الباركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="48" />
-            <source>Display Printer</source>
-            <translation>طابعة شاشة الزبون</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCusomerLCDForm</name>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.ui" line="6" />
-            <source>Customer</source>
-            <translation>الزبون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48" />
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53" />
-            <source>No.</source>
-            <translation>الرقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48" />
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52" />
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53" />
-            <source>Note</source>
-            <translation>ملاحظة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48" />
-            <source>Start Time</source>
-            <translation>وقت البدء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49" />
-            <source>Prepared</source>
-            <translation>تم التحضير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49" />
-            <source>Prepare Time</source>
-            <translation>وقت التحضير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49" />
-            <source>Delivered</source>
-            <translation>تم التسليم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="50" />
-            <source>Delivery Time</source>
-            <translation>وقت التسليم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52" />
-            <source>Item Code</source>
-            <translation>رمز المادة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52" />
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52" />
-            <source>Quantity</source>
-            <translation>الكمية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53" />
-            <source>Rate</source>
-            <translation>السعر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TCusomerLCDForm.ui" line="48" />
-            <source>Menu</source>
-            <translation>القائمة</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataFormSQL</name>
-        <message>
-            <location filename="../src/core/data/TDataFormSQL.cpp" line="69" />
-            <source>Database does not exist: %1</source>
-            <translation>قاعدة البيانات غير موجودة: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/TDataFormSQL.cpp" line="103" />
-            <source>Wait DB Open %1</source>
-            <translation>انتظر فتح قاعدة البيانات %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/TDataFormSQL.cpp" line="190" />
-            <location filename="../src/core/data/TDataFormSQL.cpp" line="217" />
-            <source>No database is open</source>
-            <translation>لا توجد قاعدة بيانات مفتوحة</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDatePickForm</name>
-        <message>
-            <location filename="../src/gui/shell/TDatePickForm.ui" line="31" />
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TDatePickForm.ui" line="41" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDbOptionsForm</name>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="14" />
-            <source>Database Options</source>
-            <translation>خيارات قاعدة البيانات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="22" />
-            <source>Server/Server IP</source>
-            <translation>الخادم/عنوان الخادم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="35" />
-            <source>User Name</source>
-            <translation>اسم المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="48" />
-            <source>Password</source>
-            <translation>كلمة المرور</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="71" />
-            <source>DB Name</source>
-            <translation>اسم قاعدة البيانات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="85" />
-            <source>Backup Time Delay/ Seconds</source>
-            <translation>مهلة النسخ الاحتياطي/ ثوان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="115" />
-            <source>Change Options</source>
-            <translation>تغيير الخيارات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="122" />
-            <source>Save Changes</source>
-            <translation>حفظ التغييرات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.ui" line="129" />
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TDbOptionsForm.cpp" line="96" />
-            <source>The database settings could not be saved to %1:
+    </message>
+</context>
+<context>
+    <name>TChosePrinterDialog</name>
+    <message>
+        <location filename="../src/gui/shell/TChosePrinterDialog.ui" line="6"/>
+        <source>Chose Printer</source>
+        <translation>اختر الطابعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="42"/>
+        <source>Invoice Printer</source>
+        <translation>طابعة الفواتير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="45"/>
+        <source>BarCode Printer</source>
+        <translation>طابعة الباركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TChosePrinterDialog.cpp" line="48"/>
+        <source>Display Printer</source>
+        <translation>طابعة شاشة الزبون</translation>
+    </message>
+</context>
+<context>
+    <name>TCusomerLCDForm</name>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.ui" line="6"/>
+        <source>Customer</source>
+        <translation>الزبون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <source>Start Time</source>
+        <translation>وقت البدء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
+        <source>Prepared</source>
+        <translation>تم التحضير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
+        <source>Prepare Time</source>
+        <translation>وقت التحضير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
+        <source>Delivered</source>
+        <translation>تم التسليم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="50"/>
+        <source>Delivery Time</source>
+        <translation>وقت التسليم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <source>Item Code</source>
+        <translation>رمز المادة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <source>Rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TCusomerLCDForm.ui" line="48"/>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>TDataFormSQL</name>
+    <message>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="69"/>
+        <source>Database does not exist: %1</source>
+        <translation>قاعدة البيانات غير موجودة: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="103"/>
+        <source>Wait DB Open %1</source>
+        <translation>انتظر فتح قاعدة البيانات %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="190"/>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="217"/>
+        <source>No database is open</source>
+        <translation>لا توجد قاعدة بيانات مفتوحة</translation>
+    </message>
+</context>
+<context>
+    <name>TDatePickForm</name>
+    <message>
+        <location filename="../src/gui/shell/TDatePickForm.ui" line="31"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TDatePickForm.ui" line="41"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TDbOptionsForm</name>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="14"/>
+        <source>Database Options</source>
+        <translation>خيارات قاعدة البيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="22"/>
+        <source>Server/Server IP</source>
+        <translation>الخادم/عنوان الخادم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="35"/>
+        <source>User Name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="48"/>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="71"/>
+        <source>DB Name</source>
+        <translation>اسم قاعدة البيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="85"/>
+        <source>Backup Time Delay/ Seconds</source>
+        <translation>مهلة النسخ الاحتياطي/ ثوان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="115"/>
+        <source>Change Options</source>
+        <translation>تغيير الخيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="122"/>
+        <source>Save Changes</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.ui" line="129"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TDbOptionsForm.cpp" line="96"/>
+        <source>The database settings could not be saved to %1:
 %2</source>
-            <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
+        <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDesForm</name>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="90" />
-            <source>Paper of bills</source>
-            <translation>ورق الفواتير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="94" />
-            <source>Page, as designed</source>
-            <translation>صفحة حسب التصميم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="95" />
-            <source>Receipt roll 80 mm</source>
-            <translation>لفافة إيصالات 80 مم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="96" />
-            <source>Receipt roll 58 mm</source>
-            <translation>لفافة إيصالات 58 مم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="13" />
-            <source>Header</source>
-            <translation>الترويسة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="31" />
-            <source>Columns</source>
-            <translation>الأعمدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="49" />
-            <source>Page</source>
-            <translation>الصفحة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="67" />
-            <source>Total</source>
-            <translation>الإجمالي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="104" />
-            <source>Texts</source>
-            <translation>النصوص</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="75" />
-            <source>Page Height(A4=297)</source>
-            <translation>ارتفاع الصفحة (A4=297)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="76" />
-            <source>The TOP of First line of invoice</source>
-            <translation>بداية أول سطر في الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="77" />
-            <source>Top Margin</source>
-            <translation>الهامش العلوي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="78" />
-            <source>Left Margin</source>
-            <translation>الهامش الأيسر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="79" />
-            <source>Print Header</source>
-            <translation>طباعة الترويسة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="80" />
-            <source>Continuous S. Invoice</source>
-            <translation>فاتورة مستمرة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="82" />
-            <source>Title</source>
-            <translation>العناوين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="83" />
-            <source>Print Invoice Kind</source>
-            <translation>طباعة نوع الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="84" />
-            <source>"Only" first</source>
-            <translation>"فقط" في البداية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="85" />
-            <source>Shadow T. Amount</source>
-            <translation>تظليل المبلغ الإجمالي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="86" />
-            <source>Amount in words: automatic</source>
-            <translation>المبلغ كتابة: تلقائي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="87" />
-            <source>English amount in words</source>
-            <translation>المبلغ كتابة بالإنجليزية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="88" />
-            <source>Arabic amount in words</source>
-            <translation>المبلغ كتابة بالعربية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="89" />
-            <source>Closing characters</source>
-            <translation>رموز الإغلاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="213" />
-            <source>Load Default Options</source>
-            <translation>تحميل الخيارات الافتراضية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="220" />
-            <source>Load Default Ostrel</source>
-            <translation>تحميل خيارات أوستريل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.ui" line="240" />
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="351" />
-            <source>Loading default values for this part. Are you sure?</source>
-            <translation>سيتم تحميل القيم الافتراضية لهذا القسم. هل أنت متأكد؟</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="391" />
-            <source>Font</source>
-            <translation>الخط</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="400" />
-            <source>Logo</source>
-            <translation>الشعار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="401" />
-            <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
-            <translation>الصور (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/print/TDesForm.cpp" line="408" />
-            <source>The logo %1 cannot be read: %2</source>
-            <translation>لا يمكن قراءة الشعار %1: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TGetItemForm</name>
-        <message>
-            <location filename="../src/gui/items/TGetItemForm.ui" line="14" />
-            <source>Select Item</source>
-            <translation>اختيار عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TGetItemForm.ui" line="69" />
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TGetItemForm.ui" line="76" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>TLogInForm</name>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="20" />
-            <location filename="../src/gui/shell/TLogInForm.ui" line="84" />
-            <source>Login</source>
-            <translation>دخول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="47" />
-            <source>Username</source>
-            <translation>اسم المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="64" />
-            <source>Password</source>
-            <translation>كلمة المرور</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="103" />
-            <source>Error in DB or Log in as Admin, or No admin was added, may be you need to Add name and make it Admin</source>
-            <translation>  خطأ في البيانات أو دخول تلقائي كمدير نظام لأنه لا يوجد مدير نظام حتى الآن يجب إضافة اسم ومن ثم إضافته كمدير نظام</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="115" />
-            <source>Add ADMIN</source>
-            <translation>إضافة مدير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="125" />
-            <source>Restore DB from (.BAK) File</source>
-            <translation>استعادة من ملف (.BAK)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TLogInForm.ui" line="132" />
-            <source>DB Options</source>
-            <translation>خيارات قاعدة البيانات</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMoneyForm</name>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="6" />
-            <source>Mony Type مواصفات العملة</source>
-            <translation>Mony Type مواصفات العملة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="14" />
-            <source> Country</source>
-            <translation> الدولة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.cpp" line="128" />
-            <source>Chose</source>
-            <translation>اختر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="42" />
-            <source>Mony Name اسم العملة</source>
-            <translation>Mony Name اسم العملة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="77" />
-            <source>Part Name اسم الجزء</source>
-            <translation>Part Name اسم الجزء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="28" />
-            <source>المثنى</source>
-            <translation>المثنى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="35" />
-            <source>الجمع</source>
-            <translation>الجمع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="116" />
-            <source>Divided to</source>
-            <translation>مقسمة إلى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="154" />
-            <source>العملة مذكر</source>
-            <translation>العملة مذكر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="161" />
-            <source>أجزاء العملة مذكر</source>
-            <translation>أجزاء العملة مذكر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="188" />
-            <source>Test</source>
-            <translation>تجربة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="245" />
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TMoneyForm.ui" line="255" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewESalaryForm</name>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="6" />
-            <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="45" />
-            <source> Insert </source>
-            <translation> إضافة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="45" />
-            <source> Edit </source>
-            <translation> تحرير </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="14" />
-            <source>Extra Salary for Month</source>
-            <translation>راتب إضافي لشهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="34" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="47" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="75" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="66" />
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="115" />
-            <source>&amp;Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="122" />
-            <source>&amp;Cancel</source>
-            <translation>تجاهل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="104" />
-            <source>Extra Salary Date</source>
-            <translation>تاريخ الراتب الإضافي</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewEmpForm</name>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="6" />
-            <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="76" />
-            <source>Add new (Employee)</source>
-            <translation>إضافة موظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="76" />
-            <source>Edit Employee</source>
-            <translation>تعديل موظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="14" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="47" />
-            <source>Position</source>
-            <translation>الوظيفة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="64" />
-            <source>Resign</source>
-            <translation>استقالة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="73" />
-            <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="218" />
-            <source>Resign Date</source>
-            <translation>تاريخ الاستقالة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="90" />
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="136" />
-            <source>Month</source>
-            <translation>شهر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="141" />
-            <source>Basic Salary</source>
-            <translation>الراتب الأساسي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="151" />
-            <source>Edit Main Emploee Info.</source>
-            <translation>تعديل البيانات الأساسية للموظف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="171" />
-            <source>&amp;Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.ui" line="178" />
-            <source>&amp;Cancel</source>
-            <translation>تجاهل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="153" />
-            <source>View Only, You can not change</source>
-            <translation>للعرض فقط، لا يمكنك التعديل</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewInvForm</name>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.cpp" line="84" />
-            <source>Add new </source>
-            <translation>إضافة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.cpp" line="84" />
-            <source>Edit </source>
-            <translation>تعديل </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="8" />
-            <source>Company Name</source>
-            <translation>اسم الشركة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="12" />
-            <source>Add New Name</source>
-            <translation>إضافة اسم جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="16" />
-            <source>Ind. Name/Note</source>
-            <translation>اسم العملية/ ملاحظات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="18" />
-            <source>Invoice No.</source>
-            <translation>رقم الفاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="23" />
-            <source>Cash</source>
-            <translation>نقداً</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="24" />
-            <source>Debit</source>
-            <translation>مؤجل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="28" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="30" />
-            <source>Start Prepare At</source>
-            <translation>وقت بدء التجهيز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="35" />
-            <source>Discount</source>
-            <translation>خصم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="36" />
-            <source>Commition</source>
-            <translation>عمولة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="46" />
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="47" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.cpp" line="242" />
-            <source>Erro No   </source>
-            <translation>خطأ في الرقم </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.cpp" line="291" />
-            <source>Erro No  or date </source>
-            <translation>خطأ في الرقم أو التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="12" />
-            <source>+ New Name</source>
-            <translation>+ اسم جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/documents/TNewInvForm.ui" line="13" />
-            <source>Change Name</source>
-            <translation>تغيير الاسم</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewItemForm</name>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="11" />
-            <source>* Item Code</source>
-            <translation>* الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="28" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="45" />
-            <source>* Item Kind</source>
-            <translation>* نوع العنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="69" />
-            <source>Sale Price</source>
-            <translation>سعر البيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="82" />
-            <source>Min/stock</source>
-            <translation>الحد الأدنى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="95" />
-            <source>Location</source>
-            <translation>الموقع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="112" />
-            <source>Item Size</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="129" />
-            <source>Note</source>
-            <translation>ملاحظة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="146" />
-            <source>Is Service</source>
-            <translation>خدمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="153" />
-            <source>Quick Key(1..24)</source>
-            <translation>مفتاح سريع (1..24)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="170" />
-            <source>Part Count</source>
-            <translation>عدد الأجزاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="199" />
-            <source>Change</source>
-            <translation>تغيير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="225" />
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TNewItemForm.ui" line="235" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewNameForm</name>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="14" />
-            <source>Name/ Account</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="31" />
-            <source>Tel. 1</source>
-            <translation>هاتف أول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="48" />
-            <source>Tel. 2</source>
-            <translation>هاتف ثان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="65" />
-            <source>Fax No</source>
-            <translation>رقم الفاكس</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="82" />
-            <source>Kind</source>
-            <translation>التصنيف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="99" />
-            <source>Address</source>
-            <translation>العنوان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="116" />
-            <source>Note</source>
-            <translation>ملاحظات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="133" />
-            <source>Cash Only</source>
-            <translation>نقداً فقط</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="178" />
-            <source>&amp;Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="191" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="158" />
-            <source>Change Name</source>
-            <translation>تغيير الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.cpp" line="44" />
-            <source>Edit Name/Account</source>
-            <translation>تعديل اسم/حساب </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.ui" line="6" />
-            <location filename="../src/gui/accounts/TNewNameForm.cpp" line="44" />
-            <source>Add new Name/Account</source>
-            <translation>إضافة اسم/حساب </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170" />
-            <source> Change Account Name</source>
-            <translation> تبديل اسم حساب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170" />
-            <source>Input the New Name</source>
-            <translation>أدخل الاسم الجديد</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewOldDeptForm</name>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="6" />
-            <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="49" />
-            <source>Add new (Opening Balance)</source>
-            <translation>إضافة ذمة قديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="49" />
-            <source>Edit Opening Balance</source>
-            <translation>تعديل ذمة قديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="155" />
-            <source>Opening Balance Date</source>
-            <translation>تاريخ الذمة القديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="14" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="47" />
-            <source>Description</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="64" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="77" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="108" />
-            <source>Debit</source>
-            <translation>مدين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="118" />
-            <source>Credit</source>
-            <translation>دائن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="145" />
-            <source>&amp;Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="155" />
-            <source>&amp;Cancel</source>
-            <translation>تجاهل</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewPayForm</name>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="9" />
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="88" />
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="97" />
-            <source>Payment</source>
-            <translation>صرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="88" />
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="97" />
-            <source>Credit</source>
-            <translation>قبض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="15" />
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="262" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="17" />
-            <source>Add New Name</source>
-            <translation>إضافة اسم جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="19" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="21" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="23" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="26" />
-            <source>Effect on Debit</source>
-            <translation>يؤثر بالذمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="34" />
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.ui" line="35" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="97" />
-            <source> Voucher Date</source>
-            <translation> تاريخ السند</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="262" />
-            <source> Insert New Item Name</source>
-            <translation> إضافة اسم جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/TNewPayForm.cpp" line="275" />
-            <source>Error, the name was not added</source>
-            <translation>خطأ، لم تتم إضافة الاسم</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewProfitForm</name>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="6" />
-            <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="55" />
-            <source> Insert </source>
-            <translation> إضافة </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="55" />
-            <source> Edit </source>
-            <translation> تحرير </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="14" />
-            <source>Partner:</source>
-            <translation>الشريك:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="30" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="43" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="60" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="113" />
-            <source>Profit  Date</source>
-            <translation>تاريخ الاستحقاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="105" />
-            <source>&amp;Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewProfitForm.ui" line="115" />
-            <source>&amp;Cancel</source>
-            <translation>تجاهل</translation>
-        </message>
-    </context>
-    <context>
-        <name>TNewPtrForm</name>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="6" />
-            <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="54" />
-            <source>Add new (Partner)</source>
-            <translation>إضافة شريك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="54" />
-            <source>Edit Partner</source>
-            <translation>تعديل شريك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="14" />
-            <source>Name:</source>
-            <translation>الاسم:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="47" />
-            <source>Share:</source>
-            <translation>الحصة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="60" />
-            <source>Note:</source>
-            <translation>ملاحظة:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="81" />
-            <source>Edit Main Partner Info.</source>
-            <translation>تعديل البيانات الأساسية للشريك</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="104" />
-            <source>&amp;Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/payroll/TNewPtrForm.ui" line="114" />
-            <source>&amp;Cancel</source>
-            <translation>تجاهل</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptForm</name>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="6" />
-            <source>Program Options</source>
-            <translation>خيارات البرنامج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="203" />
-            <source>First Numbers</source>
-            <translation>الأرقام الأولى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="209" />
-            <source>First Bill No.</source>
-            <translation>رقم أول فاتورة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="222" />
-            <source>First Price List No.</source>
-            <translation>رقم أول عرض أسعار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="239" />
-            <source>First Back to us No.</source>
-            <translation>رقم أول مرتجع إلينا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="256" />
-            <source>First Back from us No.</source>
-            <translation>رقم أول مرتجع منا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="273" />
-            <source>First Pay V. No.</source>
-            <translation>رقم أول سند صرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="290" />
-            <source>First Credit V. No.</source>
-            <translation>رقم أول سند قبض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="307" />
-            <source>First Indust. V. No.</source>
-            <translation>رقم أول سند تصنيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="376" />
-            <source>Printers</source>
-            <translation>الطابعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="382" />
-            <source>Invoice Printer</source>
-            <translation>طابعة الفواتير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="395" />
-            <source>Display Printer</source>
-            <translation>طابعة شاشة الزبون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="414" />
-            <source>Change</source>
-            <translation>تغيير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="421" />
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="428" />
-            <source>Memo Display</source>
-            <translation>شاشة على البرنامج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="437" />
-            <source>BarCode Printer</source>
-            <translation>طابعة الباركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="541" />
-            <location filename="../src/gui/data/TOptForm.ui" line="547" />
-            <source>Customer Display</source>
-            <translation>شاشة الزبون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="553" />
-            <source>Display Lines</source>
-            <translation>عدد أسطر الشاشة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="576" />
-            <source>Display Chars per Line</source>
-            <translation>عدد أحرف السطر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="599" />
-            <source>Serial Pole Display Port</source>
-            <translation>منفذ شاشة الزبون التسلسلي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="616" />
-            <source>Serial Port Speed</source>
-            <translation>سرعة المنفذ التسلسلي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="629" />
-            <source>Monitors</source>
-            <translation>عدد الشاشات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="327" />
-            <source>Yes / No Texts</source>
-            <translation>نصوص نعم / لا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="333" />
-            <source>Yes text</source>
-            <translation>نص نعم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="346" />
-            <source>No text</source>
-            <translation>نص لا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="25" />
-            <source>General Options</source>
-            <translation>خيارات عامة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="31" />
-            <source>Show Zakah</source>
-            <translation>إظهار الزكاة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="38" />
-            <source>Show Back To Us</source>
-            <translation>إظهار المرتجع إلينا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="45" />
-            <source>Show Back From Us</source>
-            <translation>إظهار المرتجع منا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="52" />
-            <source>Show Industr.</source>
-            <translation>إظهار التصنيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="59" />
-            <source>Item Codes in English language</source>
-            <translation>ترميز المواد باللغة الإنجليزية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="66" />
-            <source>English Sales Name</source>
-            <translation>أسماء المبيعات بالإنجليزية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="73" />
-            <source>Show Menu for Cutomer</source>
-            <translation>إظهار القائمة للزبون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="80" />
-            <source>Show Cash In Caption</source>
-            <translation>إظهار الصندوق في العنوان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="87" />
-            <source>Show Top Bar</source>
-            <translation>إظهار الشريط العلوي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="94" />
-            <source>Show Bottom Bar</source>
-            <translation>إظهار الشريط السفلي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="101" />
-            <source>New Calculater</source>
-            <translation>الآلة الحاسبة الجديدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="124" />
-            <source>Confirm Password Times</source>
-            <translation>عدد مرات تأكيد كلمة المرور</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="144" />
-            <source>Frame Width</source>
-            <translation>عرض الإطار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="164" />
-            <source>Row Height</source>
-            <translation>ارتفاع السطر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="657" />
-            <location filename="../src/gui/data/TOptForm.ui" line="663" />
-            <source>Backup</source>
-            <translation>النسخ الاحتياطي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="669" />
-            <location filename="../src/gui/data/TOptForm.ui" line="936" />
-            <source>Auto save</source>
-            <translation>حفظ تلقائي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="676" />
-            <source>Auto save on exit</source>
-            <translation>حفظ تلقائي عند الخروج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="685" />
-            <source>Auto save in time</source>
-            <translation>وقت الحفظ التلقائي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="702" />
-            <source>Save to path:</source>
-            <translation>الحفظ في المسار:</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="715" />
-            <source>FTP Server</source>
-            <translation>خادم FTP</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="728" />
-            <source>FTP User</source>
-            <translation>مستخدم FTP</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="741" />
-            <source>FTP Password</source>
-            <translation>كلمة مرور FTP</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="946" />
-            <source>Report Design</source>
-            <translation>تصميم التقرير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="956" />
-            <source>Money Type</source>
-            <translation>نوع العملة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="966" />
-            <source>Cheques</source>
-            <translation>الشيكات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="987" />
-            <source>Change Database</source>
-            <translation>تغيير قاعدة البيانات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="994" />
-            <source>Data Maintenance</source>
-            <translation>صيانة قاعدة البيانات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="1001" />
-            <source>Build Nwe Year</source>
-            <translation>بناء سنة جديدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="1023" />
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="1030" />
-            <source>Back</source>
-            <translation>رجوع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="19" />
-            <source>General</source>
-            <translation>عام</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="197" />
-            <source>Numbers and Texts</source>
-            <translation>الأرقام والنصوص</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="370" />
-            <source>Printers and Devices</source>
-            <translation>الطابعات والأجهزة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="771" />
-            <source>Print Headers</source>
-            <translation>ترويسة الطباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="453" />
-            <source>Scale Labels</source>
-            <translation>ملصقات الميزان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="459" />
-            <source>Read scale labels (GS1 variable-measure EAN-13)</source>
-            <translation>قراءة ملصقات الميزان (رموز EAN-13 متغيرة القياس GS1)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="466" />
-            <source>Prefixes (e.g. 20-29 or 21,22)</source>
-            <translation>البادئات (مثل 20-29 أو 21,22)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="483" />
-            <source>Item code digits</source>
-            <translation>عدد أرقام رمز المادة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="506" />
-            <source>The value digits hold</source>
-            <translation>أرقام القيمة تحمل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="517" />
-            <source>Weight in grams</source>
-            <translation>الوزن بالغرام</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="522" />
-            <source>Price in the smallest money unit</source>
-            <translation>السعر بأصغر وحدة نقدية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="777" />
-            <source>Print Header Texts of Each Company</source>
-            <translation>نصوص ترويسة الطباعة لكل شركة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="783" />
-            <source>Company</source>
-            <translation>الشركة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="796" />
-            <source>Name (Arabic)</source>
-            <translation>الاسم (عربي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="813" />
-            <source>Name (English)</source>
-            <translation>الاسم (إنكليزي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="827" />
-            <source>P.O. Box (Arabic)</source>
-            <translation>صندوق البريد (عربي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="844" />
-            <source>P.O. Box (English)</source>
-            <translation>صندوق البريد (إنكليزي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="858" />
-            <source>Telephone (Arabic)</source>
-            <translation>الهاتف (عربي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="875" />
-            <source>Telephone (English)</source>
-            <translation>الهاتف (إنكليزي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="889" />
-            <source>Fax or mobile (Arabic)</source>
-            <translation>الفاكس أو الجوال (عربي)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/data/TOptForm.ui" line="906" />
-            <source>Fax or mobile (English)</source>
-            <translation>الفاكس أو الجوال (إنكليزي)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TQKBForm</name>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.ui" line="14" />
-            <source>Quick Keys</source>
-            <translation>المفاتيح السريعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.ui" line="950" />
-            <source>Print+New</source>
-            <translation>طباعة+جديد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.ui" line="960" />
-            <source>Calc. Total</source>
-            <translation>حساب المجموع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.ui" line="970" />
-            <source>Total From Inv.   No.</source>
-            <translation>المجموع من الفاتورة رقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.cpp" line="111" />
-            <source>Key</source>
-            <translation>المفتاح</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.cpp" line="112" />
-            <source>Description</source>
-            <translation>الوصف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/pos/TQKBForm.cpp" line="113" />
-            <source>Rate</source>
-            <translation>السعر</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSNoForm</name>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.ui" line="6" />
-            <location filename="../src/gui/items/TSNoForm.ui" line="18" />
-            <source>SNo</source>
-            <translation>الأرقام التسلسلية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.ui" line="75" />
-            <source>In stock</source>
-            <translation>في المخزن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.ui" line="50" />
-            <source>&lt;</source>
-            <translation>&lt;</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.ui" line="57" />
-            <source>&gt;</source>
-            <translation>&gt;</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.ui" line="108" />
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.ui" line="115" />
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.cpp" line="64" />
-            <location filename="../src/gui/items/TSNoForm.cpp" line="93" />
-            <location filename="../src/gui/items/TSNoForm.cpp" line="169" />
-            <source>Error</source>
-            <translation>خطأ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/items/TSNoForm.cpp" line="175" />
-            <source>Error </source>
-            <translation>خطأ </translation>
-        </message>
-    </context>
-    <context>
-        <name>TStoreForm</name>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="27" />
-            <source>Sales Invoice</source>
-            <translation>فاتورة مبيعات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="30" />
-            <source>Price List</source>
-            <translation>عرض أسعار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="32" />
-            <source>Returns To Us</source>
-            <translation>مرتجع إلينا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="36" />
-            <source>Returns From Us</source>
-            <translation>مرتجع منا</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="40" />
-            <source>Purchase Invoice</source>
-            <translation>فاتورة مشتريات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="43" />
-            <source>Manufacturing</source>
-            <translation>تصنيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="44" />
-            <source>Statistics</source>
-            <translation>إحصائيات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="45" />
-            <source>Codes</source>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="46" />
-            <source>Stock</source>
-            <translation>المخزن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="47" />
-            <source>About</source>
-            <translation>حول البرنامج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="48" />
-            <source>Program Options</source>
-            <translation>خيارات البرنامج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="49" />
-            <source>Payment Voucher</source>
-            <translation>سند صرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="50" />
-            <source>Credit Voucher</source>
-            <translation>سند قبض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="51" />
-            <source>Opening Entries</source>
-            <translation>الذمم القديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="52" />
-            <source>Employees</source>
-            <translation>الموظفون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="53" />
-            <source>Names/Accounts</source>
-            <translation>الأسماء/الحسابات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="54" />
-            <source>Cash</source>
-            <translation>الصندوق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="55" />
-            <source>Debit</source>
-            <translation>الذمم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="56" />
-            <source>Preparation</source>
-            <translation>تجهيز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="58" />
-            <source>Today's Cash</source>
-            <translation>صندوق اليوم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="62" />
-            <source>Copy Lines</source>
-            <translation>نسخ الأسطر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="66" />
-            <source>Paste Lines</source>
-            <translation>لصق الأسطر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="69" />
-            <source>Copy Lines to File</source>
-            <translation>نسخ الأسطر إلى ملف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="70" />
-            <source>Paste Lines from File</source>
-            <translation>لصق الأسطر من ملف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="71" />
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="72" />
-            <source>Backup</source>
-            <translation>نسخ احتياطي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="73" />
-            <source>Restore</source>
-            <translation>استعادة نسخة احتياطية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="74" />
-            <source>Change Colour</source>
-            <translation>تغيير اللون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="75" />
-            <source>Change Font</source>
-            <translation>تغيير الخط</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="76" />
-            <source>Change Main Font</source>
-            <translation>تغيير الخط الرئيسي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="77" />
-            <source>Default Colour</source>
-            <translation>اللون الافتراضي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="78" />
-            <source>Diary</source>
-            <translation>المفكرة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="79" />
-            <source>Months Profit</source>
-            <translation>المرابح الشهرية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="80" />
-            <source>Zakah</source>
-            <translation>حساب الزكاة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="81" />
-            <source>Change Cash State</source>
-            <translation>تغيير حالة النقد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="83" />
-            <source>Divide to Partners</source>
-            <translation>توزيع الأرباح على الشركاء</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="86" />
-            <source>Users</source>
-            <translation>مستخدمو النظام</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="87" />
-            <source>Logout</source>
-            <translation>تسجيل الخروج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="88" />
-            <source>Change Password</source>
-            <translation>تغيير كلمة المرور</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="89" />
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="91" />
-            <source>Main Company</source>
-            <translation>رئيسي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="94" />
-            <source>Branch</source>
-            <translation>فرع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="95" />
-            <source>Transport</source>
-            <translation>نقل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="96" />
-            <source>Flats</source>
-            <translation>شقق سكنية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="97" />
-            <source>Garage</source>
-            <translation>كراج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreActions.cpp" line="98" />
-            <source>Help Contents</source>
-            <translation>محتويات المساعدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="17" />
-            <source>&amp;View</source>
-            <translation>عرض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="18" />
-            <source>Invoices</source>
-            <translation>فواتير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="22" />
-            <source>Vouchers</source>
-            <translation>سندات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="29" />
-            <source>Exit and Shut Down the Computer</source>
-            <translation>خروج وايقاف تشغيل وندوز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="30" />
-            <source>Exit</source>
-            <translation>خروج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="33" />
-            <source>Edit</source>
-            <translation>تحرير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="36" />
-            <source>Options</source>
-            <translation>خيارات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="41" />
-            <source>Services</source>
-            <translation>خدمات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="43" />
-            <source>Language</source>
-            <translation>اللغة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="44" />
-            <source>Arabic</source>
-            <translation>عربي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="46" />
-            <source>English</source>
-            <translation>انجليزي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="49" />
-            <source>Vehicle Returns</source>
-            <translation>مردود السيارات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="52" />
-            <source>Lock</source>
-            <translation>قفل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="55" />
-            <source>Other</source>
-            <translation>أخرى</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="57" />
-            <source>SQL (Free Reports)</source>
-            <translation>SQL( تقارير حرة)</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreMenus.cpp" line="62" />
-            <source>Help</source>
-            <translation>مساعدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="19" />
-            <source>POS</source>
-            <comment>page caption</comment>
-            <translation>نقطة بيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="20" />
-            <source>&amp;Invoices</source>
-            <comment>page caption</comment>
-            <translation>فواتير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="21" />
-            <source>S&amp;tatistics</source>
-            <comment>page caption</comment>
-            <translation>&amp;إحصائيات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="22" />
-            <source>&amp;Codes</source>
-            <comment>page caption</comment>
-            <translation>الترميز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="23" />
-            <source>&amp;Stock</source>
-            <comment>page caption</comment>
-            <translation>المخزن</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="24" />
-            <source>&amp;About</source>
-            <comment>page caption</comment>
-            <translation>حول البرنامج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="25" />
-            <source>Pa&amp;yment Voucher</source>
-            <comment>page caption</comment>
-            <translation>سندات الصرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="26" />
-            <source>Cre&amp;dit Voucher</source>
-            <comment>page caption</comment>
-            <translation>سندات القبض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="27" />
-            <source>Opening Entries</source>
-            <comment>page caption</comment>
-            <translation>الذمم القديمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="28" />
-            <source>&amp;Employees</source>
-            <comment>page caption</comment>
-            <translation>الموظفون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="29" />
-            <source>&amp;Names/Accounts</source>
-            <comment>page caption</comment>
-            <translation>الأسماء/الحسابات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="30" />
-            <source>Cas&amp;h</source>
-            <comment>page caption</comment>
-            <translation>الصندوق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="31" />
-            <source>De&amp;bit</source>
-            <comment>page caption</comment>
-            <translation>الذمم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="32" />
-            <source>Preparation</source>
-            <comment>page caption</comment>
-            <translation>تجهيز</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="33" />
-            <source>Claim</source>
-            <comment>page caption</comment>
-            <translation>مرتجع مزدوج</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StorePages.cpp" line="58" />
-            <source>Use [ENTER] to add item, [Ctrl]+[Del] to Delete Record</source>
-            <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreStartup.cpp" line="116" />
-            <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
-            <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/OptionsControl.cpp" line="133" />
-            <source>The database settings could not be saved to %1:
+    </message>
+</context>
+<context>
+    <name>TDesForm</name>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="90"/>
+        <source>Paper of bills</source>
+        <translation>ورق الفواتير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="94"/>
+        <source>Page, as designed</source>
+        <translation>صفحة حسب التصميم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="95"/>
+        <source>Receipt roll 80 mm</source>
+        <translation>لفافة إيصالات 80 مم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="96"/>
+        <source>Receipt roll 58 mm</source>
+        <translation>لفافة إيصالات 58 مم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="13"/>
+        <source>Header</source>
+        <translation>الترويسة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="31"/>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="49"/>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="67"/>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="104"/>
+        <source>Texts</source>
+        <translation>النصوص</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="75"/>
+        <source>Page Height(A4=297)</source>
+        <translation>ارتفاع الصفحة (A4=297)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="76"/>
+        <source>The TOP of First line of invoice</source>
+        <translation>بداية أول سطر في الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="77"/>
+        <source>Top Margin</source>
+        <translation>الهامش العلوي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="78"/>
+        <source>Left Margin</source>
+        <translation>الهامش الأيسر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="79"/>
+        <source>Print Header</source>
+        <translation>طباعة الترويسة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="80"/>
+        <source>Continuous S. Invoice</source>
+        <translation>فاتورة مستمرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="82"/>
+        <source>Title</source>
+        <translation>العناوين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="83"/>
+        <source>Print Invoice Kind</source>
+        <translation>طباعة نوع الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="84"/>
+        <source>&quot;Only&quot; first</source>
+        <translation>&quot;فقط&quot; في البداية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="85"/>
+        <source>Shadow T. Amount</source>
+        <translation>تظليل المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="86"/>
+        <source>Amount in words: automatic</source>
+        <translation>المبلغ كتابة: تلقائي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="87"/>
+        <source>English amount in words</source>
+        <translation>المبلغ كتابة بالإنجليزية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="88"/>
+        <source>Arabic amount in words</source>
+        <translation>المبلغ كتابة بالعربية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="89"/>
+        <source>Closing characters</source>
+        <translation>رموز الإغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="213"/>
+        <source>Load Default Options</source>
+        <translation>تحميل الخيارات الافتراضية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="220"/>
+        <source>Load Default Ostrel</source>
+        <translation>تحميل خيارات أوستريل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.ui" line="240"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="351"/>
+        <source>Loading default values for this part. Are you sure?</source>
+        <translation>سيتم تحميل القيم الافتراضية لهذا القسم. هل أنت متأكد؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="391"/>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="400"/>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="401"/>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>الصور (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/print/TDesForm.cpp" line="408"/>
+        <source>The logo %1 cannot be read: %2</source>
+        <translation>لا يمكن قراءة الشعار %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGetItemForm</name>
+    <message>
+        <location filename="../src/gui/items/TGetItemForm.ui" line="14"/>
+        <source>Select Item</source>
+        <translation>اختيار عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TGetItemForm.ui" line="69"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TGetItemForm.ui" line="76"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TLogInForm</name>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="20"/>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="84"/>
+        <source>Login</source>
+        <translation>دخول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="47"/>
+        <source>Username</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="64"/>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="103"/>
+        <source>Error in DB or Log in as Admin, or No admin was added, may be you need to Add name and make it Admin</source>
+        <translation>  خطأ في البيانات أو دخول تلقائي كمدير نظام لأنه لا يوجد مدير نظام حتى الآن يجب إضافة اسم ومن ثم إضافته كمدير نظام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="115"/>
+        <source>Add ADMIN</source>
+        <translation>إضافة مدير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="125"/>
+        <source>Restore DB from (.BAK) File</source>
+        <translation>استعادة من ملف (.BAK)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="132"/>
+        <source>DB Options</source>
+        <translation>خيارات قاعدة البيانات</translation>
+    </message>
+</context>
+<context>
+    <name>TMoneyForm</name>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="6"/>
+        <source>Mony Type مواصفات العملة</source>
+        <translation>Mony Type مواصفات العملة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="14"/>
+        <source> Country</source>
+        <translation> الدولة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.cpp" line="128"/>
+        <source>Chose</source>
+        <translation>اختر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="42"/>
+        <source>Mony Name اسم العملة</source>
+        <translation>Mony Name اسم العملة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="77"/>
+        <source>Part Name اسم الجزء</source>
+        <translation>Part Name اسم الجزء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="28"/>
+        <source>المثنى</source>
+        <translation>المثنى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="35"/>
+        <source>الجمع</source>
+        <translation>الجمع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="116"/>
+        <source>Divided to</source>
+        <translation>مقسمة إلى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="154"/>
+        <source>العملة مذكر</source>
+        <translation>العملة مذكر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="161"/>
+        <source>أجزاء العملة مذكر</source>
+        <translation>أجزاء العملة مذكر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="188"/>
+        <source>Test</source>
+        <translation>تجربة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="245"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TMoneyForm.ui" line="255"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TNewESalaryForm</name>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="45"/>
+        <source> Insert </source>
+        <translation> إضافة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="45"/>
+        <source> Edit </source>
+        <translation> تحرير </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="14"/>
+        <source>Extra Salary for Month</source>
+        <translation>راتب إضافي لشهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="34"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="47"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="75"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="66"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="115"/>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.ui" line="122"/>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewESalaryForm.cpp" line="104"/>
+        <source>Extra Salary Date</source>
+        <translation>تاريخ الراتب الإضافي</translation>
+    </message>
+</context>
+<context>
+    <name>TNewEmpForm</name>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="76"/>
+        <source>Add new (Employee)</source>
+        <translation>إضافة موظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="76"/>
+        <source>Edit Employee</source>
+        <translation>تعديل موظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="14"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="47"/>
+        <source>Position</source>
+        <translation>الوظيفة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="64"/>
+        <source>Resign</source>
+        <translation>استقالة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="73"/>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="218"/>
+        <source>Resign Date</source>
+        <translation>تاريخ الاستقالة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="90"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="136"/>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="141"/>
+        <source>Basic Salary</source>
+        <translation>الراتب الأساسي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="151"/>
+        <source>Edit Main Emploee Info.</source>
+        <translation>تعديل البيانات الأساسية للموظف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="171"/>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.ui" line="178"/>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewEmpForm.cpp" line="153"/>
+        <source>View Only, You can not change</source>
+        <translation>للعرض فقط، لا يمكنك التعديل</translation>
+    </message>
+</context>
+<context>
+    <name>TNewInvForm</name>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="84"/>
+        <source>Add new </source>
+        <translation>إضافة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="84"/>
+        <source>Edit </source>
+        <translation>تعديل </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="8"/>
+        <source>Company Name</source>
+        <translation>اسم الشركة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="12"/>
+        <source>Add New Name</source>
+        <translation>إضافة اسم جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="16"/>
+        <source>Ind. Name/Note</source>
+        <translation>اسم العملية/ ملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="18"/>
+        <source>Invoice No.</source>
+        <translation>رقم الفاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="23"/>
+        <source>Cash</source>
+        <translation>نقداً</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="24"/>
+        <source>Debit</source>
+        <translation>مؤجل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="28"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="30"/>
+        <source>Start Prepare At</source>
+        <translation>وقت بدء التجهيز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="35"/>
+        <source>Discount</source>
+        <translation>خصم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="36"/>
+        <source>Commition</source>
+        <translation>عمولة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="46"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="47"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="242"/>
+        <source>Erro No   </source>
+        <translation>خطأ في الرقم </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="291"/>
+        <source>Erro No  or date </source>
+        <translation>خطأ في الرقم أو التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="12"/>
+        <source>+ New Name</source>
+        <translation>+ اسم جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/TNewInvForm.ui" line="13"/>
+        <source>Change Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>TNewItemForm</name>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="11"/>
+        <source>* Item Code</source>
+        <translation>* الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="28"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="45"/>
+        <source>* Item Kind</source>
+        <translation>* نوع العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="69"/>
+        <source>Sale Price</source>
+        <translation>سعر البيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="82"/>
+        <source>Min/stock</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="95"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="112"/>
+        <source>Item Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="129"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="146"/>
+        <source>Is Service</source>
+        <translation>خدمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="153"/>
+        <source>Quick Key(1..24)</source>
+        <translation>مفتاح سريع (1..24)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="170"/>
+        <source>Part Count</source>
+        <translation>عدد الأجزاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="199"/>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="225"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TNewItemForm.ui" line="235"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TNewNameForm</name>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="14"/>
+        <source>Name/ Account</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="31"/>
+        <source>Tel. 1</source>
+        <translation>هاتف أول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="48"/>
+        <source>Tel. 2</source>
+        <translation>هاتف ثان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="65"/>
+        <source>Fax No</source>
+        <translation>رقم الفاكس</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="82"/>
+        <source>Kind</source>
+        <translation>التصنيف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="99"/>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="116"/>
+        <source>Note</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="133"/>
+        <source>Cash Only</source>
+        <translation>نقداً فقط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="178"/>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="191"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="158"/>
+        <source>Change Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="44"/>
+        <source>Edit Name/Account</source>
+        <translation>تعديل اسم/حساب </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.ui" line="6"/>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="44"/>
+        <source>Add new Name/Account</source>
+        <translation>إضافة اسم/حساب </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170"/>
+        <source> Change Account Name</source>
+        <translation> تبديل اسم حساب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewNameForm.cpp" line="170"/>
+        <source>Input the New Name</source>
+        <translation>أدخل الاسم الجديد</translation>
+    </message>
+</context>
+<context>
+    <name>TNewOldDeptForm</name>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="6"/>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="49"/>
+        <source>Add new (Opening Balance)</source>
+        <translation>إضافة ذمة قديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="49"/>
+        <source>Edit Opening Balance</source>
+        <translation>تعديل ذمة قديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.cpp" line="155"/>
+        <source>Opening Balance Date</source>
+        <translation>تاريخ الذمة القديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="14"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="47"/>
+        <source>Description</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="64"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="77"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="108"/>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="118"/>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="145"/>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewOldDeptForm.ui" line="155"/>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPayForm</name>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="9"/>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="88"/>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="97"/>
+        <source>Payment</source>
+        <translation>صرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="88"/>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="97"/>
+        <source>Credit</source>
+        <translation>قبض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="15"/>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="262"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="17"/>
+        <source>Add New Name</source>
+        <translation>إضافة اسم جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="19"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="21"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="23"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="26"/>
+        <source>Effect on Debit</source>
+        <translation>يؤثر بالذمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="34"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.ui" line="35"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="97"/>
+        <source> Voucher Date</source>
+        <translation> تاريخ السند</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="262"/>
+        <source> Insert New Item Name</source>
+        <translation> إضافة اسم جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewPayForm.cpp" line="275"/>
+        <source>Error, the name was not added</source>
+        <translation>خطأ، لم تتم إضافة الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>TNewProfitForm</name>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="55"/>
+        <source> Insert </source>
+        <translation> إضافة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="55"/>
+        <source> Edit </source>
+        <translation> تحرير </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="14"/>
+        <source>Partner:</source>
+        <translation>الشريك:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="30"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="43"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="60"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.cpp" line="113"/>
+        <source>Profit  Date</source>
+        <translation>تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="105"/>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewProfitForm.ui" line="115"/>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPtrForm</name>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="6"/>
+        <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="54"/>
+        <source>Add new (Partner)</source>
+        <translation>إضافة شريك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.cpp" line="54"/>
+        <source>Edit Partner</source>
+        <translation>تعديل شريك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="14"/>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="47"/>
+        <source>Share:</source>
+        <translation>الحصة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="60"/>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="81"/>
+        <source>Edit Main Partner Info.</source>
+        <translation>تعديل البيانات الأساسية للشريك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="104"/>
+        <source>&amp;Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/payroll/TNewPtrForm.ui" line="114"/>
+        <source>&amp;Cancel</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>TOptForm</name>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="6"/>
+        <source>Program Options</source>
+        <translation>خيارات البرنامج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="203"/>
+        <source>First Numbers</source>
+        <translation>الأرقام الأولى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="209"/>
+        <source>First Bill No.</source>
+        <translation>رقم أول فاتورة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="222"/>
+        <source>First Price List No.</source>
+        <translation>رقم أول عرض أسعار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="239"/>
+        <source>First Back to us No.</source>
+        <translation>رقم أول مرتجع إلينا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="256"/>
+        <source>First Back from us No.</source>
+        <translation>رقم أول مرتجع منا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="273"/>
+        <source>First Pay V. No.</source>
+        <translation>رقم أول سند صرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="290"/>
+        <source>First Credit V. No.</source>
+        <translation>رقم أول سند قبض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="307"/>
+        <source>First Indust. V. No.</source>
+        <translation>رقم أول سند تصنيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="376"/>
+        <source>Printers</source>
+        <translation>الطابعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="382"/>
+        <source>Invoice Printer</source>
+        <translation>طابعة الفواتير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="395"/>
+        <source>Display Printer</source>
+        <translation>طابعة شاشة الزبون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="414"/>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="421"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="428"/>
+        <source>Memo Display</source>
+        <translation>شاشة على البرنامج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="437"/>
+        <source>BarCode Printer</source>
+        <translation>طابعة الباركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="541"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="547"/>
+        <source>Customer Display</source>
+        <translation>شاشة الزبون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="553"/>
+        <source>Display Lines</source>
+        <translation>عدد أسطر الشاشة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="576"/>
+        <source>Display Chars per Line</source>
+        <translation>عدد أحرف السطر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="599"/>
+        <source>Serial Pole Display Port</source>
+        <translation>منفذ شاشة الزبون التسلسلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="616"/>
+        <source>Serial Port Speed</source>
+        <translation>سرعة المنفذ التسلسلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="629"/>
+        <source>Monitors</source>
+        <translation>عدد الشاشات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="327"/>
+        <source>Yes / No Texts</source>
+        <translation>نصوص نعم / لا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="333"/>
+        <source>Yes text</source>
+        <translation>نص نعم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="346"/>
+        <source>No text</source>
+        <translation>نص لا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="25"/>
+        <source>General Options</source>
+        <translation>خيارات عامة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="31"/>
+        <source>Show Zakah</source>
+        <translation>إظهار الزكاة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="38"/>
+        <source>Show Back To Us</source>
+        <translation>إظهار المرتجع إلينا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="45"/>
+        <source>Show Back From Us</source>
+        <translation>إظهار المرتجع منا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="52"/>
+        <source>Show Industr.</source>
+        <translation>إظهار التصنيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="59"/>
+        <source>Item Codes in English language</source>
+        <translation>ترميز المواد باللغة الإنجليزية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="66"/>
+        <source>English Sales Name</source>
+        <translation>أسماء المبيعات بالإنجليزية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="73"/>
+        <source>Show Menu for Cutomer</source>
+        <translation>إظهار القائمة للزبون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="80"/>
+        <source>Show Cash In Caption</source>
+        <translation>إظهار الصندوق في العنوان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="87"/>
+        <source>Show Top Bar</source>
+        <translation>إظهار الشريط العلوي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="94"/>
+        <source>Show Bottom Bar</source>
+        <translation>إظهار الشريط السفلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="101"/>
+        <source>New Calculater</source>
+        <translation>الآلة الحاسبة الجديدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="124"/>
+        <source>Confirm Password Times</source>
+        <translation>عدد مرات تأكيد كلمة المرور</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="144"/>
+        <source>Frame Width</source>
+        <translation>عرض الإطار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="164"/>
+        <source>Row Height</source>
+        <translation>ارتفاع السطر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="657"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="663"/>
+        <source>Backup</source>
+        <translation>النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="669"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="936"/>
+        <source>Auto save</source>
+        <translation>حفظ تلقائي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="676"/>
+        <source>Auto save on exit</source>
+        <translation>حفظ تلقائي عند الخروج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="685"/>
+        <source>Auto save in time</source>
+        <translation>وقت الحفظ التلقائي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="702"/>
+        <source>Save to path:</source>
+        <translation>الحفظ في المسار:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="715"/>
+        <source>FTP Server</source>
+        <translation>خادم FTP</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="728"/>
+        <source>FTP User</source>
+        <translation>مستخدم FTP</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="741"/>
+        <source>FTP Password</source>
+        <translation>كلمة مرور FTP</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="946"/>
+        <source>Report Design</source>
+        <translation>تصميم التقرير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="956"/>
+        <source>Money Type</source>
+        <translation>نوع العملة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="966"/>
+        <source>Cheques</source>
+        <translation>الشيكات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="987"/>
+        <source>Change Database</source>
+        <translation>تغيير قاعدة البيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="994"/>
+        <source>Data Maintenance</source>
+        <translation>صيانة قاعدة البيانات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="1001"/>
+        <source>Build Nwe Year</source>
+        <translation>بناء سنة جديدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="1023"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="1030"/>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="19"/>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="197"/>
+        <source>Numbers and Texts</source>
+        <translation>الأرقام والنصوص</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="370"/>
+        <source>Printers and Devices</source>
+        <translation>الطابعات والأجهزة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="771"/>
+        <source>Print Headers</source>
+        <translation>ترويسة الطباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="453"/>
+        <source>Scale Labels</source>
+        <translation>ملصقات الميزان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="459"/>
+        <source>Read scale labels (GS1 variable-measure EAN-13)</source>
+        <translation>قراءة ملصقات الميزان (رموز EAN-13 متغيرة القياس GS1)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="466"/>
+        <source>Prefixes (e.g. 20-29 or 21,22)</source>
+        <translation>البادئات (مثل 20-29 أو 21,22)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="483"/>
+        <source>Item code digits</source>
+        <translation>عدد أرقام رمز المادة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="506"/>
+        <source>The value digits hold</source>
+        <translation>أرقام القيمة تحمل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="517"/>
+        <source>Weight in grams</source>
+        <translation>الوزن بالغرام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="522"/>
+        <source>Price in the smallest money unit</source>
+        <translation>السعر بأصغر وحدة نقدية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="777"/>
+        <source>Print Header Texts of Each Company</source>
+        <translation>نصوص ترويسة الطباعة لكل شركة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="783"/>
+        <source>Company</source>
+        <translation>الشركة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="796"/>
+        <source>Name (Arabic)</source>
+        <translation>الاسم (عربي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="813"/>
+        <source>Name (English)</source>
+        <translation>الاسم (إنكليزي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="827"/>
+        <source>P.O. Box (Arabic)</source>
+        <translation>صندوق البريد (عربي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="844"/>
+        <source>P.O. Box (English)</source>
+        <translation>صندوق البريد (إنكليزي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="858"/>
+        <source>Telephone (Arabic)</source>
+        <translation>الهاتف (عربي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="875"/>
+        <source>Telephone (English)</source>
+        <translation>الهاتف (إنكليزي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="889"/>
+        <source>Fax or mobile (Arabic)</source>
+        <translation>الفاكس أو الجوال (عربي)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="906"/>
+        <source>Fax or mobile (English)</source>
+        <translation>الفاكس أو الجوال (إنكليزي)</translation>
+    </message>
+</context>
+<context>
+    <name>TQKBForm</name>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="14"/>
+        <source>Quick Keys</source>
+        <translation>المفاتيح السريعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="950"/>
+        <source>Print+New</source>
+        <translation>طباعة+جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="960"/>
+        <source>Calc. Total</source>
+        <translation>حساب المجموع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.ui" line="970"/>
+        <source>Total From Inv.   No.</source>
+        <translation>المجموع من الفاتورة رقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="111"/>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="112"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/pos/TQKBForm.cpp" line="113"/>
+        <source>Rate</source>
+        <translation>السعر</translation>
+    </message>
+</context>
+<context>
+    <name>TSNoForm</name>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.ui" line="6"/>
+        <location filename="../src/gui/items/TSNoForm.ui" line="18"/>
+        <source>SNo</source>
+        <translation>الأرقام التسلسلية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.ui" line="75"/>
+        <source>In stock</source>
+        <translation>في المخزن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.ui" line="50"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.ui" line="57"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.ui" line="108"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.ui" line="115"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="64"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="93"/>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="169"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/items/TSNoForm.cpp" line="175"/>
+        <source>Error </source>
+        <translation>خطأ </translation>
+    </message>
+</context>
+<context>
+    <name>TStoreForm</name>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="27"/>
+        <source>Sales Invoice</source>
+        <translation>فاتورة مبيعات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="30"/>
+        <source>Price List</source>
+        <translation>عرض أسعار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="32"/>
+        <source>Returns To Us</source>
+        <translation>مرتجع إلينا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="36"/>
+        <source>Returns From Us</source>
+        <translation>مرتجع منا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="40"/>
+        <source>Purchase Invoice</source>
+        <translation>فاتورة مشتريات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="43"/>
+        <source>Manufacturing</source>
+        <translation>تصنيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="44"/>
+        <source>Statistics</source>
+        <translation>إحصائيات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="45"/>
+        <source>Codes</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="46"/>
+        <source>Stock</source>
+        <translation>المخزن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="47"/>
+        <source>About</source>
+        <translation>حول البرنامج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="48"/>
+        <source>Program Options</source>
+        <translation>خيارات البرنامج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="49"/>
+        <source>Payment Voucher</source>
+        <translation>سند صرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="50"/>
+        <source>Credit Voucher</source>
+        <translation>سند قبض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="51"/>
+        <source>Opening Entries</source>
+        <translation>الذمم القديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="52"/>
+        <source>Employees</source>
+        <translation>الموظفون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="53"/>
+        <source>Names/Accounts</source>
+        <translation>الأسماء/الحسابات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="54"/>
+        <source>Cash</source>
+        <translation>الصندوق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="55"/>
+        <source>Debit</source>
+        <translation>الذمم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="56"/>
+        <source>Preparation</source>
+        <translation>تجهيز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="58"/>
+        <source>Today&apos;s Cash</source>
+        <translation>صندوق اليوم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="62"/>
+        <source>Copy Lines</source>
+        <translation>نسخ الأسطر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="66"/>
+        <source>Paste Lines</source>
+        <translation>لصق الأسطر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="69"/>
+        <source>Copy Lines to File</source>
+        <translation>نسخ الأسطر إلى ملف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="70"/>
+        <source>Paste Lines from File</source>
+        <translation>لصق الأسطر من ملف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="71"/>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="72"/>
+        <source>Backup</source>
+        <translation>نسخ احتياطي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="73"/>
+        <source>Restore</source>
+        <translation>استعادة نسخة احتياطية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="74"/>
+        <source>Change Colour</source>
+        <translation>تغيير اللون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="75"/>
+        <source>Change Font</source>
+        <translation>تغيير الخط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="76"/>
+        <source>Change Main Font</source>
+        <translation>تغيير الخط الرئيسي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="77"/>
+        <source>Default Colour</source>
+        <translation>اللون الافتراضي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="78"/>
+        <source>Diary</source>
+        <translation>المفكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="79"/>
+        <source>Months Profit</source>
+        <translation>المرابح الشهرية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="80"/>
+        <source>Zakah</source>
+        <translation>حساب الزكاة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="81"/>
+        <source>Change Cash State</source>
+        <translation>تغيير حالة النقد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="83"/>
+        <source>Divide to Partners</source>
+        <translation>توزيع الأرباح على الشركاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="86"/>
+        <source>Users</source>
+        <translation>مستخدمو النظام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="87"/>
+        <source>Logout</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="88"/>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="89"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="91"/>
+        <source>Main Company</source>
+        <translation>رئيسي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="94"/>
+        <source>Branch</source>
+        <translation>فرع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="95"/>
+        <source>Transport</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="96"/>
+        <source>Flats</source>
+        <translation>شقق سكنية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="97"/>
+        <source>Garage</source>
+        <translation>كراج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreActions.cpp" line="98"/>
+        <source>Help Contents</source>
+        <translation>محتويات المساعدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="17"/>
+        <source>&amp;View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="18"/>
+        <source>Invoices</source>
+        <translation>فواتير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="22"/>
+        <source>Vouchers</source>
+        <translation>سندات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="29"/>
+        <source>Exit and Shut Down the Computer</source>
+        <translation>خروج وايقاف تشغيل وندوز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="30"/>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="33"/>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="36"/>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="41"/>
+        <source>Services</source>
+        <translation>خدمات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="43"/>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="44"/>
+        <source>Arabic</source>
+        <translation>عربي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="46"/>
+        <source>English</source>
+        <translation>انجليزي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="49"/>
+        <source>Vehicle Returns</source>
+        <translation>مردود السيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="52"/>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="55"/>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="57"/>
+        <source>SQL (Free Reports)</source>
+        <translation>SQL( تقارير حرة)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="62"/>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="19"/>
+        <source>POS</source>
+        <comment>page caption</comment>
+        <translation>نقطة بيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="20"/>
+        <source>&amp;Invoices</source>
+        <comment>page caption</comment>
+        <translation>فواتير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="21"/>
+        <source>S&amp;tatistics</source>
+        <comment>page caption</comment>
+        <translation>&amp;إحصائيات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="22"/>
+        <source>&amp;Codes</source>
+        <comment>page caption</comment>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="23"/>
+        <source>&amp;Stock</source>
+        <comment>page caption</comment>
+        <translation>المخزن</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="24"/>
+        <source>&amp;About</source>
+        <comment>page caption</comment>
+        <translation>حول البرنامج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="25"/>
+        <source>Pa&amp;yment Voucher</source>
+        <comment>page caption</comment>
+        <translation>سندات الصرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="26"/>
+        <source>Cre&amp;dit Voucher</source>
+        <comment>page caption</comment>
+        <translation>سندات القبض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="27"/>
+        <source>Opening Entries</source>
+        <comment>page caption</comment>
+        <translation>الذمم القديمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="28"/>
+        <source>&amp;Employees</source>
+        <comment>page caption</comment>
+        <translation>الموظفون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="29"/>
+        <source>&amp;Names/Accounts</source>
+        <comment>page caption</comment>
+        <translation>الأسماء/الحسابات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="30"/>
+        <source>Cas&amp;h</source>
+        <comment>page caption</comment>
+        <translation>الصندوق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="31"/>
+        <source>De&amp;bit</source>
+        <comment>page caption</comment>
+        <translation>الذمم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="32"/>
+        <source>Preparation</source>
+        <comment>page caption</comment>
+        <translation>تجهيز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="33"/>
+        <source>Claim</source>
+        <comment>page caption</comment>
+        <translation>مرتجع مزدوج</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StorePages.cpp" line="58"/>
+        <source>Use [ENTER] to add item, [Ctrl]+[Del] to Delete Record</source>
+        <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="116"/>
+        <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
+        <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/OptionsControl.cpp" line="133"/>
+        <source>The database settings could not be saved to %1:
 %2</source>
-            <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
+        <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
 %2</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/OptionsControl.cpp" line="157" />
-            <location filename="../src/gui/shell/StoreStartup.cpp" line="123" />
-            <source>The database maintenance failed:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/OptionsControl.cpp" line="157"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="123"/>
+        <source>The database maintenance failed:
 %1</source>
-            <translation>فشلت صيانة قاعدة البيانات:
+        <translation>فشلت صيانة قاعدة البيانات:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TStoreForm.cpp" line="349" />
-            <source>       User: </source>
-            <translation>       المستخدم الحالي: </translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TStoreForm.cpp" line="378" />
-            <source>Are You Sure To EXIT program?</source>
-            <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TStoreForm.cpp" line="377" />
-            <source>Are You Sure To EXIT program and shut the computer down?</source>
-            <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/YearControl.cpp" line="175" />
-            <source>The company "%1" has no database for the year %2.
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="349"/>
+        <source>       User: </source>
+        <translation>       المستخدم الحالي: </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="378"/>
+        <source>Are You Sure To EXIT program?</source>
+        <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="377"/>
+        <source>Are You Sure To EXIT program and shut the computer down?</source>
+        <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="175"/>
+        <source>The company &quot;%1&quot; has no database for the year %2.
 Do you want to create it now?</source>
-            <translation>لا توجد للشركة "%1" قاعدة بيانات للسنة %2.
+        <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
 هل تريد إنشاءها الآن؟</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/YearControl.cpp" line="184" />
-            <source>The database %1 could not be created:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="184"/>
+        <source>The database %1 could not be created:
 %2</source>
-            <translation>تعذر إنشاء قاعدة البيانات %1:
+        <translation>تعذر إنشاء قاعدة البيانات %1:
 %2</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/SessionControl.cpp" line="336" />
-            <source>No year database is open. Check the database options or restore a backup.</source>
-            <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TStoreForm.cpp" line="416" />
-            <source>The program could not be started again. Please start it yourself.</source>
-            <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TStoreForm.ui" line="134" />
-            <source>&amp;LogIn</source>
-            <translation>&amp;دخول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/StoreLanguage.cpp" line="73" />
-            <source>The system accounts could not be renamed:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/SessionControl.cpp" line="336"/>
+        <source>No year database is open. Check the database options or restore a backup.</source>
+        <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="416"/>
+        <source>The program could not be started again. Please start it yourself.</source>
+        <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TStoreForm.ui" line="134"/>
+        <source>&amp;LogIn</source>
+        <translation>&amp;دخول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/StoreLanguage.cpp" line="73"/>
+        <source>The system accounts could not be renamed:
 %1</source>
-            <translation>تعذرت إعادة تسمية حسابات النظام:
+        <translation>تعذرت إعادة تسمية حسابات النظام:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/SessionControl.cpp" line="99" />
-            <source>Error in Username or Password</source>
-            <translation>خطأ في اسم المستخدم أو كلمة المرور</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/YearControl.cpp" line="66" />
-            <location filename="../src/gui/shell/YearControl.cpp" line="170" />
-            <source>The year databases could not be listed:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/SessionControl.cpp" line="99"/>
+        <source>Error in Username or Password</source>
+        <translation>خطأ في اسم المستخدم أو كلمة المرور</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="66"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="170"/>
+        <source>The year databases could not be listed:
 %1</source>
-            <translation>تعذر قراءة قائمة قواعد بيانات السنوات:
+        <translation>تعذر قراءة قائمة قواعد بيانات السنوات:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/YearControl.cpp" line="132" />
-            <source>You do not have Database in %1You must create it</source>
-            <translation>لا توجد لديك قاعدة بيانات في%1يجب بناءها</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUsersForm</name>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="58" />
-            <source>User</source>
-            <translation>المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="100" />
-            <source>Sale Input</source>
-            <translation>طريقة إدخال البيع</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="114" />
-            <source>Page Style</source>
-            <translation>شكل الصفحات</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="205" />
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.cpp" line="190" />
-            <source>The rights could not be saved:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="132"/>
+        <source>You do not have Database in %1You must create it</source>
+        <translation>لا توجد لديك قاعدة بيانات في%1يجب بناءها</translation>
+    </message>
+</context>
+<context>
+    <name>TUsersForm</name>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="58"/>
+        <source>User</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="100"/>
+        <source>Sale Input</source>
+        <translation>طريقة إدخال البيع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="114"/>
+        <source>Page Style</source>
+        <translation>شكل الصفحات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="205"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.cpp" line="190"/>
+        <source>The rights could not be saved:
 %1</source>
-            <translation>تعذر حفظ الصلاحيات:
+        <translation>تعذر حفظ الصلاحيات:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.cpp" line="201" />
-            <source>The user could not be deleted:
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.cpp" line="201"/>
+        <source>The user could not be deleted:
 %1</source>
-            <translation>تعذر حذف المستخدم:
+        <translation>تعذر حذف المستخدم:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="14" />
-            <source>System Users</source>
-            <translation>مستخدمو النظام</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="43" />
-            <source>Login Name</source>
-            <translation>اسم الدخول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="48" />
-            <source>Admin</source>
-            <translation>مدير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="72" />
-            <source>User Kind</source>
-            <translation>نوع المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="86" />
-            <source>Language</source>
-            <translation>اللغة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="131" />
-            <source>POS, Q. Key, One Print</source>
-            <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="141" />
-            <source>Coupon, Print 1 Item</source>
-            <translation>قسيمة، طباعة عنصر واحد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="154" />
-            <source>Choose the pages the user will see</source>
-            <translation>اختر القوائم التي ستظهر للمستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="170" />
-            <source>Add User</source>
-            <translation>إضافة مستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="177" />
-            <source>Edit User</source>
-            <translation>تعديل المستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="184" />
-            <source>Delete User</source>
-            <translation>حذف مستخدم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/TUsersForm.ui" line="191" />
-            <source>Print Password as Barcode</source>
-            <translation>طباعة باركود لكلمة المرور</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserTexts</name>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="15" />
-            <source>Edit Permission for POS</source>
-            <translation>تصريح بالتعديل لـ POS</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="14" />
-            <source>Administrator</source>
-            <translation>مدير</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="14" />
-            <source>Normal</source>
-            <translation>عادي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="14" />
-            <source>Point of Sale POS</source>
-            <translation>نقطة بيع POS</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="21" />
-            <source>Arabic &amp;&amp; English</source>
-            <translation>عربي وانجليزي</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="21" />
-            <source>Arabic only</source>
-            <translation>عربي فقط</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="21" />
-            <source>English Only</source>
-            <translation>انجليزي فقط</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="26" />
-            <source>KB</source>
-            <translation>لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="26" />
-            <source>Barcode</source>
-            <translation>باركود</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="31" />
-            <source>Buttons</source>
-            <translation>أزرار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="31" />
-            <source>Flat Buttons</source>
-            <translation>أزرار مسطحة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="31" />
-            <source>Tabs</source>
-            <translation>ألسنة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="31" />
-            <source>Left </source>
-            <translation>ألسنة يسار</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="31" />
-            <source>Right</source>
-            <translation>ألسنة يمين</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="31" />
-            <source>None</source>
-            <translation>بدون</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="42" />
-            <source>POS, Q. Key, One Print</source>
-            <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="47" />
-            <source>Coupon, Print 1 Item</source>
-            <translation>قسيمة، طباعة عنصر واحد</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="52" />
-            <source>Yes</source>
-            <translation>نعم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/shell/UserTexts.cpp" line="52" />
-            <source>No</source>
-            <translation>لا</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoucherActionBar</name>
-        <message>
-            <location filename="../src/gui/accounts/VoucherActionBar.ui" line="12" />
-            <source>New</source>
-            <translation>إضافة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherActionBar.ui" line="13" />
-            <source>Edit</source>
-            <translation>تعديل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherActionBar.ui" line="14" />
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherActionBar.ui" line="15" />
-            <source>Print Voucher</source>
-            <translation>طباعة سند</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherActionBar.ui" line="16" />
-            <source>Print Table</source>
-            <translation>طباعة جدول</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherActionBar.ui" line="17" />
-            <source>Copy to Excel</source>
-            <translation>نسخ لإكسل</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoucherDetailPanel</name>
-        <message>
-            <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="8" />
-            <source>No</source>
-            <translation>الرقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="10" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="12" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="14" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="16" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="18" />
-            <location filename="../src/gui/accounts/VoucherPanels.cpp" line="109" />
-            <source>Effict on Debit / On  him</source>
-            <translation>يؤثر بالذمة/ عليه</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPanels.cpp" line="110" />
-            <source>Effict on Debit / For him</source>
-            <translation>يؤثر بالذمة/ لـه</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoucherPage</name>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="101" />
-            <source>No</source>
-            <translation>رقم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="101" />
-            <source>Amount</source>
-            <translation>المبلغ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="102" />
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="102" />
-            <source>Date</source>
-            <translation>التاريخ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="103" />
-            <source>About</source>
-            <translation>البيان</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="103" />
-            <source>Debit</source>
-            <translation>يؤثر بالذمة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="166" />
-            <source>Payment Vouchers</source>
-            <translation>سندات الصرف</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="166" />
-            <source>Credit Voucher</source>
-            <translation>سندات القبض</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherPage.cpp" line="361" />
-            <source>The voucher was printed but could not be marked as printed</source>
-            <translation>طُبع السند ولكن تعذر تعليمه كمطبوع</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoucherSearchBar</name>
-        <message>
-            <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="10" />
-            <source>All</source>
-            <translation>الكل</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="11" />
-            <source>Effect on debits</source>
-            <translation>يؤثر بالذمم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="12" />
-            <source>Do not effect on debits</source>
-            <translation>لا يؤثر بالذمم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="17" />
-            <source>Exact</source>
-            <translation>مطابق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="20" />
-            <source>Search</source>
-            <translation>بحث</translation>
-        </message>
-    </context>
-    <context>
-        <name>Vouchers</name>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="180" />
-            <source>Error, Chose Name</source>
-            <translation>خطأ، اختر اسماً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="183" />
-            <source>Error in Amount</source>
-            <translation>خطأ- المبلغ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="185" />
-            <source>Error the Amount must be positive &gt;0</source>
-            <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="187" />
-            <source>Error in Date</source>
-            <translation>خطأ- التاريخ غير صحيح</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="189" />
-            <source>Error, the About text is longer than 100 characters</source>
-            <translation>خطأ- البيان أطول من 100 حرف</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="191" />
-            <source>Error, the voucher no longer exists</source>
-            <translation>خطأ- السند لم يعد موجوداً</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="197" />
-            <source>Error in Name</source>
-            <translation>خطأ- يجب اختيار اسم</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="244" />
-            <source>Error Not Added</source>
-            <translation>خطأ، لم يتم إضافة السند</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="253" />
-            <source>Are You Sure that You want to delete the Payment Voucher: </source>
-            <translation>هل أنت متأكد من أنك تريد حذف سند الصرف: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="254" />
-            <source>Are You Sure that You want to delete the Credit Voucher: </source>
-            <translation>هل أنت متأكد من أنك تريد حذف سند القبض: </translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="262" />
-            <source>Only the voucher with the highest number can be deleted</source>
-            <translation>لا يمكن حذف إلا السند ذي الرقم الأعلى</translation>
-        </message>
-        <message>
-            <location filename="../src/core/accounts/Vouchers.cpp" line="270" />
-            <source>Error, the voucher was not deleted</source>
-            <translation>خطأ، لم يتم حذف السند</translation>
-        </message>
-    </context>
-    <context>
-        <name>YearBackup</name>
-        <message>
-            <source>The file is not a backup of a year database.</source>
-            <translation>الملف ليس نسخة احتياطية لقاعدة بيانات سنة.</translation>
-        </message>
-        <message>
-            <source>The backup was made by a newer version of the program.</source>
-            <translation>النسخة الاحتياطية مصنوعة بإصدار أحدث من البرنامج.</translation>
-        </message>
-        <message>
-            <source>Cannot open the backup file %1: %2</source>
-            <translation>لا يمكن فتح ملف النسخة الاحتياطية %1: %2</translation>
-        </message>
-        <message>
-            <source>The backup holds a database of a newer version of the program (version %1; this program knows up to %2).</source>
-            <translation>النسخة الاحتياطية تحوي قاعدة بيانات لإصدار أحدث من البرنامج (الإصدار %1، وهذا البرنامج يعرف حتى %2).</translation>
-        </message>
-        <message>
-            <source>The backup file is incomplete (%1 of %2 bytes).</source>
-            <translation>ملف النسخة الاحتياطية غير كامل (%1 من %2 بايت).</translation>
-        </message>
-        <message>
-            <source>The backup file is damaged: it is longer than its header says.</source>
-            <translation>ملف النسخة الاحتياطية تالف: طوله أكبر مما يذكره رأسه.</translation>
-        </message>
-        <message>
-            <source>Cannot read the backup file %1: %2</source>
-            <translation>لا يمكن قراءة ملف النسخة الاحتياطية %1: %2</translation>
-        </message>
-        <message>
-            <source>The backup file is damaged: its checksum does not match.</source>
-            <translation>ملف النسخة الاحتياطية تالف: المجموع الاختباري لا يطابق.</translation>
-        </message>
-        <message>
-            <source>Cannot write %1: %2</source>
-            <translation>لا يمكن كتابة %1: %2</translation>
-        </message>
-        <message>
-            <source>The database in the backup cannot be opened: %1</source>
-            <translation>لا يمكن فتح قاعدة البيانات التي في النسخة الاحتياطية: %1</translation>
-        </message>
-        <message>
-            <source>The database in the backup is damaged: %1</source>
-            <translation>قاعدة البيانات التي في النسخة الاحتياطية تالفة: %1</translation>
-        </message>
-        <message>
-            <source>The backup does not hold a year database.</source>
-            <translation>النسخة الاحتياطية لا تحوي قاعدة بيانات سنة.</translation>
-        </message>
-        <message>
-            <source>Cannot copy the database: %1</source>
-            <translation>لا يمكن نسخ قاعدة البيانات: %1</translation>
-        </message>
-        <message>
-            <source>No database is open.</source>
-            <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
-        </message>
-        <message>
-            <source>A backup cannot be made inside a transaction.</source>
-            <translation>لا يمكن عمل نسخة احتياطية أثناء عملية لم تكتمل.</translation>
-        </message>
-        <message>
-            <source>Cannot make a temporary folder: %1</source>
-            <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
-        </message>
-        <message>
-            <source>Backup of a server database is not available in this version.</source>
-            <translation>النسخ الاحتياطي لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
-        </message>
-        <message>
-            <source>Cannot read %1: %2</source>
-            <translation>لا يمكن قراءة %1: %2</translation>
-        </message>
-        <message>
-            <source>Checking a backup of a server database is not available in this version.</source>
-            <translation>فحص نسخة احتياطية لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
-        </message>
-        <message>
-            <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
-            <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
-        </message>
-        <message>
-            <source>Restoring a server database is not available in this version.</source>
-            <translation>استرجاع قاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
-        </message>
-        <message>
-            <source>The database %1 is in use by another connection; close it everywhere before restoring.</source>
-            <translation>قاعدة البيانات %1 مستخدمة من اتصال آخر؛ أغلقها في كل مكان قبل الاسترجاع.</translation>
-        </message>
-        <message>
-            <source>Cannot replace %1: %2</source>
-            <translation>لا يمكن استبدال %1: %2</translation>
-        </message>
-        <message>
-            <source>A backup cannot be written over the database itself: %1</source>
-            <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>YearDatabases</name>
-        <message>
-            <location filename="../src/core/data/YearDatabases.cpp" line="99" />
-            <source>The data folder does not exist: %1</source>
-            <translation>مجلد البيانات غير موجود: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/YearDatabases.cpp" line="188" />
-            <source>Not a valid database name: %1</source>
-            <translation>اسم قاعدة بيانات غير صالح: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/YearDatabases.cpp" line="193" />
-            <source>The database exists already: %1</source>
-            <translation>قاعدة البيانات موجودة مسبقاً: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/YearDatabases.cpp" line="204" />
-            <source>Cannot create the data folder: %1</source>
-            <translation>تعذر إنشاء مجلد البيانات: %1</translation>
-        </message>
-        <message>
-            <location filename="../src/core/data/YearDatabases.cpp" line="254" />
-            <source>Cannot create the file %1</source>
-            <translation>تعذر إنشاء الملف %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ZakahTab</name>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="24" />
-            <source>Zakah</source>
-            <translation>الزكاة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="32" />
-            <source>Year</source>
-            <translation>السنة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="71" />
-            <source>Cash</source>
-            <translation>الصندوق</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="110" />
-            <source>Increase in Goods Value</source>
-            <translation>زيادة في قيمة البضاعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="149" />
-            <source>Owed to You</source>
-            <translation>أنت دائن بـ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="188" />
-            <source>You Owe</source>
-            <translation>أنت مدين بـ</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="227" />
-            <source>Decrease in Goods Value</source>
-            <translation>نقص في قيمة البضاعة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="266" />
-            <source>Bad Debts</source>
-            <translation>ديون ميتة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="293" />
-            <source>The Total</source>
-            <translation>مجموع القيم</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="375" />
-            <source>Zakah=The Total×2.5%    ×Christ Days÷Hegiri Days</source>
-            <translation>الزكاة=مجموع القيم×2.5%    ×أيام السنة الميلادية÷أيام السنة الهجرية</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.ui" line="400" />
-            <source>Calculate</source>
-            <translation>احسب</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.cpp" line="32" />
-            <source>Zakah/Charity</source>
-            <translation>الزكاة</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.cpp" line="53" />
-            <source>Wait</source>
-            <translation>انتظر</translation>
-        </message>
-        <message>
-            <location filename="../src/gui/reports/ZakahTab.cpp" line="63" />
-            <source>The zakah could not be computed:</source>
-            <translation>تعذر حساب الزكاة:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ZintBarcode</name>
-        <message>
-            <location filename="../src/print/ZintBarcode.cpp" line="143" />
-            <source>Unknown barcode kind %1.</source>
-            <translation>نوع باركود غير معروف %1.</translation>
-        </message>
-        <message>
-            <location filename="../src/print/ZintBarcode.cpp" line="147" />
-            <source>There is no code to draw.</source>
-            <translation>لا يوجد ترميز للرسم.</translation>
-        </message>
-        <message>
-            <location filename="../src/print/ZintBarcode.cpp" line="156" />
-            <source>The barcode cannot be made.</source>
-            <translation>تعذر إنشاء الباركود.</translation>
-        </message>
-        <message>
-            <location filename="../src/print/ZintBarcode.cpp" line="169" />
-            <source>The code %1 cannot be drawn in this kind.</source>
-            <translation>لا يمكن رسم الترميز %1 بهذا النوع.</translation>
-        </message>
-        <message>
-            <location filename="../src/print/ZintBarcode.cpp" line="210" />
-            <source>The code %1 gives no bars.</source>
-            <translation>الترميز %1 لا يعطي أعمدة.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="14"/>
+        <source>System Users</source>
+        <translation>مستخدمو النظام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="43"/>
+        <source>Login Name</source>
+        <translation>اسم الدخول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="48"/>
+        <source>Admin</source>
+        <translation>مدير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="72"/>
+        <source>User Kind</source>
+        <translation>نوع المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="86"/>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="131"/>
+        <source>POS, Q. Key, One Print</source>
+        <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="141"/>
+        <source>Coupon, Print 1 Item</source>
+        <translation>قسيمة، طباعة عنصر واحد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="154"/>
+        <source>Choose the pages the user will see</source>
+        <translation>اختر القوائم التي ستظهر للمستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="170"/>
+        <source>Add User</source>
+        <translation>إضافة مستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="177"/>
+        <source>Edit User</source>
+        <translation>تعديل المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="184"/>
+        <source>Delete User</source>
+        <translation>حذف مستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/TUsersForm.ui" line="191"/>
+        <source>Print Password as Barcode</source>
+        <translation>طباعة باركود لكلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>UserTexts</name>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="15"/>
+        <source>Edit Permission for POS</source>
+        <translation>تصريح بالتعديل لـ POS</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="14"/>
+        <source>Administrator</source>
+        <translation>مدير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="14"/>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="14"/>
+        <source>Point of Sale POS</source>
+        <translation>نقطة بيع POS</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="21"/>
+        <source>Arabic &amp;&amp; English</source>
+        <translation>عربي وانجليزي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="21"/>
+        <source>Arabic only</source>
+        <translation>عربي فقط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="21"/>
+        <source>English Only</source>
+        <translation>انجليزي فقط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="26"/>
+        <source>KB</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="26"/>
+        <source>Barcode</source>
+        <translation>باركود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
+        <source>Buttons</source>
+        <translation>أزرار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
+        <source>Flat Buttons</source>
+        <translation>أزرار مسطحة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
+        <source>Tabs</source>
+        <translation>ألسنة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
+        <source>Left </source>
+        <translation>ألسنة يسار</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
+        <source>Right</source>
+        <translation>ألسنة يمين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="31"/>
+        <source>None</source>
+        <translation>بدون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="42"/>
+        <source>POS, Q. Key, One Print</source>
+        <translation>نقطة بيع، لوحة المفاتيح السريعة، نسخة واحدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="47"/>
+        <source>Coupon, Print 1 Item</source>
+        <translation>قسيمة، طباعة عنصر واحد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="52"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/UserTexts.cpp" line="52"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherActionBar</name>
+    <message>
+        <location filename="../src/gui/accounts/VoucherActionBar.ui" line="12"/>
+        <source>New</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherActionBar.ui" line="13"/>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherActionBar.ui" line="14"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherActionBar.ui" line="15"/>
+        <source>Print Voucher</source>
+        <translation>طباعة سند</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherActionBar.ui" line="16"/>
+        <source>Print Table</source>
+        <translation>طباعة جدول</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherActionBar.ui" line="17"/>
+        <source>Copy to Excel</source>
+        <translation>نسخ لإكسل</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherDetailPanel</name>
+    <message>
+        <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="8"/>
+        <source>No</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="10"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="12"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="14"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="16"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherDetailPanel.ui" line="18"/>
+        <location filename="../src/gui/accounts/VoucherPanels.cpp" line="109"/>
+        <source>Effict on Debit / On  him</source>
+        <translation>يؤثر بالذمة/ عليه</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPanels.cpp" line="110"/>
+        <source>Effict on Debit / For him</source>
+        <translation>يؤثر بالذمة/ لـه</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherPage</name>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="101"/>
+        <source>No</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="101"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="102"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="102"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="103"/>
+        <source>About</source>
+        <translation>البيان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="103"/>
+        <source>Debit</source>
+        <translation>يؤثر بالذمة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="166"/>
+        <source>Payment Vouchers</source>
+        <translation>سندات الصرف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="166"/>
+        <source>Credit Voucher</source>
+        <translation>سندات القبض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherPage.cpp" line="361"/>
+        <source>The voucher was printed but could not be marked as printed</source>
+        <translation>طُبع السند ولكن تعذر تعليمه كمطبوع</translation>
+    </message>
+</context>
+<context>
+    <name>VoucherSearchBar</name>
+    <message>
+        <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="10"/>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="11"/>
+        <source>Effect on debits</source>
+        <translation>يؤثر بالذمم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="12"/>
+        <source>Do not effect on debits</source>
+        <translation>لا يؤثر بالذمم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="17"/>
+        <source>Exact</source>
+        <translation>مطابق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/VoucherSearchBar.ui" line="20"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+</context>
+<context>
+    <name>Vouchers</name>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="180"/>
+        <source>Error, Chose Name</source>
+        <translation>خطأ، اختر اسماً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="183"/>
+        <source>Error in Amount</source>
+        <translation>خطأ- المبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="185"/>
+        <source>Error the Amount must be positive &gt;0</source>
+        <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="187"/>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="189"/>
+        <source>Error, the About text is longer than 100 characters</source>
+        <translation>خطأ- البيان أطول من 100 حرف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="191"/>
+        <source>Error, the voucher no longer exists</source>
+        <translation>خطأ- السند لم يعد موجوداً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="197"/>
+        <source>Error in Name</source>
+        <translation>خطأ- يجب اختيار اسم</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="244"/>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم يتم إضافة السند</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="253"/>
+        <source>Are You Sure that You want to delete the Payment Voucher: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف سند الصرف: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="254"/>
+        <source>Are You Sure that You want to delete the Credit Voucher: </source>
+        <translation>هل أنت متأكد من أنك تريد حذف سند القبض: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="262"/>
+        <source>Only the voucher with the highest number can be deleted</source>
+        <translation>لا يمكن حذف إلا السند ذي الرقم الأعلى</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="270"/>
+        <source>Error, the voucher was not deleted</source>
+        <translation>خطأ، لم يتم حذف السند</translation>
+    </message>
+</context>
+<context>
+    <name>YearBackup</name>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="40"/>
+        <source>The file is not a backup of a year database.</source>
+        <translation>الملف ليس نسخة احتياطية لقاعدة بيانات سنة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="56"/>
+        <source>The backup was made by a newer version of the program.</source>
+        <translation>النسخة الاحتياطية مصنوعة بإصدار أحدث من البرنامج.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="112"/>
+        <source>Cannot open the backup file %1: %2</source>
+        <translation>لا يمكن فتح ملف النسخة الاحتياطية %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="118"/>
+        <location filename="../src/core/data/Backup.cpp" line="233"/>
+        <source>The backup holds a database of a newer version of the program (version %1; this program knows up to %2).</source>
+        <translation>النسخة الاحتياطية تحوي قاعدة بيانات لإصدار أحدث من البرنامج (الإصدار %1، وهذا البرنامج يعرف حتى %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="129"/>
+        <source>The backup file is incomplete (%1 of %2 bytes).</source>
+        <translation>ملف النسخة الاحتياطية غير كامل (%1 من %2 بايت).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="133"/>
+        <source>The backup file is damaged: it is longer than its header says.</source>
+        <translation>ملف النسخة الاحتياطية تالف: طوله أكبر مما يذكره رأسه.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="141"/>
+        <location filename="../src/core/data/Backup.cpp" line="163"/>
+        <source>Cannot read the backup file %1: %2</source>
+        <translation>لا يمكن قراءة ملف النسخة الاحتياطية %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="148"/>
+        <source>The backup file is damaged: its checksum does not match.</source>
+        <translation>ملف النسخة الاحتياطية تالف: المجموع الاختباري لا يطابق.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="168"/>
+        <location filename="../src/core/data/Backup.cpp" line="176"/>
+        <location filename="../src/core/data/Backup.cpp" line="183"/>
+        <location filename="../src/core/data/Backup.cpp" line="340"/>
+        <location filename="../src/core/data/Backup.cpp" line="352"/>
+        <location filename="../src/core/data/Backup.cpp" line="357"/>
+        <source>Cannot write %1: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="205"/>
+        <source>The database in the backup cannot be opened: %1</source>
+        <translation>لا يمكن فتح قاعدة البيانات التي في النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="214"/>
+        <source>The database in the backup is damaged: %1</source>
+        <translation>قاعدة البيانات التي في النسخة الاحتياطية تالفة: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="228"/>
+        <source>The backup does not hold a year database.</source>
+        <translation>النسخة الاحتياطية لا تحوي قاعدة بيانات سنة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="248"/>
+        <source>Cannot copy the database: %1</source>
+        <translation>لا يمكن نسخ قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="278"/>
+        <source>No database is open.</source>
+        <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="280"/>
+        <source>A backup cannot be made inside a transaction.</source>
+        <translation>لا يمكن عمل نسخة احتياطية أثناء عملية لم تكتمل.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="302"/>
+        <location filename="../src/core/data/Backup.cpp" line="381"/>
+        <source>Cannot make a temporary folder: %1</source>
+        <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="314"/>
+        <source>Backup of a server database is not available in this version.</source>
+        <translation>النسخ الاحتياطي لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="323"/>
+        <location filename="../src/core/data/Backup.cpp" line="328"/>
+        <location filename="../src/core/data/Backup.cpp" line="334"/>
+        <source>Cannot read %1: %2</source>
+        <translation>لا يمكن قراءة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="373"/>
+        <source>Checking a backup of a server database is not available in this version.</source>
+        <translation>فحص نسخة احتياطية لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="404"/>
+        <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
+        <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="408"/>
+        <source>Restoring a server database is not available in this version.</source>
+        <translation>استرجاع قاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="444"/>
+        <source>The database %1 is in use by another connection; close it everywhere before restoring.</source>
+        <translation>قاعدة البيانات %1 مستخدمة من اتصال آخر؛ أغلقها في كل مكان قبل الاسترجاع.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="457"/>
+        <source>Cannot replace %1: %2</source>
+        <translation>لا يمكن استبدال %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="292"/>
+        <source>A backup cannot be written over the database itself: %1</source>
+        <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
+    </message>
+</context>
+<context>
+    <name>YearDatabases</name>
+    <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="99"/>
+        <source>The data folder does not exist: %1</source>
+        <translation>مجلد البيانات غير موجود: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="188"/>
+        <source>Not a valid database name: %1</source>
+        <translation>اسم قاعدة بيانات غير صالح: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="193"/>
+        <source>The database exists already: %1</source>
+        <translation>قاعدة البيانات موجودة مسبقاً: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="204"/>
+        <source>Cannot create the data folder: %1</source>
+        <translation>تعذر إنشاء مجلد البيانات: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="254"/>
+        <source>Cannot create the file %1</source>
+        <translation>تعذر إنشاء الملف %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZakahTab</name>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="24"/>
+        <source>Zakah</source>
+        <translation>الزكاة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="32"/>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="71"/>
+        <source>Cash</source>
+        <translation>الصندوق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="110"/>
+        <source>Increase in Goods Value</source>
+        <translation>زيادة في قيمة البضاعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="149"/>
+        <source>Owed to You</source>
+        <translation>أنت دائن بـ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="188"/>
+        <source>You Owe</source>
+        <translation>أنت مدين بـ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="227"/>
+        <source>Decrease in Goods Value</source>
+        <translation>نقص في قيمة البضاعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="266"/>
+        <source>Bad Debts</source>
+        <translation>ديون ميتة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="293"/>
+        <source>The Total</source>
+        <translation>مجموع القيم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="375"/>
+        <source>Zakah=The Total×2.5%    ×Christ Days÷Hegiri Days</source>
+        <translation>الزكاة=مجموع القيم×2.5%    ×أيام السنة الميلادية÷أيام السنة الهجرية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="400"/>
+        <source>Calculate</source>
+        <translation>احسب</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="32"/>
+        <source>Zakah/Charity</source>
+        <translation>الزكاة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="53"/>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="63"/>
+        <source>The zakah could not be computed:</source>
+        <translation>تعذر حساب الزكاة:</translation>
+    </message>
+</context>
+<context>
+    <name>ZintBarcode</name>
+    <message>
+        <location filename="../src/print/ZintBarcode.cpp" line="143"/>
+        <source>Unknown barcode kind %1.</source>
+        <translation>نوع باركود غير معروف %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/ZintBarcode.cpp" line="147"/>
+        <source>There is no code to draw.</source>
+        <translation>لا يوجد ترميز للرسم.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/ZintBarcode.cpp" line="156"/>
+        <source>The barcode cannot be made.</source>
+        <translation>تعذر إنشاء الباركود.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/ZintBarcode.cpp" line="169"/>
+        <source>The code %1 cannot be drawn in this kind.</source>
+        <translation>لا يمكن رسم الترميز %1 بهذا النوع.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/ZintBarcode.cpp" line="210"/>
+        <source>The code %1 gives no bars.</source>
+        <translation>الترميز %1 لا يعطي أعمدة.</translation>
+    </message>
+</context>
 </TS>

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("YearBackup", text);
-}
-
 const QByteArray kMagic = QByteArrayLiteral("QARVEL-BACKUP");
 constexpr qint64 kChunk = 1 << 20;
 constexpr int kMaxHeaderLines = 16;
@@ -42,7 +37,8 @@ YearBackup::Result failure(const QString &error, const YearBackup::Header &heade
 
 QString notABackup()
 {
-    return tr("The file is not a backup of a year database.");
+    return QCoreApplication::translate("YearBackup",
+                                       "The file is not a backup of a year database.");
 }
 
 // Reads and checks the header; *payloadStart is where the payload begins.
@@ -57,7 +53,8 @@ bool readHeader(QFile &in, YearBackup::Header *header, qint64 *payloadStart, QSt
         return false;
     }
     if (header->format > YearBackup::kFormatVersion || header->format < 1) {
-        *error = tr("The backup was made by a newer version of the program.");
+        *error = QCoreApplication::translate(
+            "YearBackup", "The backup was made by a newer version of the program.");
         return false;
     }
     bool haveEngine = false, haveName = false, haveSchema = false, haveLength = false;
@@ -111,34 +108,46 @@ YearBackup::Result checkFile(const QString &file, qint64 *payloadStart)
     YearBackup::Header header;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        return failure(tr("Cannot open the backup file %1: %2").arg(file, in.errorString()));
+        return failure(
+            QCoreApplication::translate("YearBackup", "Cannot open the backup file %1: %2")
+                .arg(file, in.errorString()));
     QString error;
     if (!readHeader(in, &header, payloadStart, &error))
         return failure(error, header);
     if (header.schemaVersion > Schema::currentVersion())
-        return failure(tr("The backup holds a database of a newer version of the program "
-                          "(version %1; this program knows up to %2).")
+        return failure(QCoreApplication::translate(
+                           "YearBackup",
+                           "The backup holds a database of a newer version of the program "
+                           "(version %1; this program knows up to %2).")
                            .arg(header.schemaVersion)
                            .arg(Schema::currentVersion()),
                        header);
     const qint64 present = in.size() - *payloadStart;
     if (present != header.payloadLength)
-        return failure(present < header.payloadLength
-                           ? tr("The backup file is incomplete (%1 of %2 bytes).")
-                                 .arg(present)
-                                 .arg(header.payloadLength)
-                           : tr("The backup file is damaged: it is longer than its header says."),
-                       header);
+        return failure(
+            present < header.payloadLength
+                ? QCoreApplication::translate("YearBackup",
+                                              "The backup file is incomplete (%1 of %2 bytes).")
+                      .arg(present)
+                      .arg(header.payloadLength)
+                : QCoreApplication::translate(
+                    "YearBackup", "The backup file is damaged: it is longer than its header says."),
+            header);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return failure(tr("Cannot read the backup file %1: %2").arg(file, in.errorString()),
-                           header);
+            return failure(
+                QCoreApplication::translate("YearBackup", "Cannot read the backup file %1: %2")
+                    .arg(file, in.errorString()),
+                header);
         hash.addData(chunk);
     }
     if (hash.result().toHex() != header.sha256)
-        return failure(tr("The backup file is damaged: its checksum does not match."), header);
+        return failure(
+            QCoreApplication::translate("YearBackup",
+                                        "The backup file is damaged: its checksum does not match."),
+            header);
     YearBackup::Result r;
     r.ok = true;
     r.header = header;
@@ -151,24 +160,28 @@ bool extractPayload(const QString &file, qint64 payloadStart, const QString &tar
     QFile in(file);
     QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !in.seek(payloadStart)) {
-        *error = tr("Cannot read the backup file %1: %2").arg(file, in.errorString());
+        *error = QCoreApplication::translate("YearBackup", "Cannot read the backup file %1: %2")
+                     .arg(file, in.errorString());
         return false;
     }
     if (!out.open(QIODevice::WriteOnly)) {
-        *error = tr("Cannot write %1: %2").arg(target, out.errorString());
+        *error = QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
+                     .arg(target, out.errorString());
         return false;
     }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
         if ((chunk.isEmpty() && in.error() != QFileDevice::NoError)
             || out.write(chunk) != chunk.size()) {
-            *error = tr("Cannot write %1: %2").arg(target, out.errorString());
+            *error = QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
+                         .arg(target, out.errorString());
             out.cancelWriting();
             return false;
         }
     }
     if (!out.commit()) {
-        *error = tr("Cannot write %1: %2").arg(target, out.errorString());
+        *error = QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
+                     .arg(target, out.errorString());
         return false;
     }
     return true;
@@ -189,14 +202,17 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
     params.readOnly = true;
     TDataFormSQL data;
     if (!data.OpenDB(params)) {
-        *error = tr("The database in the backup cannot be opened: %1").arg(data.lastErrorText());
+        *error = QCoreApplication::translate("YearBackup",
+                                             "The database in the backup cannot be opened: %1")
+                     .arg(data.lastErrorText());
         return false;
     }
     bool ok = false;
     const QVariant integrity = data.scalar(QStringLiteral("PRAGMA integrity_check"), {}, &ok);
     if (!ok || integrity.toString() != u"ok") {
-        *error = tr("The database in the backup is damaged: %1")
-                     .arg(ok ? integrity.toString() : data.lastErrorText());
+        *error =
+            QCoreApplication::translate("YearBackup", "The database in the backup is damaged: %1")
+                .arg(ok ? integrity.toString() : data.lastErrorText());
         return false;
     }
     const bool yearTables = data.TableExists(QStringLiteral("CodeTb"))
@@ -208,13 +224,16 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
                       {}, &ok)
         : QVariant();
     if (!yearTables || !ok || accounts.toInt() != 3) {
-        *error = tr("The backup does not hold a year database.");
+        *error =
+            QCoreApplication::translate("YearBackup", "The backup does not hold a year database.");
         return false;
     }
     const int version = SchemaUpgrade::storedVersion(data);
     if (version > Schema::currentVersion()) {
-        *error = tr("The backup holds a database of a newer version of the program "
-                    "(version %1; this program knows up to %2).")
+        *error = QCoreApplication::translate(
+                     "YearBackup",
+                     "The backup holds a database of a newer version of the program "
+                     "(version %1; this program knows up to %2).")
                      .arg(version)
                      .arg(Schema::currentVersion());
         return false;
@@ -226,7 +245,8 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
 bool sqlitePayload(TDataFormSQL &data, const QString &target, QString *error)
 {
     if (!data.DoSqlNEW(QStringLiteral("VACUUM INTO ?"), {target})) {
-        *error = tr("Cannot copy the database: %1").arg(data.lastErrorText());
+        *error = QCoreApplication::translate("YearBackup", "Cannot copy the database: %1")
+                     .arg(data.lastErrorText());
         return false;
     }
     return true;
@@ -255,9 +275,11 @@ Result backup(TDataFormSQL &data, const QString &file)
     header.engine = data.engine();
     header.database = data.params().database;
     if (!data.isOpen())
-        return failure(tr("No database is open."), header);
+        return failure(QCoreApplication::translate("YearBackup", "No database is open."), header);
     if (data.transactionDepth() > 0)
-        return failure(tr("A backup cannot be made inside a transaction."), header);
+        return failure(QCoreApplication::translate("YearBackup",
+                                                   "A backup cannot be made inside a transaction."),
+                       header);
     if (header.engine == DbEngine::SQLite) {
         // Writing the backup over the database itself (or its log) would
         // replace the year with its own copy's header and lose the log.
@@ -266,14 +288,20 @@ Result backup(TDataFormSQL &data, const QString &file)
         if (!target.isEmpty()
             && (target == own || target == own + QStringLiteral("-wal")
                 || target == own + QStringLiteral("-shm")))
-            return failure(tr("A backup cannot be written over the database itself: %1").arg(file),
-                           header);
+            return failure(
+                QCoreApplication::translate(
+                    "YearBackup", "A backup cannot be written over the database itself: %1")
+                    .arg(file),
+                header);
     }
     header.schemaVersion = SchemaUpgrade::storedVersion(data);
 
     QTemporaryDir work;
     if (!work.isValid())
-        return failure(tr("Cannot make a temporary folder: %1").arg(work.errorString()), header);
+        return failure(
+            QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
+                .arg(work.errorString()),
+            header);
     const QString payload = work.filePath(QStringLiteral("payload"));
     QString error;
     bool made = false;
@@ -283,7 +311,8 @@ Result backup(TDataFormSQL &data, const QString &file)
         break;
     case DbEngine::PostgreSQL:
         // The server's payload is its custom-format dump; not built yet.
-        error = tr("Backup of a server database is not available in this version.");
+        error = QCoreApplication::translate(
+            "YearBackup", "Backup of a server database is not available in this version.");
         break;
     }
     if (!made)
@@ -291,18 +320,26 @@ Result backup(TDataFormSQL &data, const QString &file)
 
     QFile in(payload);
     if (!in.open(QIODevice::ReadOnly))
-        return failure(tr("Cannot read %1: %2").arg(payload, in.errorString()), header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot read %1: %2")
+                           .arg(payload, in.errorString()),
+                       header);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&in))
-        return failure(tr("Cannot read %1: %2").arg(payload, in.errorString()), header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot read %1: %2")
+                           .arg(payload, in.errorString()),
+                       header);
     header.sha256 = hash.result().toHex();
     header.payloadLength = in.size();
     if (!in.seek(0))
-        return failure(tr("Cannot read %1: %2").arg(payload, in.errorString()), header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot read %1: %2")
+                           .arg(payload, in.errorString()),
+                       header);
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        return failure(tr("Cannot write %1: %2").arg(file, out.errorString()), header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
+                           .arg(file, out.errorString()),
+                       header);
     const QByteArray head = headerText(header);
     bool written = out.write(head) == head.size();
     while (written && !in.atEnd()) {
@@ -312,10 +349,14 @@ Result backup(TDataFormSQL &data, const QString &file)
     }
     if (!written) {
         out.cancelWriting();
-        return failure(tr("Cannot write %1: %2").arg(file, out.errorString()), header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
+                           .arg(file, out.errorString()),
+                       header);
     }
     if (!out.commit())
-        return failure(tr("Cannot write %1: %2").arg(file, out.errorString()), header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
+                           .arg(file, out.errorString()),
+                       header);
     Result r;
     r.ok = true;
     r.header = header;
@@ -329,12 +370,17 @@ Result verify(const QString &file)
     if (!r.ok)
         return r;
     if (r.header.engine != DbEngine::SQLite)
-        return failure(tr("Checking a backup of a server database is not available in this "
-                          "version."),
+        return failure(QCoreApplication::translate(
+                           "YearBackup",
+                           "Checking a backup of a server database is not available in this "
+                           "version."),
                        r.header);
     QTemporaryDir work;
     if (!work.isValid())
-        return failure(tr("Cannot make a temporary folder: %1").arg(work.errorString()), r.header);
+        return failure(
+            QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
+                .arg(work.errorString()),
+            r.header);
     ConnectionParams copy;
     copy.engine = DbEngine::SQLite;
     copy.dataDir = work.path() + u'/';
@@ -353,11 +399,15 @@ Result restore(const ConnectionParams &target, const QString &file)
     if (!r.ok)
         return r;
     if (r.header.engine != target.engine || target.engine != DbEngine::SQLite)
-        return failure(target.engine == DbEngine::SQLite
-                           ? tr("The backup holds a server database; it cannot be restored "
-                                "into an embedded one.")
-                           : tr("Restoring a server database is not available in this version."),
-                       r.header);
+        return failure(
+            target.engine == DbEngine::SQLite
+                ? QCoreApplication::translate(
+                    "YearBackup",
+                    "The backup holds a server database; it cannot be restored "
+                    "into an embedded one.")
+                : QCoreApplication::translate(
+                    "YearBackup", "Restoring a server database is not available in this version."),
+            r.header);
 
     // The copy is restored and checked beside the database, so that the
     // final rename stays on one file system.
@@ -391,8 +441,10 @@ Result restore(const ConnectionParams &target, const QString &file)
         }
         if (QFileInfo::exists(wal)) {
             removeSqliteFiles(stagingFile);
-            return failure(tr("The database %1 is in use by another connection; close it "
-                              "everywhere before restoring.")
+            return failure(QCoreApplication::translate(
+                               "YearBackup",
+                               "The database %1 is in use by another connection; close it "
+                               "everywhere before restoring.")
                                .arg(target.database),
                            r.header);
         }
@@ -402,9 +454,9 @@ Result restore(const ConnectionParams &target, const QString &file)
                             std::filesystem::path(current.toStdU16String()), ec);
     if (ec) {
         removeSqliteFiles(stagingFile);
-        return failure(
-            tr("Cannot replace %1: %2").arg(current, QString::fromLocal8Bit(ec.message().c_str())),
-            r.header);
+        return failure(QCoreApplication::translate("YearBackup", "Cannot replace %1: %2")
+                           .arg(current, QString::fromLocal8Bit(ec.message().c_str())),
+                       r.header);
     }
     QFile::remove(current + QStringLiteral("-shm"));
     return r;

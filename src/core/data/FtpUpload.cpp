@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FtpUpload", text);
-}
-
 void initCurlOnce()
 {
     static std::once_flag once;
@@ -100,9 +95,10 @@ QString sentenceFor(CURLcode code)
 {
     switch (code) {
     case CURLE_LOGIN_DENIED:
-        return tr("The FTP server refused the user name or password.");
+        return QCoreApplication::translate("FtpUpload",
+                                           "The FTP server refused the user name or password.");
     case CURLE_COULDNT_RESOLVE_HOST:
-        return tr("The FTP server name was not found.");
+        return QCoreApplication::translate("FtpUpload", "The FTP server name was not found.");
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_WEIRD_SERVER_REPLY:
@@ -112,23 +108,29 @@ QString sentenceFor(CURLcode code)
     case CURLE_FTP_ACCEPT_TIMEOUT:
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_CANT_GET_HOST:
-        return tr("The FTP server did not answer or the connection was lost.");
+        return QCoreApplication::translate(
+            "FtpUpload", "The FTP server did not answer or the connection was lost.");
     case CURLE_USE_SSL_FAILED:
-        return tr("The FTP server does not offer a secure (TLS) connection.");
+        return QCoreApplication::translate(
+            "FtpUpload", "The FTP server does not offer a secure (TLS) connection.");
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
-        return tr("The secure connection to the FTP server failed.");
+        return QCoreApplication::translate("FtpUpload",
+                                           "The secure connection to the FTP server failed.");
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_UPLOAD_FAILED:
     case CURLE_QUOTE_ERROR:
-        return tr("The FTP server refused to store the file in the folder \"data\".");
+        return QCoreApplication::translate(
+            "FtpUpload", "The FTP server refused to store the file in the folder \"data\".");
     case CURLE_REMOTE_DISK_FULL:
-        return tr("The FTP server has no room left for the file.");
+        return QCoreApplication::translate("FtpUpload",
+                                           "The FTP server has no room left for the file.");
     case CURLE_READ_ERROR:
-        return tr("The backup file could not be read while it was sent.");
+        return QCoreApplication::translate("FtpUpload",
+                                           "The backup file could not be read while it was sent.");
     default:
-        return tr("The copy to the FTP server failed.");
+        return QCoreApplication::translate("FtpUpload", "The copy to the FTP server failed.");
     }
 }
 
@@ -212,13 +214,15 @@ FtpResult FtpUpload::upload(const QString &localPath)
     FtpResult result;
     const Endpoint endpoint = endpointOf(m_target);
     if (!endpoint.valid) {
-        result.message = tr("The FTP server address is not valid.");
+        result.message =
+            QCoreApplication::translate("FtpUpload", "The FTP server address is not valid.");
         result.detail = m_target.server;
         return result;
     }
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.message = tr("The backup file could not be opened for the FTP copy.");
+        result.message = QCoreApplication::translate(
+            "FtpUpload", "The backup file could not be opened for the FTP copy.");
         result.detail = file.errorString();
         return result;
     }
@@ -229,7 +233,8 @@ FtpResult FtpUpload::upload(const QString &localPath)
     initCurlOnce();
     CurlHandle curl(curl_easy_init());
     if (!curl) {
-        result.message = tr("The copy to the FTP server failed.");
+        result.message =
+            QCoreApplication::translate("FtpUpload", "The copy to the FTP server failed.");
         result.detail = QStringLiteral("curl_easy_init");
         return result;
     }
@@ -264,7 +269,8 @@ FtpResult FtpUpload::upload(const QString &localPath)
     if (code == CURLE_ABORTED_BY_CALLBACK && m_cancel.load()) {
         FtpResult cancelled;
         cancelled.outcome = FtpResult::Outcome::Cancelled;
-        cancelled.message = tr("The copy to the FTP server was cancelled.");
+        cancelled.message =
+            QCoreApplication::translate("FtpUpload", "The copy to the FTP server was cancelled.");
         return removeRemote(fileName, cancelled, anythingSent);
     }
     result.message = transfer.readFailed ? sentenceFor(CURLE_READ_ERROR) : sentenceFor(code);
@@ -280,8 +286,10 @@ FtpResult FtpUpload::removeRemote(const QString &fileName, const FtpResult &canc
     const Endpoint endpoint = endpointOf(m_target);
     CurlHandle curl(curl_easy_init());
     if (!curl) {
-        result.message = tr("The copy to the FTP server was cancelled; the partial file on the "
-                            "server could not be deleted.");
+        result.message = QCoreApplication::translate(
+            "FtpUpload",
+            "The copy to the FTP server was cancelled; the partial file on the "
+            "server could not be deleted.");
         return result;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -300,8 +308,10 @@ FtpResult FtpUpload::removeRemote(const QString &fileName, const FtpResult &canc
     const bool nothingThere =
         !anythingSent && (code == CURLE_QUOTE_ERROR || code == CURLE_REMOTE_ACCESS_DENIED);
     if (code != CURLE_OK && !nothingThere) {
-        result.message = tr("The copy to the FTP server was cancelled; the partial file on the "
-                            "server could not be deleted.");
+        result.message = QCoreApplication::translate(
+            "FtpUpload",
+            "The copy to the FTP server was cancelled; the partial file on the "
+            "server could not be deleted.");
         result.detail = detailOf(code, errorBuffer);
     }
     return result;
