@@ -5,8 +5,14 @@
 // written in, the connection's scratch tables, processor and wall-clock
 // time, and the shell's own timer.
 
+#include "core/data/DbSettings.h"
 #include "core/data/SchemaDef.h"
 #include "core/data/SqlDialect.h"
+#include "core/data/TDataFormSQL.h"
+#include "core/data/YearDatabases.h"
+#include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Options.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -194,6 +201,40 @@ inline bool shellRun(const QString &dbFile, const QString &scriptDir, const QStr
     out->wall = m.captured(1).toDouble() * 1000 / repeat;
     out->cpu = (m.captured(2).toDouble() + m.captured(3).toDouble()) * 1000 / repeat;
     return true;
+}
+
+// Opens the SQLite year `name` of the data folder `dir` as the program
+// does (its year in the application state, the options loaded) and hands
+// back its connection parameters. Returns 0, or the exit code after the
+// reason was written to stderr under `tool`'s name.
+inline int openYear(const char *tool, const QString &dir, const QString &name, TDataFormSQL &data,
+                    ConnectionParams *params)
+{
+    DbSettings settings;
+    settings.load(dir + "/" + DbSettings::kFileName);
+    *params = settings.params(dir.endsWith(u'/') ? dir : dir + u'/', name);
+    if (params->engine != DbEngine::SQLite) {
+        fprintf(stderr, "%s compares with the sqlite3 shell: an SQLite year only\n", tool);
+        return 2;
+    }
+    QString prefix;
+    int year = 0;
+    if (!YearDatabases::parseName(name, &prefix, &year))
+        year = Clock::today().year();
+    AppState &state = appState();
+    state.CurYear = year;
+    state.ThisYear = Clock::today().year();
+    state.DataPrefix = prefix;
+
+    if (!data.OpenDB(*params)) {
+        fprintf(stderr, "cannot open %s: %s\n", qPrintable(name), qPrintable(data.lastErrorText()));
+        return 1;
+    }
+    if (!options().LoadOptions(data).ok) {
+        fprintf(stderr, "cannot load the options: %s\n", qPrintable(data.lastErrorText()));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace ShellBench

@@ -58,31 +58,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: bench_cash --data DIR --db NAME [--reps N] [--step ROWS]\n");
         return 2;
     }
-    DbSettings settings;
-    settings.load(dir + "/" + DbSettings::kFileName);
-    const ConnectionParams params = settings.params(dir.endsWith(u'/') ? dir : dir + u'/', name);
-    if (params.engine != DbEngine::SQLite) {
-        fprintf(stderr, "bench_cash compares with the sqlite3 shell: an SQLite year only\n");
-        return 2;
-    }
-    QString prefix;
-    int year = 0;
-    if (!YearDatabases::parseName(name, &prefix, &year))
-        year = Clock::today().year();
-    AppState &state = appState();
-    state.CurYear = year;
-    state.ThisYear = Clock::today().year();
-    state.DataPrefix = prefix;
-
     TDataFormSQL data;
-    if (!data.OpenDB(params)) {
-        fprintf(stderr, "cannot open %s: %s\n", qPrintable(name), qPrintable(data.lastErrorText()));
-        return 1;
-    }
-    if (!options().LoadOptions(data).ok) {
-        fprintf(stderr, "cannot load the options: %s\n", qPrintable(data.lastErrorText()));
-        return 1;
-    }
+    ConnectionParams params;
+    if (const int failed = openYear("bench_cash", dir, name, data, &params))
+        return failed;
+    const int year = appState().CurYear;
     const QString file = params.sqliteFile();
     QTemporaryDir scripts;
     QString error;
