@@ -1,4 +1,5 @@
 #include "core/data/Backup.h"
+#include "core/data/YearDatabases.h"
 
 #include "core/data/SchemaDef.h"
 #include "core/data/SchemaUpgrade.h"
@@ -460,6 +461,24 @@ Result restore(const ConnectionParams &target, const QString &file)
     }
     QFile::remove(current + QStringLiteral("-shm"));
     return r;
+}
+
+Result copyTo(TDataFormSQL &data, const ConnectionParams &target)
+{
+    QString error;
+    if (YearDatabases::exists(target, &error))
+        return failure(QCoreApplication::translate("YearBackup", "The database %1 exists already.")
+                           .arg(target.database));
+    QTemporaryDir work;
+    if (!work.isValid())
+        return failure(
+            QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
+                .arg(work.errorString()));
+    const QString file = work.filePath(QStringLiteral("copy.bak"));
+    Result made = backup(data, file);
+    if (!made.ok)
+        return made;
+    return restore(target, file);
 }
 
 } // namespace YearBackup

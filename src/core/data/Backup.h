@@ -66,6 +66,11 @@ Result verify(const QString &file);
 // alone and reported. On any failure the current database is unchanged.
 Result restore(const ConnectionParams &target, const QString &file);
 
+// Copies the database open in data into a new database target.database
+// (on the same engine and server) through a backup file in a temporary
+// folder, verified on the way. A database of that name must not exist yet.
+Result copyTo(TDataFormSQL &data, const ConnectionParams &target);
+
 // The header as written at the start of a backup file.
 QByteArray headerText(const Header &header);
 

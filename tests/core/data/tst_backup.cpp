@@ -130,6 +130,7 @@ class TestBackup : public QObject
 private slots:
     void roundTripRestoresEveryTable();
     void restoreCreatesAMissingYear();
+    void copyMakesANewDatabaseOnly();
     void damagedOrForeignFileIsRefused_data();
     void damagedOrForeignFileIsRefused();
     void backupHoldsRowsOtherConnectionsCommitted();
@@ -192,6 +193,33 @@ void TestBackup::restoreCreatesAMissingYear()
     TDataFormSQL copy;
     QVERIFY2(copy.OpenDB(other), qPrintable(copy.lastErrorText()));
     QCOMPARE(tableDigests(copy), before);
+}
+
+void TestBackup::copyMakesANewDatabaseOnly()
+{
+    ScratchYear db(DbEngine::SQLite);
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    QVERIFY(generateSmall(db.data()));
+    const QMap<QString, QByteArray> before = tableDigests(db.data());
+
+    ConnectionParams next = db.params();
+    next.database = YearDatabases::databaseName(QStringLiteral("DATA"), 2099);
+    const YearBackup::Result r = YearBackup::copyTo(db.data(), next);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    {
+        TDataFormSQL copy;
+        QVERIFY2(copy.OpenDB(next), qPrintable(copy.lastErrorText()));
+        QCOMPARE(tableDigests(copy), before);
+        QVERIFY(copy.DoSqlNEW(QStringLiteral("DELETE FROM \"Pay\"")));
+    }
+    // A second copy onto the same name would replace a year: refused, and
+    // the existing copy keeps its own changes.
+    const YearBackup::Result again = YearBackup::copyTo(db.data(), next);
+    QVERIFY(!again.ok);
+    QVERIFY2(again.error.contains(next.database), qPrintable(again.error));
+    TDataFormSQL copy;
+    QVERIFY(copy.OpenDB(next));
+    QVERIFY(tableDigests(copy).value(QStringLiteral("Pay")).startsWith("0:"));
 }
 
 void TestBackup::damagedOrForeignFileIsRefused_data()
