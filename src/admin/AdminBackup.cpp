@@ -49,7 +49,9 @@ int AdminCommands::verifyBackup(const QStringList &args)
 {
     if (args.size() != 1)
         return usage(2);
-    const YearBackup::Result r = YearBackup::verify(args[0]);
+    // With a server in the settings, a server backup is also restored there
+    // under a temporary name and checked, then dropped again.
+    const YearBackup::Result r = YearBackup::verify(args[0], paramsFor(m_dataDir, QString()));
     if (!r.ok)
         return fail(QStringLiteral("%1: %2").arg(args[0], r.error)), 1;
     m_out << args[0] << ": ok, " << r.header.database << " schema version "

@@ -1,17 +1,25 @@
 #include "core/data/Backup.h"
 #include "core/data/YearDatabases.h"
 
+#include "core/data/PgTools.h"
 #include "core/data/SchemaDef.h"
 #include "core/data/SchemaUpgrade.h"
+#include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <filesystem>
 #include <system_error>
@@ -40,6 +48,38 @@ QString notABackup()
 {
     return QCoreApplication::translate("YearBackup",
                                        "The file is not a backup of a year database.");
+}
+
+QString notAYearDatabase()
+{
+    return QCoreApplication::translate("YearBackup", "The backup does not hold a year database.");
+}
+
+QString newerDatabase(int version)
+{
+    return QCoreApplication::translate(
+               "YearBackup",
+               "The backup holds a database of a newer version of the program "
+               "(version %1; this program knows up to %2).")
+        .arg(version)
+        .arg(Schema::currentVersion());
+}
+
+QString inUse(const QString &database)
+{
+    return QCoreApplication::translate("YearBackup",
+                                       "The database %1 is in use by another connection; close it "
+                                       "everywhere before restoring.")
+        .arg(database);
+}
+
+// Year database names are letters, digits and '_': they go into statements
+// that cannot take a bound value (CREATE / ALTER DATABASE) and onto the
+// command line of the client tools.
+bool safeName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,63}$"));
+    return re.match(name).hasMatch();
 }
 
 // Reads and checks the header; *payloadStart is where the payload begins.
@@ -116,13 +156,7 @@ YearBackup::Result checkFile(const QString &file, qint64 *payloadStart)
     if (!readHeader(in, &header, payloadStart, &error))
         return failure(error, header);
     if (header.schemaVersion > Schema::currentVersion())
-        return failure(QCoreApplication::translate(
-                           "YearBackup",
-                           "The backup holds a database of a newer version of the program "
-                           "(version %1; this program knows up to %2).")
-                           .arg(header.schemaVersion)
-                           .arg(Schema::currentVersion()),
-                       header);
+        return failure(newerDatabase(header.schemaVersion), header);
     const qint64 present = in.size() - *payloadStart;
     if (present != header.payloadLength)
         return failure(
@@ -196,6 +230,28 @@ void removeSqliteFiles(const QString &path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+// Every table of a restored server database read to the end: a table the
+// server cannot read fails here rather than on the first day of use.
+bool allTablesReadable(TDataFormSQL &data, QString *detail)
+{
+    QSqlDatabase db = data.database();
+    const QStringList tables = data.dialect().tableNames(db);
+    if (tables.isEmpty()) {
+        *detail = data.lastErrorText();
+        return false;
+    }
+    for (const QString &table : tables) {
+        bool ok = false;
+        data.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(SqlDialect::quote(table)), {},
+                    &ok);
+        if (!ok) {
+            *detail = table + QStringLiteral(": ") + data.lastErrorText();
+            return false;
+        }
+    }
+    return true;
+}
+
 // The restored copy itself: readable, intact, not newer, a year database.
 bool checkYearDatabase(const ConnectionParams &copy, QString *error)
 {
@@ -209,12 +265,22 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
         return false;
     }
     bool ok = false;
-    const QVariant integrity = data.scalar(QStringLiteral("PRAGMA integrity_check"), {}, &ok);
-    if (!ok || integrity.toString() != u"ok") {
-        *error =
-            QCoreApplication::translate("YearBackup", "The database in the backup is damaged: %1")
-                .arg(ok ? integrity.toString() : data.lastErrorText());
-        return false;
+    if (params.engine == DbEngine::SQLite) {
+        const QVariant integrity = data.scalar(QStringLiteral("PRAGMA integrity_check"), {}, &ok);
+        if (!ok || integrity.toString() != u"ok") {
+            *error = QCoreApplication::translate("YearBackup",
+                                                 "The database in the backup is damaged: %1")
+                         .arg(ok ? integrity.toString() : data.lastErrorText());
+            return false;
+        }
+    } else {
+        QString detail;
+        if (!allTablesReadable(data, &detail)) {
+            *error = QCoreApplication::translate("YearBackup",
+                                                 "The database in the backup is damaged: %1")
+                         .arg(detail);
+            return false;
+        }
     }
     const bool yearTables = data.TableExists(QStringLiteral("CodeTb"))
         && data.TableExists(QStringLiteral("Address"))
@@ -225,18 +291,12 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
                       {}, &ok)
         : QVariant();
     if (!yearTables || !ok || accounts.toInt() != 3) {
-        *error =
-            QCoreApplication::translate("YearBackup", "The backup does not hold a year database.");
+        *error = notAYearDatabase();
         return false;
     }
     const int version = SchemaUpgrade::storedVersion(data);
     if (version > Schema::currentVersion()) {
-        *error = QCoreApplication::translate(
-                     "YearBackup",
-                     "The backup holds a database of a newer version of the program "
-                     "(version %1; this program knows up to %2).")
-                     .arg(version)
-                     .arg(Schema::currentVersion());
+        *error = newerDatabase(version);
         return false;
     }
     return true;
@@ -251,6 +311,382 @@ bool sqlitePayload(TDataFormSQL &data, const QString &target, QString *error)
         return false;
     }
     return true;
+}
+
+// ---- The server engine ----------------------------------------------------
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("YearBackup", text);
+}
+
+// The server's payload: its custom-format dump, made by pg_dump on this
+// workstation over the same connection settings as the program.
+bool serverPayload(const ConnectionParams &params, const QString &target, QString *error)
+{
+    if (!safeName(params.database)) {
+        *error = tr("Not a valid database name: %1").arg(params.database);
+        return false;
+    }
+    const PgTools::RunResult r = PgTools::run(
+        QStringLiteral("pg_dump"),
+        QStringList{QStringLiteral("--format=custom"), QStringLiteral("--file=") + target}
+            + PgTools::connectionArgs(params, params.database),
+        &params);
+    if (!r.ok) {
+        // The server's own copy used to be the only way; without the client
+        // tools this computer still cannot make one.
+        *error = r.missing ? tr("Backup is available on SERVER only") + u' ' + r.error
+                           : tr("The backup of %1 failed: %2").arg(params.database, r.error);
+        return false;
+    }
+    if (QFileInfo(target).size() <= 0) {
+        *error =
+            tr("The backup of %1 failed: %2").arg(params.database, tr("pg_dump wrote nothing."));
+        return false;
+    }
+    return true;
+}
+
+// The rows of the COPY blocks of a data-only script of pg_restore.
+struct CopyRows
+{
+    QStringList columns;
+    QList<QStringList> rows;
+};
+
+QMap<QString, CopyRows> readCopyBlocks(const QString &script)
+{
+    static const QRegularExpression copyRe(
+        QStringLiteral(R"re(^COPY [^ ]+\."?([^"]+)"? \((.*)\) FROM stdin;$)re"));
+    QMap<QString, CopyRows> blocks;
+    QFile in(script);
+    if (!in.open(QIODevice::ReadOnly))
+        return blocks;
+    CopyRows *current = nullptr;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).chopped(1);
+        if (current) {
+            if (line == u"\\.")
+                current = nullptr;
+            else
+                current->rows << line.split(u'\t');
+            continue;
+        }
+        const QRegularExpressionMatch m = copyRe.match(line);
+        if (m.hasMatch()) {
+            current = &blocks[m.captured(1)];
+            for (QString column : m.captured(2).split(QStringLiteral(", ")))
+                current->columns << column.remove(u'"');
+        }
+    }
+    return blocks;
+}
+
+// The archive of a server backup read without a server: a readable
+// archive holding the tables of a year database, the system accounts and a
+// schema version this program can open.
+bool checkArchive(const QString &payload, const QString &workDir, QString *error)
+{
+    const PgTools::RunResult list =
+        PgTools::run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), payload});
+    if (!list.ok) {
+        *error = list.missing
+            ? list.error
+            : tr("The backup file is damaged: its archive cannot be read. %1").arg(list.error);
+        return false;
+    }
+    static const QRegularExpression tableRe(QStringLiteral(R"(^\d+; \d+ \d+ TABLE public (\S+) )"),
+                                            QRegularExpression::MultilineOption);
+    QSet<QString> tables;
+    for (auto it = tableRe.globalMatch(QString::fromUtf8(list.output)); it.hasNext();)
+        tables.insert(it.next().captured(1));
+    for (const char *needed : {"CodeTb", "Address", "SchemaVersion"})
+        if (!tables.contains(QString::fromLatin1(needed))) {
+            *error = notAYearDatabase();
+            return false;
+        }
+
+    const QString script = workDir + QStringLiteral("/check.sql");
+    const PgTools::RunResult data = PgTools::run(
+        QStringLiteral("pg_restore"),
+        {QStringLiteral("--data-only"), QStringLiteral("--table=SchemaVersion"),
+         QStringLiteral("--table=Address"), QStringLiteral("--file=") + script, payload});
+    if (!data.ok) {
+        *error = tr("The backup file is damaged: its archive cannot be read. %1").arg(data.error);
+        return false;
+    }
+    const QMap<QString, CopyRows> blocks = readCopyBlocks(script);
+    QFile::remove(script);
+
+    const CopyRows address = blocks.value(QStringLiteral("Address"));
+    const qsizetype idColumn = address.columns.indexOf(QStringLiteral("ID"));
+    QSet<qint64> system;
+    for (const QStringList &row : address.rows) {
+        const qint64 id = idColumn >= 0 && idColumn < row.size() ? row[idColumn].toLongLong() : 0;
+        if (id >= 1 && id <= 3)
+            system.insert(id);
+    }
+    if (system.size() != 3) {
+        *error = notAYearDatabase();
+        return false;
+    }
+    const CopyRows versions = blocks.value(QStringLiteral("SchemaVersion"));
+    const qsizetype versionColumn = versions.columns.indexOf(QStringLiteral("Version"));
+    int version = Schema::kBaseVersion;
+    bool any = false;
+    for (const QStringList &row : versions.rows) {
+        bool ok = false;
+        const int v =
+            versionColumn >= 0 && versionColumn < row.size() ? row[versionColumn].toInt(&ok) : 0;
+        if (ok) {
+            version = any ? std::max(version, v) : v;
+            any = true;
+        }
+    }
+    if (version > Schema::currentVersion()) {
+        *error = newerDatabase(version);
+        return false;
+    }
+    return true;
+}
+
+// One connection to the server's maintenance database, for the statements
+// that act on whole databases.
+class ServerLink
+{
+public:
+    explicit ServerLink(const ConnectionParams &params)
+        : m_name(QStringLiteral("qarvel-backup-%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        db.setHostName(params.host);
+        db.setPort(params.port);
+        db.setUserName(params.user);
+        db.setPassword(params.password);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!db.open())
+            m_error = db.lastError().text();
+        else
+            QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    }
+    ~ServerLink()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ServerLink(const ServerLink &) = delete;
+    ServerLink &operator=(const ServerLink &) = delete;
+
+    bool isOpen() const { return QSqlDatabase::database(m_name, false).isOpen(); }
+    QString error() const { return m_error; }
+    QString errorCode() const { return m_code; }
+
+    bool exec(const QString &sql, const QVariantList &values = {},
+              QList<QVariant> *column = nullptr)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        // Statements on whole databases cannot be prepared: they go as they
+        // are, with names checked by safeName(); values are always bound.
+        bool done = false;
+        if (values.isEmpty()) {
+            done = q.exec(sql);
+        } else {
+            q.prepare(sql);
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            done = q.exec();
+        }
+        if (!done) {
+            // The server's sentence without its "ERROR:" in front.
+            static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
+            const QString text = q.lastError().databaseText().trimmed();
+            m_error = text.isEmpty() ? q.lastError().text() : QString(text).remove(severity);
+            m_code = q.lastError().nativeErrorCode();
+            return false;
+        }
+        while (column && q.next())
+            column->append(q.value(0));
+        return true;
+    }
+
+    bool databaseExists(const QString &name, bool *ok)
+    {
+        QList<QVariant> found;
+        *ok = exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name}, &found);
+        return !found.isEmpty();
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+    QString m_error;
+    QString m_code;
+};
+
+QString q(const QString &database)
+{
+    return SqlDialect::quote(database);
+}
+
+// "<name>_<word>_<random>", within the server's 63 characters of a name.
+QString sideName(const QString &database, const QString &word)
+{
+    const QString suffix = u'_' + word + u'_'
+        + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+    return database.left(63 - suffix.size()) + suffix;
+}
+
+bool dropDatabase(const ConnectionParams &server, const QString &name)
+{
+    ServerLink link(server);
+    return link.isOpen()
+        && link.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(q(name)));
+}
+
+// Restores the payload into a new database `name` of the server.
+bool restoreInto(const ConnectionParams &server, const QString &name, const QString &payload,
+                 QString *error)
+{
+    {
+        ServerLink link(server);
+        if (!link.isOpen()
+            || !link.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0")
+                              .arg(q(name)))) {
+            *error = tr("Cannot create the database %1: %2").arg(name, link.error());
+            return false;
+        }
+    }
+    // The tables belong to whoever restores them: the backup may come from
+    // another server, whose roles this one does not have.
+    const PgTools::RunResult r = PgTools::run(
+        QStringLiteral("pg_restore"),
+        QStringList{QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                    QStringLiteral("--exit-on-error"), QStringLiteral("--single-transaction")}
+            + PgTools::connectionArgs(server, name) + QStringList{payload},
+        &server);
+    if (!r.ok) {
+        *error = r.missing ? r.error : tr("The backup cannot be restored: %1").arg(r.error);
+        return false;
+    }
+    return true;
+}
+
+// Puts the checked database `staging` in the place of target.database.
+// Other sessions of the target are disconnected first and new ones are
+// refused while the names change; when the target cannot be freed or a
+// rename fails, everything goes back as it was.
+bool swapIn(const ConnectionParams &target, const QString &staging, QString *error)
+{
+    ServerLink link(target);
+    if (!link.isOpen()) {
+        *error = tr("Cannot connect to the server %1: %2").arg(target.serverText(), link.error());
+        return false;
+    }
+    bool ok = false;
+    const bool exists = link.databaseExists(target.database, &ok);
+    if (!ok) {
+        *error = link.error();
+        return false;
+    }
+    const QString name = target.database;
+    if (!exists) {
+        if (!link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(staging), q(name)))) {
+            *error = tr("Cannot replace %1: %2").arg(name, link.error());
+            return false;
+        }
+        return true;
+    }
+
+    if (!link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(q(name)))) {
+        *error = tr("Cannot replace %1: %2").arg(name, link.error());
+        return false;
+    }
+    const auto allowAgain = [&] {
+        link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(q(name)));
+    };
+    // Sessions of the same login (every workstation of the shop) can be
+    // ended by the database's owner; those of a superuser or of another
+    // login only with the right to signal them. The server waits a few
+    // seconds for ended sessions at each rename.
+    const QString old = sideName(name, QStringLiteral("old"));
+    QString refused;
+    bool renamed = false;
+    for (int attempt = 0; attempt < 3 && !renamed; ++attempt) {
+        QList<QVariant> pids;
+        link.exec(QStringLiteral("SELECT pid FROM pg_stat_activity "
+                                 "WHERE datname = ? AND pid <> pg_backend_pid()"),
+                  {name}, &pids);
+        for (const QVariant &pid : std::as_const(pids))
+            if (!link.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}))
+                refused = link.error();
+        renamed = link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(name), q(old)));
+        // Another error, or a session this login may not end: no use waiting.
+        if (!renamed && (link.errorCode() != u"55006" || !refused.isEmpty()))
+            break;
+        if (!renamed)
+            QThread::msleep(200);
+    }
+    if (!renamed) {
+        const QString why = link.errorCode() == u"55006" ? inUse(name) : link.error();
+        allowAgain();
+        *error = tr("Cannot replace %1: %2").arg(name, why);
+        if (!refused.isEmpty())
+            *error +=
+                u' ' + tr("A session of another login could not be disconnected: %1").arg(refused);
+        return false;
+    }
+    if (!link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(staging), q(name)))) {
+        const QString why = link.error();
+        link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(old), q(name)));
+        allowAgain();
+        *error = tr("Cannot replace %1: %2").arg(name, why);
+        return false;
+    }
+    if (!link.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(q(old))))
+        qWarning("The replaced database %s was kept: %s", qPrintable(old),
+                 qPrintable(link.error()));
+    return true;
+}
+
+// A server backup restored under a new name of the server and checked
+// there; the copy is dropped again unless keep names it.
+bool stageOnServer(const ConnectionParams &server, const QString &payload, QString *staging,
+                   QString *error)
+{
+    ConnectionParams copy = server;
+    copy.database = sideName(server.database, QStringLiteral("restore"));
+    *staging = copy.database;
+    if (restoreInto(server, copy.database, payload, error) && checkYearDatabase(copy, error))
+        return true;
+    dropDatabase(server, copy.database);
+    return false;
+}
+
+// A server backup in place of (or as) a server database.
+YearBackup::Result restoreOnServer(const ConnectionParams &target, const QString &file,
+                                   qint64 payloadStart, YearBackup::Result r)
+{
+    if (!safeName(target.database))
+        return failure(tr("Not a valid database name: %1").arg(target.database), r.header);
+    QTemporaryDir work;
+    if (!work.isValid())
+        return failure(tr("Cannot make a temporary folder: %1").arg(work.errorString()), r.header);
+    const QString payload = work.filePath(QStringLiteral("payload"));
+    QString error, staging;
+    if (!extractPayload(file, payloadStart, payload, &error)
+        || !checkArchive(payload, work.path(), &error)
+        || !stageOnServer(target, payload, &staging, &error))
+        return failure(error, r.header);
+    if (!swapIn(target, staging, &error)) {
+        dropDatabase(target, staging);
+        return failure(error, r.header);
+    }
+    return r;
 }
 
 } // namespace
@@ -311,9 +747,7 @@ Result backup(TDataFormSQL &data, const QString &file)
         made = sqlitePayload(data, payload, &error);
         break;
     case DbEngine::PostgreSQL:
-        // The server's payload is its custom-format dump; not built yet.
-        error = QCoreApplication::translate(
-            "YearBackup", "Backup of a server database is not available in this version.");
+        made = serverPayload(data.params(), payload, &error);
         break;
     }
     if (!made)
@@ -370,26 +804,48 @@ Result verify(const QString &file)
     Result r = checkFile(file, &payloadStart);
     if (!r.ok)
         return r;
-    if (r.header.engine != DbEngine::SQLite)
-        return failure(QCoreApplication::translate(
-                           "YearBackup",
-                           "Checking a backup of a server database is not available in this "
-                           "version."),
-                       r.header);
     QTemporaryDir work;
     if (!work.isValid())
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
                 .arg(work.errorString()),
             r.header);
+    QString error;
+    if (r.header.engine == DbEngine::PostgreSQL) {
+        const QString payload = work.filePath(QStringLiteral("payload"));
+        if (!extractPayload(file, payloadStart, payload, &error)
+            || !checkArchive(payload, work.path(), &error))
+            return failure(error, r.header);
+        return r;
+    }
     ConnectionParams copy;
     copy.engine = DbEngine::SQLite;
     copy.dataDir = work.path() + u'/';
     copy.database = QStringLiteral("check");
-    QString error;
     if (!extractPayload(file, payloadStart, copy.sqliteFile(), &error)
         || !checkYearDatabase(copy, &error))
         return failure(error, r.header);
+    return r;
+}
+
+Result verify(const QString &file, const ConnectionParams &server)
+{
+    qint64 payloadStart = 0;
+    Result r = checkFile(file, &payloadStart);
+    if (!r.ok || r.header.engine != DbEngine::PostgreSQL || server.engine != DbEngine::PostgreSQL)
+        return r.ok ? verify(file) : r;
+    QTemporaryDir work;
+    if (!work.isValid())
+        return failure(tr("Cannot make a temporary folder: %1").arg(work.errorString()), r.header);
+    const QString payload = work.filePath(QStringLiteral("payload"));
+    ConnectionParams copy = server;
+    copy.database = r.header.database;
+    QString error, staging;
+    if (!extractPayload(file, payloadStart, payload, &error)
+        || !checkArchive(payload, work.path(), &error)
+        || !stageOnServer(copy, payload, &staging, &error))
+        return failure(error, r.header);
+    dropDatabase(copy, staging);
     return r;
 }
 
@@ -399,16 +855,19 @@ Result restore(const ConnectionParams &target, const QString &file)
     Result r = checkFile(file, &payloadStart);
     if (!r.ok)
         return r;
-    if (r.header.engine != target.engine || target.engine != DbEngine::SQLite)
-        return failure(
-            target.engine == DbEngine::SQLite
-                ? QCoreApplication::translate(
-                    "YearBackup",
-                    "The backup holds a server database; it cannot be restored "
-                    "into an embedded one.")
-                : QCoreApplication::translate(
-                    "YearBackup", "Restoring a server database is not available in this version."),
-            r.header);
+    if (r.header.engine != target.engine)
+        return failure(target.engine == DbEngine::SQLite
+                           ? QCoreApplication::translate(
+                               "YearBackup",
+                               "The backup holds a server database; it cannot be restored "
+                               "into an embedded one.")
+                           : QCoreApplication::translate(
+                               "YearBackup",
+                               "The backup holds an embedded database; it cannot be restored "
+                               "into a server database."),
+                       r.header);
+    if (target.engine == DbEngine::PostgreSQL)
+        return restoreOnServer(target, file, payloadStart, r);
 
     // The copy is restored and checked beside the database, so that the
     // final rename stays on one file system.
@@ -442,12 +901,7 @@ Result restore(const ConnectionParams &target, const QString &file)
         }
         if (QFileInfo::exists(wal)) {
             removeSqliteFiles(stagingFile);
-            return failure(QCoreApplication::translate(
-                               "YearBackup",
-                               "The database %1 is in use by another connection; close it "
-                               "everywhere before restoring.")
-                               .arg(target.database),
-                           r.header);
+            return failure(inUse(target.database), r.header);
         }
     }
     std::error_code ec;

@@ -23,14 +23,21 @@ class TDataFormSQL;
 // The embedded engine's payload is a consistent copy of the database file,
 // made on the open connection with VACUUM INTO, so a database in WAL mode
 // that other connections are writing to is copied with everything they have
-// committed. A server database's payload will be its custom-format dump.
+// committed. A server database's payload is its custom-format dump, made by
+// pg_dump on this workstation (core/data/PgTools.h); without the client tools
+// a server database cannot be backed up or restored here.
 //
-// verify() checks the header, the length and the checksum, then restores the
-// payload under a temporary name and checks the copy itself: its integrity,
-// a schema version the program can open (not newer than its own) and the
-// tables and system accounts of a year database. restore() does the same
-// first and only then puts the copy in place of the year database, so a
-// damaged, foreign or newer file never touches the current database.
+// verify() checks the header, the length and the checksum, then the payload:
+// an embedded database is restored under a temporary name and checked
+// itself (its integrity, a schema version the program can open, not newer
+// than its own, and the tables and system accounts of a year database); a
+// server dump is read as an archive and its tables, system accounts and
+// schema version checked without a server, or, given one, restored there
+// under a temporary name and checked like a restore does. restore() always
+// restores and checks the copy first and only then puts it in place of the
+// year database, so a damaged, foreign or newer file never touches the
+// current database. On a server the other sessions of the year database are
+// disconnected and the copy takes its place by renaming.
 namespace YearBackup {
 
 constexpr int kFormatVersion = 1;
@@ -59,11 +66,17 @@ Result backup(TDataFormSQL &data, const QString &file);
 
 // Checks a backup file without changing anything.
 Result verify(const QString &file);
+// The same; a server backup is also restored on server under a temporary
+// name, checked there and dropped again.
+Result verify(const QString &file, const ConnectionParams &server);
 
 // Replaces (or creates) the year database target.database with the backup
 // in file, after verifying it. The caller closes its own connections to the
-// database first; a database another connection still holds open is left
-// alone and reported. On any failure the current database is unchanged.
+// database first. An embedded database another connection still holds open
+// is left alone and reported; on a server the other sessions of the database are
+// disconnected (those the login may end: its own on every workstation);
+// one that cannot be ended is reported. On any failure the current database
+// is unchanged.
 Result restore(const ConnectionParams &target, const QString &file);
 
 // Copies the database open in data into a new database target.database
