@@ -6092,11 +6092,6 @@ Do you want to create it now?</source>
         <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="314"/>
-        <source>Backup of a server database is not available in this version.</source>
-        <translation>النسخ الاحتياطي لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
-    </message>
-    <message>
         <location filename="../src/core/data/Backup.cpp" line="323"/>
         <location filename="../src/core/data/Backup.cpp" line="328"/>
         <location filename="../src/core/data/Backup.cpp" line="334"/>
@@ -6104,19 +6099,9 @@ Do you want to create it now?</source>
         <translation>لا يمكن قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="373"/>
-        <source>Checking a backup of a server database is not available in this version.</source>
-        <translation>فحص نسخة احتياطية لقاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
-    </message>
-    <message>
         <location filename="../src/core/data/Backup.cpp" line="404"/>
         <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/data/Backup.cpp" line="408"/>
-        <source>Restoring a server database is not available in this version.</source>
-        <translation>استرجاع قاعدة بيانات على الخادم غير متاح في هذا الإصدار.</translation>
     </message>
     <message>
         <location filename="../src/core/data/Backup.cpp" line="444"/>
@@ -6132,6 +6117,70 @@ Do you want to create it now?</source>
         <location filename="../src/core/data/Backup.cpp" line="292"/>
         <source>A backup cannot be written over the database itself: %1</source>
         <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
+    </message>
+    <message>
+        <source>The backup holds an embedded database; it cannot be restored into a server database.</source>
+        <translation>النسخة الاحتياطية تحوي قاعدة بيانات محلية، ولا يمكن استرجاعها إلى قاعدة بيانات على الخادم.</translation>
+    </message>
+    <message>
+        <source>Backup is available on SERVER only</source>
+        <translation>النسخ الاحتياطي متاح على الخادم فقط</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL client tools (%1) are not installed on this computer.</source>
+        <translation>أدوات عميل PostgreSQL (%1) غير مثبتة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>لا يمكن تشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 seconds and was stopped.</source>
+        <translation>لم ينتهِ %1 خلال %2 ثانية فأُوقف.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly. %2</source>
+        <translation>توقف %1 على نحو غير متوقع. %2</translation>
+    </message>
+    <message>
+        <source>%1 failed with status %2.</source>
+        <translation>فشل %1 بالحالة %2.</translation>
+    </message>
+    <message>
+        <source>Not a valid database name: %1</source>
+        <translation>اسم قاعدة بيانات غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>فشل النسخ الاحتياطي لـ %1: %2</translation>
+    </message>
+    <message>
+        <source>pg_dump wrote nothing.</source>
+        <translation>لم يكتب pg_dump شيئاً.</translation>
+    </message>
+    <message>
+        <source>The backup file is damaged: its archive cannot be read. %1</source>
+        <translation>ملف النسخة الاحتياطية تالف: لا يمكن قراءة أرشيفه. %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the database %1: %2</source>
+        <translation>لا يمكن إنشاء قاعدة البيانات %1: %2</translation>
+    </message>
+    <message>
+        <source>The backup cannot be restored: %1</source>
+        <translation>لا يمكن استرجاع النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server %1: %2</source>
+        <translation>لا يمكن الاتصال بالخادم %1: %2</translation>
+    </message>
+    <message>
+        <source>A session of another login could not be disconnected: %1</source>
+        <translation>تعذر قطع جلسة لمستخدم آخر: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 exists already.</source>
+        <translation>قاعدة البيانات %1 موجودة من قبل.</translation>
     </message>
 </context>
 <context>
