@@ -6179,6 +6179,10 @@ Do you want to create it now?</source>
         <translation>تعذر قطع جلسة لمستخدم آخر: %1</translation>
     </message>
     <message>
+        <source>The year database is kept under the name %1; rename it back to %2 on the server.</source>
+        <translation>قاعدة بيانات السنة محفوظة باسم %1؛ أعد تسميتها إلى %2 على الخادم.</translation>
+    </message>
+    <message>
         <source>The database %1 exists already.</source>
         <translation>قاعدة البيانات %1 موجودة من قبل.</translation>
     </message>

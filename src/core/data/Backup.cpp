@@ -365,7 +365,10 @@ QMap<QString, CopyRows> readCopyBlocks(const QString &script)
         return blocks;
     CopyRows *current = nullptr;
     while (!in.atEnd()) {
-        const QString line = QString::fromUtf8(in.readLine()).chopped(1);
+        QByteArray raw = in.readLine();
+        if (raw.endsWith('\n'))
+            raw.chop(1);
+        const QString line = QString::fromUtf8(raw);
         if (current) {
             if (line == u"\\.")
                 current = nullptr;
@@ -483,6 +486,11 @@ public:
     ServerLink &operator=(const ServerLink &) = delete;
 
     bool isOpen() const { return QSqlDatabase::database(m_name, false).isOpen(); }
+    void fail(const QString &why)
+    {
+        m_error = why;
+        m_code.clear();
+    }
     QString error() const { return m_error; }
     QString errorCode() const { return m_code; }
 
@@ -528,7 +536,7 @@ private:
     QString m_code;
 };
 
-QString q(const QString &database)
+QString quoted(const QString &database)
 {
     return SqlDialect::quote(database);
 }
@@ -545,7 +553,7 @@ bool dropDatabase(const ConnectionParams &server, const QString &name)
 {
     ServerLink link(server);
     return link.isOpen()
-        && link.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(q(name)));
+        && link.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(name)));
 }
 
 // Restores the payload into a new database `name` of the server.
@@ -556,7 +564,7 @@ bool restoreInto(const ConnectionParams &server, const QString &name, const QStr
         ServerLink link(server);
         if (!link.isOpen()
             || !link.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0")
-                              .arg(q(name)))) {
+                              .arg(quoted(name)))) {
             *error = tr("Cannot create the database %1: %2").arg(name, link.error());
             return false;
         }
@@ -574,6 +582,16 @@ bool restoreInto(const ConnectionParams &server, const QString &name, const QStr
         return false;
     }
     return true;
+}
+
+std::function<bool(const QString &)> g_stepHook;
+
+bool stepAllowed(const char *step, ServerLink &link)
+{
+    if (!g_stepHook || g_stepHook(QString::fromLatin1(step)))
+        return true;
+    link.fail(QStringLiteral("refused by the test hook"));
+    return false;
 }
 
 // Puts the checked database `staging` in the place of target.database.
@@ -595,19 +613,20 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
     }
     const QString name = target.database;
     if (!exists) {
-        if (!link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(staging), q(name)))) {
+        if (!link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
+                           .arg(quoted(staging), quoted(name)))) {
             *error = tr("Cannot replace %1: %2").arg(name, link.error());
             return false;
         }
         return true;
     }
 
-    if (!link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(q(name)))) {
+    if (!link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(quoted(name)))) {
         *error = tr("Cannot replace %1: %2").arg(name, link.error());
         return false;
     }
     const auto allowAgain = [&] {
-        link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(q(name)));
+        link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(quoted(name)));
     };
     // Sessions of the same login (every workstation of the shop) can be
     // ended by the database's owner; those of a superuser or of another
@@ -624,7 +643,9 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
         for (const QVariant &pid : std::as_const(pids))
             if (!link.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}))
                 refused = link.error();
-        renamed = link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(name), q(old)));
+        renamed = stepAllowed("rename the year", link)
+            && link.exec(
+                QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(name), quoted(old)));
         // Another error, or a session this login may not end: no use waiting.
         if (!renamed && (link.errorCode() != u"55006" || !refused.isEmpty()))
             break;
@@ -640,21 +661,32 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
                 u' ' + tr("A session of another login could not be disconnected: %1").arg(refused);
         return false;
     }
-    if (!link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(staging), q(name)))) {
+    if (!stepAllowed("rename the copy", link)
+        || !link.exec(
+            QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(staging), quoted(name)))) {
         const QString why = link.error();
-        link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(q(old), q(name)));
-        allowAgain();
         *error = tr("Cannot replace %1: %2").arg(name, why);
+        if (link.exec(
+                QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(old), quoted(name)))) {
+            allowAgain();
+        } else {
+            // The year's data must not stay where nobody looks for it unsaid.
+            link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(quoted(old)));
+            *error += u' '
+                + tr("The year database is kept under the name %1; rename it back to %2 on the "
+                     "server.")
+                      .arg(old, name);
+        }
         return false;
     }
-    if (!link.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(q(old))))
+    if (!link.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quoted(old))))
         qWarning("The replaced database %s was kept: %s", qPrintable(old),
                  qPrintable(link.error()));
     return true;
 }
 
-// A server backup restored under a new name of the server and checked
-// there; the copy is dropped again unless keep names it.
+// A server backup restored under a new name of the server (*staging) and
+// checked there; dropped again when it fails.
 bool stageOnServer(const ConnectionParams &server, const QString &payload, QString *staging,
                    QString *error)
 {
@@ -692,6 +724,11 @@ YearBackup::Result restoreOnServer(const ConnectionParams &target, const QString
 } // namespace
 
 namespace YearBackup {
+
+void setServerStepHook(std::function<bool(const QString &step)> hook)
+{
+    g_stepHook = std::move(hook);
+}
 
 QByteArray headerText(const Header &header)
 {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class TDataFormSQL;
 
 // Backup files of a year database.
@@ -86,5 +88,10 @@ Result copyTo(TDataFormSQL &data, const ConnectionParams &target);
 
 // The header as written at the start of a backup file.
 QByteArray headerText(const Header &header);
+
+// Test seam: asked before each step of a server restore that changes
+// names ("rename the year", "rename the copy"); false makes that step fail
+// as if the server had refused it. Empty: every step runs.
+void setServerStepHook(std::function<bool(const QString &step)> hook);
 
 } // namespace YearBackup

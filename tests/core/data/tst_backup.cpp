@@ -202,6 +202,8 @@ private slots:
     void restoreWhileAnotherConnectionIsOpen_data() { addEngineRows(); }
     void restoreWhileAnotherConnectionIsOpen();
     void serverRestoreAsThePlainOwnerOfTheDatabase();
+    void serverRestoreFailingHalfWayChangesNothing_data();
+    void serverRestoreFailingHalfWayChangesNothing();
     void serverBackupWithoutTheClientTools();
     void serverPasswordStaysOffTheCommandLine();
     void adminCommands_data() { addEngineRows(); }
@@ -613,6 +615,42 @@ void TestBackup::serverRestoreAsThePlainOwnerOfTheDatabase()
     shop.CloseDB();
     workstation.CloseDB();
     QCOMPARE(leftovers(superParams), QStringList());
+}
+
+void TestBackup::serverRestoreFailingHalfWayChangesNothing_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("the year cannot be renamed") << QStringLiteral("rename the year");
+    QTest::newRow("the copy cannot take its name") << QStringLiteral("rename the copy");
+}
+
+void TestBackup::serverRestoreFailingHalfWayChangesNothing()
+{
+    QFETCH(QString, step);
+    if (!TestDb::postgresConfigured())
+        QSKIP("PostgreSQL not configured (QARVEL_TEST_PG_HOST)");
+    ScratchYear db(DbEngine::PostgreSQL);
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    const QString file = db.dataDir() + QStringLiteral("year.bak");
+    QVERIFY(YearBackup::backup(db.data(), file).ok);
+    QVERIFY(
+        db.data().DoSqlNEW(QStringLiteral("UPDATE \"Address\" SET \"AName\" = ? WHERE \"ID\" = 1"),
+                           {QStringLiteral("Kept")}));
+    const QMap<QString, QByteArray> before = tableDigests(db.data());
+    db.data().CloseDB();
+
+    YearBackup::setServerStepHook([step](const QString &now) { return now != step; });
+    struct Reset
+    {
+        ~Reset() { YearBackup::setServerStepHook({}); }
+    } reset;
+    const YearBackup::Result r = YearBackup::restore(db.params(), file);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(db.params().database), qPrintable(r.error));
+    // The year is back under its name, open to every workstation, as it was.
+    QVERIFY2(db.reopen(), qPrintable(db.data().lastErrorText()));
+    QCOMPARE(tableDigests(db.data()), before);
+    QCOMPARE(leftovers(db.params()), QStringList());
 }
 
 void TestBackup::serverBackupWithoutTheClientTools()
