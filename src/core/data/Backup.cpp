@@ -562,9 +562,13 @@ bool restoreInto(const ConnectionParams &server, const QString &name, const QStr
 {
     {
         ServerLink link(server);
-        if (!link.isOpen()
-            || !link.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0")
-                              .arg(quoted(name)))) {
+        if (!link.isOpen()) {
+            *error =
+                tr("Cannot connect to the server %1: %2").arg(server.serverText(), link.error());
+            return false;
+        }
+        if (!link.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0")
+                           .arg(quoted(name)))) {
             *error = tr("Cannot create the database %1: %2").arg(name, link.error());
             return false;
         }
