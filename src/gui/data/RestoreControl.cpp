@@ -149,7 +149,13 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
         runAside([target, file] { return YearBackup::restore(target, file); });
     if (!restored.ok) {
         const Outcome outcome = failed(parent, restored.error);
-        if (wasOpen && !data.OpenDB(previous)) {
+        if (!wasOpen)
+            return outcome;
+        if (data.OpenDB(previous)) {
+            // The lists of the page in front stopped reading when the
+            // connection closed.
+            m_window.GoTab(m_window.currentPage());
+        } else {
             MsgBox::error(parent,
                           tr("The database %1 could not be opened again:\n%2")
                               .arg(previous.database, data.lastErrorText()));
