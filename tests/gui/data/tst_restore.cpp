@@ -71,9 +71,9 @@ private slots:
     void onlyAdministratorsRestore();
 
 private:
-    // The year with "Before" in account 1, its backup, then "After".
+    // The year with "Before" in the test's account, its backup, then "After".
     void prepareYear();
-    // A backup of year `year` with `name` in account 1.
+    // A backup of year `year` with `name` in the test's account.
     QString backupOf(int year, const QString &name, const QString &file);
     QString nameInYear(int year = StoreFixture::kYear);
     QAction *restoreAction() { return m_f->window().actions().action("RestoreAction"); }
@@ -122,14 +122,18 @@ void TestRestore::prepareYear()
 void TestRestore::goodBackupComesBackAfterTheRestart_data()
 {
     QTest::addColumn<bool>("otherYear");
+    QTest::addColumn<bool>("lost"); // the year's file went while the program ran
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the open year's own backup") << false << QStringLiteral("Before");
-    QTest::newRow("another year's backup, confirmed") << true << QStringLiteral("Year 2025");
+    QTest::newRow("the open year's own backup") << false << false << QStringLiteral("Before");
+    QTest::newRow("another year's backup, confirmed")
+        << true << false << QStringLiteral("Year 2025");
+    QTest::newRow("no year open, its file lost") << false << true << QStringLiteral("Before");
 }
 
 void TestRestore::goodBackupComesBackAfterTheRestart()
 {
     QFETCH(bool, otherYear);
+    QFETCH(bool, lost);
     QFETCH(QString, expected);
     prepareYear();
     QString file = m_good;
@@ -140,6 +144,10 @@ void TestRestore::goodBackupComesBackAfterTheRestart()
     }
     QVERIFY(m_f->start());
     QVERIFY(restoreAction()->isEnabled()); // the automatic administrator
+    if (lost) {
+        m_f->data().CloseDB();
+        QVERIFY(QFile::remove(m_f->yearParams().sqliteFile()));
+    }
 
     MsgBox::clearShown();
     MsgBox::queueAnswer(QMessageBox::Yes);
