@@ -2699,6 +2699,49 @@
     </message>
 </context>
 <context>
+    <name>RestoreControl</name>
+    <message>
+        <source>Are you sure to replace database from BAK file</source>
+        <translation>خطر!!  هل أنت متأكد من حذف البيانات السابقة واستبدالها بما على الأقراص؟ـ</translation>
+    </message>
+    <message>
+        <source>Restore Database</source>
+        <translation>استرجاع قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>No database is named in the database options.</source>
+        <translation>لم يحدد اسم قاعدة البيانات في خيارات قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>The backup file holds the database %1, not %2.
+Do you want to put it in place of %2?</source>
+        <translation>ملف النسخة الاحتياطية يحوي قاعدة البيانات %1 وليس %2.
+هل تريد وضعها مكان %2؟</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened again:
+%2</source>
+        <translation>تعذر فتح قاعدة البيانات %1 مرة أخرى:
+%2</translation>
+    </message>
+    <message>
+        <source>The database %1 was restored from %2.
+The program starts again.</source>
+        <translation>تم استرجاع قاعدة البيانات %1 من %2.
+سيبدأ البرنامج من جديد.</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be restored:
+%1
+
+The current database was not changed.</source>
+        <translation>لا يمكن استرجاع ملف النسخة الاحتياطية:
+%1
+
+لم تتغير قاعدة البيانات الحالية.</translation>
+    </message>
+</context>
+<context>
     <name>SalariesTab</name>
     <message>
         <location filename="../src/gui/payroll/SalariesTab.ui" line="15"/>
@@ -5053,6 +5096,41 @@
     </message>
 </context>
 <context>
+    <name>TRestoreForm</name>
+    <message>
+        <source>Restore Database</source>
+        <translation>استرجاع قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Backup file</source>
+        <translation>ملف النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <source>Checking the backup file...</source>
+        <translation>جار فحص ملف النسخة الاحتياطية...</translation>
+    </message>
+    <message>
+        <source>Restoring the database...</source>
+        <translation>جار استرجاع قاعدة البيانات...</translation>
+    </message>
+    <message>
+        <source>The database was restored.</source>
+        <translation>تم استرجاع قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>The current database was not changed.</source>
+        <translation>لم تتغير قاعدة البيانات الحالية.</translation>
+    </message>
+</context>
+<context>
     <name>TSNoForm</name>
     <message>
         <location filename="../src/gui/items/TSNoForm.ui" line="6"/>
@@ -5233,7 +5311,7 @@
     <message>
         <location filename="../src/gui/shell/StoreActions.cpp" line="73"/>
         <source>Restore</source>
-        <translation>استعادة نسخة احتياطية</translation>
+        <translation>استرجاع قاعدة البيانات !!!</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StoreActions.cpp" line="74"/>

@@ -11,6 +11,7 @@
 #include "gui/accounts/OpeningBalancesPage.h"
 #include "gui/accounts/TMoneyForm.h"
 #include "gui/accounts/VoucherPage.h"
+#include "gui/data/RestoreControl.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/documents/DocumentsInstall.h"
 #include "gui/items/CataloguePage.h"
@@ -122,6 +123,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
         [monthly = months.monthly] { return monthly->calculatesGoods(); });
     months.setHost([sum](QWidget *tab) { sum->showTab(tab); },
                    [sum](QWidget *tab, bool shown) { sum->setTabShown(tab, shown); });
+    installRestore(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

@@ -139,7 +139,8 @@ void TestDbOptions::loginWindowOpensTheSettings()
     QVERIFY(w.loginForm()->firstTimePanelShowing());
     QTest::mouseClick(w.loginForm()->findChild<QPushButton *>("DbOptionsBtn"), Qt::LeftButton);
     QVERIFY(form().isVisible());
-    QVERIFY(!w.loginForm()->findChild<QPushButton *>("RestoreBtn")->isEnabled());
+    // Its neighbour restores a backup file.
+    QVERIFY(w.loginForm()->findChild<QPushButton *>("RestoreBtn")->isEnabled());
 }
 
 QTEST_MAIN(TestDbOptions)

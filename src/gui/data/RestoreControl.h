@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+class TRestoreForm;
+class TStoreForm;
+
+// Restoring the year database from a backup file: the menu's RestoreAction
+// (administrators only) and the login window's restore button.
+//
+// The file is checked before anything changes; a damaged, truncated,
+// foreign or newer file leaves the database as it is. Only then is the
+// program's own connection closed and the backup put in place of the
+// database named in the settings window, on a worker thread while the
+// restore window's gauge moves. A successful restore starts the program
+// again (which opens, upgrades and loads the restored database); a failed
+// one reopens the unchanged database and the work goes on.
+class RestoreControl : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome { Cancelled, Failed, Restored };
+
+    explicit RestoreControl(TStoreForm &window);
+    ~RestoreControl() override;
+
+    // The whole restore, from the first question on.
+    Outcome RestoreActionExecute();
+    // The login window's button: the login window steps aside and comes
+    // back unless the program restarts.
+    Outcome RestoreBtnClick();
+
+    TRestoreForm *form() const { return m_form; }
+
+private:
+    Outcome restoreFromFile(QWidget *parent);
+    Outcome failed(QWidget *parent, const QString &reason);
+    void applyRights();
+
+    TStoreForm &m_window;
+    TRestoreForm *m_form = nullptr;
+    bool m_running = false;
+};
+
+// Connects RestoreAction and the login window's restore button.
+RestoreControl *installRestore(TStoreForm &window);
