@@ -23,6 +23,7 @@
 #include "gui/reports/MonthlyTab.h"
 #include "gui/reports/SummaryPage.h"
 #include "gui/reports/SummaryTab.h"
+#include "gui/reports/TSqlForm.h"
 #include "gui/reports/ZakahTab.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
@@ -122,6 +123,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
         [monthly = months.monthly] { return monthly->calculatesGoods(); });
     months.setHost([sum](QWidget *tab) { sum->showTab(tab); },
                    [sum](QWidget *tab, bool shown) { sum->setTabShown(tab, shown); });
+    installSqlForm(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
