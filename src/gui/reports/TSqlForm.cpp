@@ -5,6 +5,7 @@
 #include "core/data/TDataFormSQL.h"
 #include "core/reports/FreeSql.h"
 #include "core/reports/SqlReports.h"
+#include "core/shell/AppState.h"
 #include "gui/print/GridPrinting.h"
 #include "gui/reports/SqlResultModel.h"
 #include "gui/shell/GridLayoutStore.h"
@@ -363,6 +364,9 @@ void installSqlForm(TStoreForm &window)
     auto *form = new TSqlForm(window.data(), window.session(), &window);
     item->setEnabled(true);
     QObject::connect(item, &QAction::triggered, form, [form] {
+        // The Other menu is open to administrators only; so is the window.
+        if (!appState().IsAdminSession)
+            return;
         form->openForm();
         form->show();
         form->raise();

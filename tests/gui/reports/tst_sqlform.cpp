@@ -1,3 +1,5 @@
+#include "../shell/StoreFixture.h"
+#include "../shell/UsersSupport.h"
 #include "FakeSession.h"
 #include "TestDb.h"
 
@@ -12,14 +14,18 @@
 #include "gui/reports/TSqlForm.h"
 #include "gui/reports/TSqlWForm.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/SessionControl.h"
+#include "gui/shell/StoreMenus.h"
 #include "print/PrintOutput.h"
 #include "tools/DataGenerator.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -58,6 +64,8 @@ private slots:
     }
 
     void typedClausesCompose();
+    void keysRunTheStatement_data();
+    void keysRunTheStatement();
     void builderWritesTheClause();
     void builderRefusesAnAliasWithoutName();
     void salesByCustomerOnGeneratedData();
@@ -67,6 +75,7 @@ private slots:
     void pastYearKeepsSavedStatements();
     void printsTheResult_data();
     void printsTheResult();
+    void openedFromTheOtherMenu();
 
 private:
     template<class T>
@@ -161,6 +170,48 @@ void TstSqlForm::typedClausesCompose()
     QVERIFY2(child<QLabel>(form, "ErrorLb")->text().isEmpty(),
              qPrintable(child<QLabel>(form, "ErrorLb")->text()));
     QCOMPARE(child<QLabel>(form, "StatusLb")->text(), QStringLiteral("Rows: 0"));
+}
+
+void TstSqlForm::keysRunTheStatement_data()
+{
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("F9 in the statement") << QByteArray("SqlMemo") << int(Qt::Key_F9) << 0 << true;
+    QTest::newRow("F9 in a clause") << QByteArray("FED") << int(Qt::Key_F9) << 0 << true;
+    QTest::newRow("Ctrl+Return in the statement")
+        << QByteArray("SqlMemo") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+Enter in the statement")
+        << QByteArray("SqlMemo") << int(Qt::Key_Enter) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Enter in a clause") << QByteArray("WED") << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("Enter in the statement is a new line")
+        << QByteArray("SqlMemo") << int(Qt::Key_Return) << 0 << false;
+}
+
+void TstSqlForm::keysRunTheStatement()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QByteArray, widget);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, runs);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    FakeSession session;
+    TSqlForm form(year.data(), session);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    type(form, "FED", QStringLiteral(R"("Address")"));
+    auto *target = child<QWidget>(form, widget.constData());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(child<QLabel>(form, "StatusLb")->text(), runs ? QStringLiteral("Rows: 3") : QString());
+    QCOMPARE(form.grid()->model()->rowCount(), runs ? 3 : 0);
+    if (!runs)
+        QVERIFY(memo(form).contains(u'\n'));
 }
 
 // The builder opens on the clause with its text, adds terms with the
@@ -484,6 +535,41 @@ void TstSqlForm::printsTheResult()
         if (latin)
             QVERIFY2(text.contains(name), qPrintable(name));
     }
+}
+
+// The Other menu's item opens the window for an administrator; a logout
+// closes it, and another user cannot open it.
+void TstSqlForm::openedFromTheOtherMenu()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture f(engine);
+    QVERIFY(f.createYear());
+    QVERIFY(UsersSupport::addUser(f, {"boss", "1", Users::Administrator}));
+    QVERIFY(
+        UsersSupport::addUser(f, {"clerk", "2", Users::Normal, "0;1;0;1;0;0;0;1;0;0;0;0;0;0;0;"}));
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    UsersSupport::loginThroughWindow(w, "boss", "1");
+    QVERIFY(w.sessionControl().isLoggedIn());
+    QAction *item = w.menus().item(QStringLiteral("SqlReportsItem"));
+    QVERIFY(item && item->isEnabled());
+    auto *form = w.findChild<TSqlForm *>();
+    QVERIFY(form && !form->isVisible());
+    item->trigger();
+    QVERIFY(form->isVisible());
+    child<QListWidget>(*form, "RG1")->setCurrentRow(1);
+    click(*form, "RunBtn");
+    QVERIFY2(child<QLabel>(*form, "ErrorLb")->text().isEmpty(),
+             qPrintable(child<QLabel>(*form, "ErrorLb")->text()));
+
+    w.menus().lockItem()->trigger();
+    QVERIFY(!w.sessionControl().isLoggedIn());
+    QVERIFY(!form->isVisible());
+    UsersSupport::loginThroughWindow(w, "clerk", "2");
+    QVERIFY(w.sessionControl().isLoggedIn());
+    QVERIFY(!w.menus().otherMenu()->menuAction()->isEnabled());
+    item->trigger();
+    QVERIFY(!form->isVisible());
 }
 
 QTEST_MAIN(TstSqlForm)
