@@ -1,8 +1,12 @@
 #include "gui/reports/SqlResultModel.h"
 
+#include "core/accounts/CurrencyOptions.h"
 #include "gui/shell/GridLayoutStore.h"
 
 #include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
 
 void SqlResultModel::setResult(const QStringList &columns, const QList<QVariantList> &rows)
 {
@@ -33,8 +37,17 @@ QString SqlResultModel::shown(const QVariant &value)
         return QString();
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::Float: {
+        // With the money decimals when the value has no more than those
+        // (amounts and totals), else every digit it holds.
+        const double v = value.toDouble();
+        const int decimals = CurrencyOptions::load().decimals();
+        const double scale = std::pow(10.0, decimals);
+        const double rounded = std::round(v * scale) / scale;
+        if (std::abs(v) < 1e12 && std::abs(v - rounded) <= 1e-9 * std::max(1.0, std::abs(v)))
+            return QString::number(rounded, 'f', decimals);
+        return QString::number(v, 'g', 15);
+    }
     case QMetaType::Bool:
         return GridLayoutStore::shownBool(value.toBool());
     case QMetaType::QDateTime: {

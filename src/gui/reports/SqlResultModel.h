@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QVariant>
 
-// The rows of a free report, read only. Numbers show without the noise of
-// binary fractions (15 significant digits), a missing value as nothing.
+// The rows of a free report, read only. Fractional numbers show with the
+// money decimals (or, when they hold more, every digit without the noise of
+// binary fractions), a missing value as nothing.
 class SqlResultModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -224,7 +224,7 @@ void TSqlForm::RunBtnClick()
     m_model->setResult(r.columns, r.rows);
     m_ui->ResultGrd->resizeColumnsToContents();
     for (int c = 0; c < m_model->columnCount(); ++c)
-        m_ui->ResultGrd->setColumnWidth(c, std::min(m_ui->ResultGrd->columnWidth(c), 300));
+        m_ui->ResultGrd->setColumnWidth(c, std::min(m_ui->ResultGrd->columnWidth(c) + 12, 300));
     m_rowCount = int(r.rows.size());
     m_truncated = r.truncated;
     m_lastResult = r;
@@ -261,6 +261,14 @@ QString TSqlForm::heading() const
     return row > 0 ? SqlCompose::templateTitle(row) : tr("SQL Report");
 }
 
+QString TSqlForm::presetName() const
+{
+    const int row = m_ui->RG1->currentRow();
+    if (!m_savedName.isEmpty() || row <= 0)
+        return m_savedName;
+    return SqlCompose::templateTitle(row);
+}
+
 QString TSqlForm::footer() const
 {
     return m_rowCount < 0 ? QString() : tr("Count ") + QString::number(m_rowCount);
@@ -293,7 +301,7 @@ void TSqlForm::AddSqlBtnClick()
         return;
     bool ok = false;
     const QString name = MsgBox::inputText(this, tr("Add SQL to DB"), tr("Name of the statement"),
-                                           QLineEdit::Normal, m_savedName, &ok);
+                                           QLineEdit::Normal, presetName(), &ok);
     if (!ok)
         return;
     const SqlReports::Outcome r = SqlReports(m_data).add(name, sql);

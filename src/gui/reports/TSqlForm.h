@@ -60,6 +60,7 @@ private:
     void showLimits();
     QString heading() const;
     QString footer() const;
+    QString presetName() const; // the name offered when a statement is saved
     QLineEdit *clauseEdit(TSqlWForm::Clause clause) const;
 
     std::unique_ptr<Ui::TSqlForm> m_ui;

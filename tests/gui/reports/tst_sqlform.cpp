@@ -11,6 +11,7 @@
 #include "core/shell/Clock.h"
 #include "core/shell/Options.h"
 #include "gui/print/ReportPrinting.h"
+#include "gui/reports/SqlResultModel.h"
 #include "gui/reports/TSqlForm.h"
 #include "gui/reports/TSqlWForm.h"
 #include "gui/shell/MsgBox.h"
@@ -68,6 +69,8 @@ private slots:
     void keysRunTheStatement();
     void builderWritesTheClause();
     void builderRefusesAnAliasWithoutName();
+    void shownValues_data();
+    void shownValues();
     void salesByCustomerOnGeneratedData();
     void writesAreRefused_data();
     void writesAreRefused();
@@ -297,6 +300,32 @@ void TstSqlForm::builderRefusesAnAliasWithoutName()
     QCOMPARE(child<QLineEdit>(b, "ClauseEd")->text(), QStringLiteral(R"("PID")"));
     click(b, "CancelBtn");
     QCOMPARE(child<QLineEdit>(form, "SED")->text(), QStringLiteral(R"("PID")"));
+}
+
+void TstSqlForm::shownValues_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("amount") << QVariant(1234.5) << "1234.50";
+    QTest::newRow("binary noise") << QVariant(0.1 + 0.2) << "0.30";
+    QTest::newRow("large total") << QVariant(98765432.1 + 0.2) << "98765432.30";
+    QTest::newRow("negative") << QVariant(-20.05) << "-20.05";
+    QTest::newRow("more decimals kept") << QVariant(1.2345) << "1.2345";
+    QTest::newRow("mills kept") << QVariant(0.125) << "0.125";
+    QTest::newRow("whole number") << QVariant(7) << "7";
+    QTest::newRow("null") << QVariant(QMetaType::fromType<double>()) << "";
+    QTest::newRow("text") << QVariant(QStringLiteral("x")) << "x";
+}
+
+void TstSqlForm::shownValues()
+{
+    QFETCH_GLOBAL(int, engineRow);
+    if (engineRow != int(DbEngine::SQLite))
+        QSKIP("no database");
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    QCOMPARE(SqlResultModel::shown(value), shown);
 }
 
 // The ready report of sales by customer on a generated year: one row per
