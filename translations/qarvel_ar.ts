@@ -2914,6 +2914,88 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>SqlCompose</name>
+    <message>
+        <source>Free select</source>
+        <translation>استعلام حر</translation>
+    </message>
+    <message>
+        <source>Sales by customer</source>
+        <translation>المبيعات حسب العميل</translation>
+    </message>
+    <message>
+        <source>Sales invoices</source>
+        <translation>فواتير المبيعات</translation>
+    </message>
+    <message>
+        <source>Purchase invoices</source>
+        <translation>فواتير المشتريات</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>العناصر</translation>
+    </message>
+    <message>
+        <source>Payment vouchers</source>
+        <translation>سندات الصرف</translation>
+    </message>
+    <message>
+        <source>Receipt vouchers</source>
+        <translation>سندات القبض</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening stock</source>
+        <translation>بضاعة أول العام</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>الموظفون</translation>
+    </message>
+    <message>
+        <source>Choose a field first</source>
+        <translation>اختر حقلاً أولاً</translation>
+    </message>
+    <message>
+        <source>Choose the second field</source>
+        <translation>اختر الحقل الثاني</translation>
+    </message>
+    <message>
+        <source>You must put Name of field</source>
+        <translation>يجب أن تضع اسماً للحقل</translation>
+    </message>
+</context>
+<context>
+    <name>SqlReports</name>
+    <message>
+        <source>Write a name for the statement</source>
+        <translation>اكتب اسماً للجملة</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>الاسم أطول من %1 حرفاً</translation>
+    </message>
+    <message>
+        <source>There is no statement to save</source>
+        <translation>لا توجد جملة لحفظها</translation>
+    </message>
+    <message>
+        <source>A statement named "%1" is saved already</source>
+        <translation>توجد جملة محفوظة باسم "%1"</translation>
+    </message>
+    <message>
+        <source>The statement is not saved any more</source>
+        <translation>الجملة لم تعد محفوظة</translation>
+    </message>
+    <message>
+        <source>The statement could not be deleted</source>
+        <translation>تعذر حذف الجملة</translation>
+    </message>
+</context>
+<context>
     <name>StartupOpen</name>
     <message>
         <location filename="../src/core/data/StartupOpen.cpp" line="76"/>
@@ -5174,6 +5256,248 @@ The current database was not changed.</source>
         <location filename="../src/gui/items/TSNoForm.cpp" line="175"/>
         <source>Error </source>
         <translation>خطأ </translation>
+    </message>
+</context>
+<context>
+    <name>TSqlForm</name>
+    <message>
+        <source>Sql</source>
+        <translation>تقارير SQL</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>الحقول</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>الجداول</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>الشرط</translation>
+    </message>
+    <message>
+        <source>Group By</source>
+        <translation>التجميع</translation>
+    </message>
+    <message>
+        <source>Having</source>
+        <translation>شرط التجميع</translation>
+    </message>
+    <message>
+        <source>Order By</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>Build...</source>
+        <translation>بناء...</translation>
+    </message>
+    <message>
+        <source>The Fields contain Reserved words</source>
+        <translation>الحقول تحتوي كلمات محجوزة</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>التقارير</translation>
+    </message>
+    <message>
+        <source>SQL DB</source>
+        <translation>جمل SQL المحفوظة</translation>
+    </message>
+    <message>
+        <source>Add SQL to DB</source>
+        <translation>حفظ جملة SQL</translation>
+    </message>
+    <message>
+        <source>Get and run </source>
+        <translation>استدعاء وتنفيذ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <translation>جملة SQL</translation>
+    </message>
+    <message>
+        <source>Run (F9)</source>
+        <translation>تنفيذ</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>تعبئة</translation>
+    </message>
+    <message>
+        <source>Print Vertical paper</source>
+        <translation>طباعة الورقة طولياً</translation>
+    </message>
+    <message>
+        <source>Print Width paper</source>
+        <translation>طباعة الورقة عرضياً</translation>
+    </message>
+    <message>
+        <source>Copy to Excel</source>
+        <translation>نسخ إلى إكسل</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>At most %1 rows are shown; a statement stops after %2 seconds</source>
+        <translation>يعرض %1 صف على الأكثر، وتتوقف الجملة بعد %2 ثانية</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>عدد الصفوف: %1</translation>
+    </message>
+    <message>
+        <source>SQL Report</source>
+        <translation>تقرير SQL</translation>
+    </message>
+    <message>
+        <source>Count </source>
+        <translation>العدد </translation>
+    </message>
+    <message>
+        <source>The saved statements could not be read: %1</source>
+        <translation>تعذرت قراءة الجمل المحفوظة: %1</translation>
+    </message>
+    <message>
+        <source>There is no statement to save</source>
+        <translation>لا توجد جملة لحفظها</translation>
+    </message>
+    <message>
+        <source>Name of the statement</source>
+        <translation>اسم الجملة</translation>
+    </message>
+    <message>
+        <source>The statement is not saved any more</source>
+        <translation>الجملة لم تعد محفوظة</translation>
+    </message>
+    <message>
+        <source>Delete the saved statement "%1"?</source>
+        <translation>هل تريد حذف الجملة المحفوظة "%1"؟</translation>
+    </message>
+</context>
+<context>
+    <name>TSqlWForm</name>
+    <message>
+        <source>SQL Builder</source>
+        <translation>بناء جملة SQL</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>العملية</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>الحقل</translation>
+    </message>
+    <message>
+        <source>Second field</source>
+        <translation>الحقل الثاني</translation>
+    </message>
+    <message>
+        <source>As (New field Name)</source>
+        <translation>باسم (اسم الحقل الجديد)</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>الطرف الأيسر</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>المقارنة</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>نفي</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>و</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>الشرط</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>ASCENDINGتصاعدي</source>
+        <translation>ASCENDINGتصاعدي</translation>
+    </message>
+    <message>
+        <source>DESCENDINGتنازلي</source>
+        <translation>DESCENDINGتنازلي</translation>
+    </message>
+    <message>
+        <source>Add alone</source>
+        <translation>إضافة وحده</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>و</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>أو</translation>
+    </message>
+    <message>
+        <source>Add to the list</source>
+        <translation>إضافة إلى القائمة</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>الشرط</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>&lt;&gt; ( not =)</source>
+        <translation>&lt;&gt; ( لا يساوي)</translation>
+    </message>
+    <message>
+        <source>Between(date)</source>
+        <translation>بين (تاريخين)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>الحقول</translation>
+    </message>
+    <message>
+        <source>Having</source>
+        <translation>شرط التجميع</translation>
+    </message>
+    <message>
+        <source>Order By</source>
+        <translation>الترتيب</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,11 @@ QList<TableDef> build()
                           bare(intc("Dhs")), bare(real("rate"))}}));
     all << TableDef{"LogFile", {vc("ver", 10), vc("details", 20)}};
 
+    // -- the free report statements kept by the user
+    all << since(
+        3,
+        TableDef{"SqlReports", {identity("ID"), vc("Name", 50), vc("SqlText", 0), dt("Created")}});
+
     // -- scratch tables: connection-local, rebuilt by the operation that uses them
     // The cash rows' index by account is built by the statements fill once
     // the rows are in (kept during the inserts it would slow every fill).

@@ -492,6 +492,15 @@ QList<Step> upgradeToV2()
     };
 }
 
+// Version 3: the table of saved free report statements.
+QList<Step> upgradeToV3()
+{
+    constexpr int v = 3;
+    return {
+        createTablesStep(v),
+    };
+}
+
 struct VersionSteps
 {
     int target;
@@ -504,6 +513,7 @@ const QList<VersionSteps> &versionSteps()
 {
     static const QList<VersionSteps> all{
         {2, upgradeToV2},
+        {3, upgradeToV3},
     };
     return all;
 }

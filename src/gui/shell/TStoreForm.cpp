@@ -24,6 +24,7 @@
 #include "gui/reports/MonthlyTab.h"
 #include "gui/reports/SummaryPage.h"
 #include "gui/reports/SummaryTab.h"
+#include "gui/reports/TSqlForm.h"
 #include "gui/reports/ZakahTab.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
@@ -124,6 +125,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     months.setHost([sum](QWidget *tab) { sum->showTab(tab); },
                    [sum](QWidget *tab, bool shown) { sum->setTabShown(tab, shown); });
     installRestore(*this);
+    installSqlForm(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

@@ -4,6 +4,7 @@
 
 #include "AdminRun.h"
 #include "core/data/DbSettings.h"
+#include "core/data/SchemaDef.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/YearDatabases.h"
 
@@ -73,7 +74,9 @@ void TestAdmin::createListQueryAndUpgrade()
 
     r = admin({"--data", appDir, "upgrade", name});
     QCOMPARE(r.status, 0);
-    QVERIFY(r.out.contains("schema version 2 -> 2"));
+    QVERIFY2(
+        r.out.contains(QStringLiteral("schema version %1 -> %1").arg(Schema::currentVersion())),
+        qPrintable(r.out));
 
     for (int y : {2024, 2026}) {
         ConnectionParams p = TestDb::serverParams(engine, appDir);

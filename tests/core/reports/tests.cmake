@@ -4,3 +4,5 @@ qarvel_add_test(NAME tst_periodsummary LABEL reports SOURCES ${CMAKE_CURRENT_LIS
 qarvel_add_test(NAME tst_adminfigures LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_adminfigures.cpp)
 target_link_libraries(tst_adminfigures PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_freesql LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_freesql.cpp)
+qarvel_add_test(NAME tst_sqlcompose LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sqlcompose.cpp)
+qarvel_add_test(NAME tst_sqlreports LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sqlreports.cpp ${CMAKE_CURRENT_LIST_DIR}/Shop.h)

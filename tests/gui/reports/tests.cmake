@@ -6,3 +6,5 @@ qarvel_add_test(NAME tst_zakahtab LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR
 set_property(TEST tst_monthlytab tst_zakahtab APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 # The monthly tab's test reads the charts' series.
 target_link_libraries(tst_monthlytab PRIVATE Qt6::Charts)
+qarvel_add_test(NAME tst_sqlform LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sqlform.cpp GUI)
+set_property(TEST tst_sqlform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
