@@ -24,6 +24,7 @@ private slots:
 
     void manualBackupIsCopiedAndToldOnTheStatusBar();
     void aRefusedCopyIsToldAndTheLocalFileStays();
+    void cancelButtonStopsTheCopyAndTheLocalFileStays();
     void withoutAPasswordNothingIsCopied();
     void exitWaitsForTheCopyBeforeThePowerOff();
 
@@ -106,6 +107,23 @@ void TestBackupFtp::aRefusedCopyIsToldAndTheLocalFileStays()
     QVERIFY(!QFile::exists(m_ftp->remoteFile("shop.bak")));
     QVERIFY(w.findChild<QPushButton *>(QStringLiteral("FTBCancelBtn"))->isHidden());
     QVERIFY(MsgBox::shownTexts().isEmpty());
+}
+
+void TestBackupFtp::cancelButtonStopsTheCopyAndTheLocalFileStays()
+{
+    TStoreForm &w = m_f->window();
+    m_ftp->configure();
+    backUpTo(folder() + "shop.bak");
+    auto *cancel = w.findChild<QPushButton *>(QStringLiteral("FTBCancelBtn"));
+    QVERIFY(!cancel->isHidden());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!control(w)->isCopying(), 60000);
+
+    QCOMPARE(statusText(w),
+             QStringLiteral("FTP copy cancelled: shop.bak (the local backup stays)"));
+    QVERIFY(cancel->isHidden());
+    QVERIFY(!QFile::exists(m_ftp->remoteFile("shop.bak")));
+    QVERIFY(YearBackup::verify(folder() + "shop.bak").ok);
 }
 
 void TestBackupFtp::withoutAPasswordNothingIsCopied()
