@@ -20,6 +20,79 @@
     </message>
 </context>
 <context>
+    <name>BackupControl</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>نسخ احتياطي</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <source>Copy Error : </source>
+        <translation>خطأ في النسخ : </translation>
+    </message>
+    <message>
+        <source>Backup saved: %1</source>
+        <translation>حفظت النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <source>Daily backup failed: %1</source>
+        <translation>فشل النسخ الاحتياطي اليومي: %1</translation>
+    </message>
+    <message>
+        <source>No database is open.</source>
+        <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
+    </message>
+    <message>
+        <source>No company has a year database to save.</source>
+        <translation>لا توجد لأي شركة قاعدة بيانات سنة لحفظها.</translation>
+    </message>
+    <message>
+        <source>(old backups that could not be deleted: %1)</source>
+        <translation>(نسخ قديمة تعذر حذفها: %1)</translation>
+    </message>
+    <message>
+        <source>The backup at exit failed:
+%1
+
+Exit anyway?</source>
+        <translation>فشل النسخ الاحتياطي عند الخروج:
+%1
+
+هل تريد الخروج على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Wait ftp Start</source>
+        <translation>انتظر بدء النسخ إلى ftp</translation>
+    </message>
+    <message>
+        <source>Copy To ftp</source>
+        <translation>النسخ إلى ftp</translation>
+    </message>
+    <message>
+        <source>Wait ftp End</source>
+        <translation>انتظر انتهاء النسخ إلى ftp</translation>
+    </message>
+    <message>
+        <source>Copied to FTP: %1</source>
+        <translation>نسخ إلى خادم FTP: %1</translation>
+    </message>
+    <message>
+        <source>FTP copy cancelled: %1 (the local backup stays)</source>
+        <translation>ألغي النسخ إلى FTP: %1 (النسخة المحلية باقية)</translation>
+    </message>
+    <message>
+        <source>FTP copy failed: %1 - %2 (the local backup stays)</source>
+        <translation>فشل النسخ إلى FTP: %1 - %2 (النسخة المحلية باقية)</translation>
+    </message>
+</context>
+<context>
     <name>BalancesModel</name>
     <message>
         <location filename="../src/gui/accounts/BalancesModel.cpp" line="91"/>
@@ -1301,6 +1374,21 @@
         <location filename="../src/core/data/FtpUpload.cpp" line="311"/>
         <source>The copy to the FTP server was cancelled; the partial file on the server could not be deleted.</source>
         <translation>تم إلغاء النسخ إلى خادم FTP؛ تعذر حذف الملف الجزئي من الخادم.</translation>
+    </message>
+</context>
+<context>
+    <name>FullBackup</name>
+    <message>
+        <source>Cannot make the backup folder: %1</source>
+        <translation>تعذر إنشاء مجلد النسخ الاحتياطي: %1</translation>
+    </message>
+    <message>
+        <source>The year databases could not be listed: %1</source>
+        <translation>تعذر عرض قواعد بيانات السنوات: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4750,6 +4838,18 @@ The current database was not changed.</source>
 </context>
 <context>
     <name>TOptForm</name>
+    <message>
+        <source>Empty: the backup folder in the data folder</source>
+        <translation>فارغ: مجلد النسخ الاحتياطي في مجلد البيانات</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>اختيار المجلد</translation>
+    </message>
+    <message>
+        <source>Keep daily backups</source>
+        <translation>عدد النسخ اليومية المحفوظة</translation>
+    </message>
     <message>
         <location filename="../src/gui/data/TOptForm.ui" line="6"/>
         <source>Program Options</source>

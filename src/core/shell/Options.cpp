@@ -37,6 +37,7 @@ const Default kDefaults[] = {
     {OptKey::AutoSaveTime, "12:52:40"},
     {OptKey::AutoSavePath, ""},
     {OptKey::AutoSaveExit, "True"},
+    {OptKey::AutoSaveKeep, "30"},
     {OptKey::Ftp, "ftp.example.com"},
     {OptKey::FoodMenu, "True"},
     {OptKey::CashInCaption, "False"},

@@ -38,6 +38,7 @@ inline const char AutoSave[] = "OptForm.AutoSaveChk.checked";
 inline const char AutoSaveTime[] = "OptForm.AutoSaveTimeEd.Time";
 inline const char AutoSavePath[] = "OptForm.AutoSavePathEd.text";
 inline const char AutoSaveExit[] = "OptForm.AutoSaveExitChk.checked";
+inline const char AutoSaveKeep[] = "OptForm.AutoSaveKeepSE.value"; // daily files kept
 inline const char Ftp[] = "OptForm.ftpEd.text";
 inline const char FtpUser[] = "OptForm.ftpUEd";     // secret: .text + .text0
 inline const char FtpPassword[] = "OptForm.ftpPEd"; // secret: .text + .text0

@@ -2,12 +2,14 @@
 
 #include "ui_TOptForm.h"
 
+#include "core/data/FullBackup.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Options.h"
 #include "gui/accounts/TMoneyForm.h"
 #include "gui/pos/CustomerDisplay.h"
 #include "gui/print/CompanyHeaderDesign.h"
 #include "gui/print/TDesForm.h"
+#include "gui/shell/FileDialogs.h"
 #include "gui/shell/GridLayoutStore.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/PickDialogs.h"
@@ -19,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +77,14 @@ TOptForm::TOptForm(QWidget *parent)
         design->show();
         design->raise();
         design->activateWindow();
+    });
+    connect(m_ui->AutoSavePathBtn, &QToolButton::clicked, this, [this] {
+        const QString start = m_ui->AutoSavePathEd->text().trimmed().isEmpty()
+            ? FullBackup::folder(QString())
+            : m_ui->AutoSavePathEd->text().trimmed();
+        const QString chosen = FileDialogs::folder(this, tr("Save to path:"), start);
+        if (!chosen.isEmpty())
+            m_ui->AutoSavePathEd->setText(QDir::toNativeSeparators(chosen));
     });
     m_ui->MoneyBtn->setEnabled(true);
     connect(m_ui->MoneyBtn, &QPushButton::clicked, this, [this] { openMoneyForm(this); });
@@ -147,6 +159,8 @@ QList<TOptForm::Field> TOptForm::fields() const
 
         {u.AutoSaveTimeEd, OptKey::AutoSaveTime, Field::Time},
         {u.AutoSavePathEd, OptKey::AutoSavePath, Field::Text},
+        {u.AutoSaveKeepSE, OptKey::AutoSaveKeep, Field::Spin, true,
+         defaultNumber(OptKey::AutoSaveKeep)},
         {u.ftpEd, OptKey::Ftp, Field::TrimmedText},
         {u.ftpUEd, OptKey::FtpUser, Field::Secret},
         {u.ftpPEd, OptKey::FtpPassword, Field::Secret},
@@ -267,6 +281,8 @@ void TOptForm::fromOptions()
         m_ui->PoleDisplayPortCB->addItem(port.portName());
     for (const Field &f : fields())
         loadField(f);
+    // An empty folder means the backup folder of the data folder.
+    m_ui->AutoSavePathEd->setPlaceholderText(tr("Empty: the backup folder in the data folder"));
     m_ui->DisplayeEd->setText(QString::number(QGuiApplication::screens().size()));
 
     // The header texts of every company, the open company's shown first.

@@ -11,6 +11,7 @@
 #include "gui/accounts/OpeningBalancesPage.h"
 #include "gui/accounts/TMoneyForm.h"
 #include "gui/accounts/VoucherPage.h"
+#include "gui/data/BackupControl.h"
 #include "gui/data/RestoreControl.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/documents/DocumentsInstall.h"
@@ -126,6 +127,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
                    [sum](QWidget *tab, bool shown) { sum->setTabShown(tab, shown); });
     installRestore(*this);
     installSqlForm(*this);
+    installBackup(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
@@ -368,6 +370,12 @@ void TStoreForm::closeEvent(QCloseEvent *event)
         m_dbOptions->hide();
         event->accept();
     };
+    // A second close while the exit work runs (it may wait for a copy to
+    // the FTP server) is the same exit.
+    if (m_exiting) {
+        event->ignore();
+        return;
+    }
     if (appState().Restarting || m_closingSilently || !isVisible()) {
         m_data.CloseDB();
         finish();
@@ -385,8 +393,17 @@ void TStoreForm::closeEvent(QCloseEvent *event)
         m_note->setCurrentIndex(StorePages::About);
         return;
     }
+    m_exiting = true;
     for (const auto &work : std::as_const(m_exitWork))
         work();
+    for (const auto &step : std::as_const(m_exitSteps))
+        if (!step()) {
+            m_exiting = false;
+            event->ignore();
+            m_note->setCurrentIndex(StorePages::About);
+            return;
+        }
+    m_exiting = false;
     m_note->hide();
     m_topBar->hide();
     m_loginButton->hide();

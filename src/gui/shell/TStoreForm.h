@@ -87,6 +87,10 @@ public:
     void closeWithoutQuestions();
     // Work to run on a confirmed exit before the connection closes.
     void addExitWork(std::function<void()> work) { m_exitWork.append(std::move(work)); }
+    // Work to run on a confirmed exit after the exit work, still before the
+    // connection closes and the power-off; returning false keeps the
+    // program running (e.g. a failed exit backup the user does not leave).
+    void addExitStep(std::function<bool()> step) { m_exitSteps.append(std::move(step)); }
 
     StartupOpen &startupOpen() { return m_startup; }
     StoreActions &actions() const { return *m_actions; }
@@ -173,11 +177,13 @@ private:
     std::array<std::function<void()>, StorePages::kCount> m_pagePrint;
     std::function<void()> m_commonPageWork;
     QList<std::function<void()>> m_exitWork;
+    QList<std::function<bool()>> m_exitSteps;
     Launcher m_launcher;
     PowerOff m_powerOff;
 
     bool m_shownOnce = false;
     bool m_closingSilently = false;
+    bool m_exiting = false; // the exit work and steps are running
     bool m_showTopBarOption = true;
 
     // The parts work on the window's widgets.

@@ -12,3 +12,4 @@ qarvel_add_test(NAME tst_backup LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 target_link_libraries(tst_backup PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_ftpupload LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ftpupload.cpp)
 qarvel_add_test(NAME tst_backupschedule LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backupschedule.cpp)
+qarvel_add_test(NAME tst_fullbackup LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fullbackup.cpp)

@@ -277,6 +277,11 @@ void TestOptForm::enterSavesAtOnceAndACrashKeepsIt_data()
                                      << "Counter" << OptKey::PrinterInv << "Counter";
     QTest::newRow("backup time") << "AutoSaveTimeEd"
                                  << "21:30:00" << OptKey::AutoSaveTime << "21:30:00";
+    QTest::newRow("daily backups kept") << "AutoSaveKeepSE"
+                                        << "12" << OptKey::AutoSaveKeep << "12";
+    QTest::newRow("backup folder")
+        << "AutoSavePathEd"
+        << "/srv/shop-backups" << OptKey::AutoSavePath << "/srv/shop-backups";
     QTest::newRow("ftp password") << "ftpPEd"
                                   << "abcdefghij1234" << OptKey::FtpPassword << "abcdefghij1234";
     QTest::newRow("scale codes on") << "ScaleGs1Chk"
