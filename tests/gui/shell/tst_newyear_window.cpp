@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 
 using namespace OptionRows;
@@ -214,14 +215,29 @@ void TestNewYearWindow::startUpOffersTheMissingYear()
 void TestNewYearWindow::optionsButtonBuildsTheNextYear_data()
 {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("caption"); // of the new-year window
+    QTest::addColumn<QString>("cashLine");
+    const QString english = QStringLiteral("Please wait    the new year is being built");
+    QTest::newRow("yes") << true << false << "Do you want to create The year 2027?  " << english
+                         << "Opening cash: ";
+    QTest::newRow("no") << false << false << "Do you want to create The year 2027?  " << english
+                        << "";
+    QTest::newRow("arabic") << true << true
+                            << QStringLiteral("السنة 2027غير موجودة   هل تريد بناءها؟ـ")
+                            << QStringLiteral("يرجى الانتظار    السنة الجديدة قيد الانشاء")
+                            << QStringLiteral("رصيد الصندوق الافتتاحي: ");
 }
 
 void TestNewYearWindow::optionsButtonBuildsTheNextYear()
 {
     QARVEL_FETCH_ENGINE(engine);
     QFETCH(bool, yes);
+    QFETCH(bool, arabic);
+    QFETCH(QString, question);
+    QFETCH(QString, caption);
+    QFETCH(QString, cashLine);
     DropLater dropLater; // after the window has closed
     StoreFixture f(engine);
     dropLater.p = f.yearParams(2027);
@@ -232,6 +248,10 @@ void TestNewYearWindow::optionsButtonBuildsTheNextYear()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     logIn(w);
+    if (arabic) {
+        w.SetMyLanguage(true);
+        QCoreApplication::processEvents();
+    }
     w.actions()["OptAction"]->trigger();
     TOptForm *opt = w.optionsControl().optForm();
     QVERIFY(opt->isVisible());
@@ -244,8 +264,7 @@ void TestNewYearWindow::optionsButtonBuildsTheNextYear()
     QTest::mouseClick(opt->findChild<QPushButton *>(QStringLiteral("MkNewYear")), Qt::LeftButton);
     const bool built = YearDatabases::exists(next);
 
-    QCOMPARE(MsgBox::shownTexts(),
-             QStringList{QStringLiteral("Do you want to create The year 2027?  ")});
+    QCOMPARE(MsgBox::shownTexts(), QStringList{question});
     QVERIFY(!opt->isVisible());
     QCOMPARE(guard.unexpectedBoxes, 0);
     QCOMPARE(built, yes);
@@ -271,7 +290,8 @@ void TestNewYearWindow::optionsButtonBuildsTheNextYear()
     QVERIFY(form);
     const QString note =
         form->findChild<QPlainTextEdit *>(QStringLiteral("NoteMemo"))->toPlainText();
-    QVERIFY2(note.contains(QStringLiteral("Opening cash: ")), qPrintable(note));
+    QVERIFY2(note.contains(cashLine), qPrintable(note));
+    QCOMPARE(form->windowTitle(), caption);
     QVERIFY(form->findChild<QPushButton *>(QStringLiteral("OkBtn"))->isEnabled());
 
     // The note prints as it reads, a line a row.
@@ -289,6 +309,13 @@ void TestNewYearWindow::optionsButtonBuildsTheNextYear()
     for (const Print::Row &row : ReportPrinting::lastReport().rows)
         rows << row.value(QStringLiteral("line"));
     QCOMPARE(rows, note.split(u'\n'));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdfDir.filePath(QStringLiteral("note.pdf")),
+                     QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString printedText = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(printedText.contains(next.database), qPrintable(printedText));
 
     QTest::keyClick(form, Qt::Key_Return);
     QVERIFY(!newYearWindow(w));
