@@ -250,7 +250,6 @@ bool YearControl::buildYears(TDataFormSQL &data, int from, int to)
 {
     auto *form = new TNewYearForm(&m_window);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowModality(Qt::ApplicationModal);
     form->show();
     WaitPanel *wait = m_window.m_waitPanel;
     bool ok = true;
