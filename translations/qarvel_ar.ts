@@ -2020,6 +2020,89 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>NewYearBuild</name>
+    <message>
+        <source>Closing balances, cash and stock of the year</source>
+        <translation>الأرصدة والصندوق والمخزون في نهاية السنة</translation>
+    </message>
+    <message>
+        <source>Copying the year</source>
+        <translation>نسخ السنة</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening cash</source>
+        <translation>رصيد الصندوق الافتتاحي</translation>
+    </message>
+    <message>
+        <source>Opening stock</source>
+        <translation>بضاعة أول المدة</translation>
+    </message>
+    <message>
+        <source>Emptying the movements</source>
+        <translation>تفريغ الحركات</translation>
+    </message>
+    <message>
+        <source>Saving the options</source>
+        <translation>حفظ الخيارات</translation>
+    </message>
+    <message>
+        <source>Writing the new year</source>
+        <translation>كتابة السنة الجديدة</translation>
+    </message>
+    <message>
+        <source>Naming the new year</source>
+        <translation>تسمية السنة الجديدة</translation>
+    </message>
+    <message>
+        <source>The year %1 was not built; nothing of it was kept.</source>
+        <translation>لم يتم بناء السنة %1، ولم يبق منها شيء.</translation>
+    </message>
+    <message>
+        <source>Failed step: %1</source>
+        <translation>الخطوة التي فشلت: %1</translation>
+    </message>
+    <message>
+        <source>The year %1 (%2) was built from the year %3.</source>
+        <translation>تم بناء السنة %1 (%2) من السنة %3.</translation>
+    </message>
+    <message>
+        <source>Opening balances: %1 accounts, numbered from %2, dated %3.</source>
+        <translation>الأرصدة الافتتاحية: %1 حساب، مرقمة ابتداء من %2، بتاريخ %3.</translation>
+    </message>
+    <message>
+        <source>Opening cash: %1</source>
+        <translation>رصيد الصندوق الافتتاحي: %1</translation>
+    </message>
+    <message>
+        <source>Opening stock: %1 items, total %2</source>
+        <translation>بضاعة أول المدة: %1 مادة، المجموع %2</translation>
+    </message>
+    <message>
+        <source>Documents, vouchers, extra salaries, partners and their profit emptied: %1 tables.</source>
+        <translation>تم تفريغ الفواتير والسندات والرواتب الإضافية والشركاء وأرباحهم: %1 جدول.</translation>
+    </message>
+    <message>
+        <source>Accounts, items, users, employees and their monthly salaries, cheques and options were kept.</source>
+        <translation>بقيت الحسابات والمواد والمستخدمون والموظفون ورواتبهم الشهرية والشيكات والخيارات كما هي.</translation>
+    </message>
+    <message>
+        <source>No year database is open.</source>
+        <translation>لا توجد قاعدة بيانات سنة مفتوحة.</translation>
+    </message>
+    <message>
+        <source>The build was stopped.</source>
+        <translation>تم إيقاف البناء.</translation>
+    </message>
+    <message>
+        <source>The year %1 exists already (%2).</source>
+        <translation>السنة %1 موجودة مسبقاً (%2).</translation>
+    </message>
+</context>
+<context>
     <name>OpeningBalances</name>
     <message>
         <location filename="../src/core/accounts/OpeningBalances.cpp" line="118"/>
@@ -4837,6 +4920,48 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TNewYearForm</name>
+    <message>
+        <source>Please wait    the new year is being built</source>
+        <translation>يرجى الانتظار    السنة الجديدة قيد الانشاء</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>TNewYearOfferForm</name>
+    <message>
+        <source>New Year</source>
+        <translation>سنة جديدة</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>استرجاع من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>There is no database for the year %1; the latest year of this company is %2.</source>
+        <translation>لا توجد قاعدة بيانات للسنة %1، وآخر سنة لهذه الشركة هي %2.</translation>
+    </message>
+    <message>
+        <source>Build the year %1 now</source>
+        <translation>بناء السنة %1 الآن</translation>
+    </message>
+    <message>
+        <source>Open the latest year %1 (read only)</source>
+        <translation>فتح آخر سنة %1 (للقراءة فقط)</translation>
+    </message>
+</context>
+<context>
     <name>TOptForm</name>
     <message>
         <source>Empty: the backup folder in the data folder</source>
@@ -6096,6 +6221,22 @@ Do you want to create it now?</source>
         <source>You do not have Database in %1You must create it</source>
         <translation>لا توجد لديك قاعدة بيانات في%1يجب بناءها</translation>
     </message>
+    <message>
+        <source>Do you want to create The year %1?  </source>
+        <translation>السنة %1غير موجودة   هل تريد بناءها؟ـ</translation>
+    </message>
+    <message>
+        <source>The company &quot;%1&quot; has no database for the year %2.
+Do you want to build it now from the year %3?</source>
+        <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
+هل تريد بناءها الآن من السنة %3؟</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened:
+%2</source>
+        <translation>تعذر فتح قاعدة البيانات %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TUsersForm</name>
@@ -6715,6 +6856,18 @@ Do you want to create it now?</source>
         <location filename="../src/core/data/YearDatabases.cpp" line="254"/>
         <source>Cannot create the file %1</source>
         <translation>تعذر إنشاء الملف %1</translation>
+    </message>
+    <message>
+        <source>The database does not exist: %1</source>
+        <translation>قاعدة البيانات غير موجودة: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use.</source>
+        <translation>قاعدة البيانات %1 قيد الاستخدام.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2</source>
+        <translation>تعذرت إعادة تسمية %1: %2</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,9 @@ int AdminCommands::usage(int status)
          "                                    database it holds\n"
          "  restore NAME FILE                 replace (or create) a year database from a backup\n"
          "                                    file, after checking it; close the program first\n"
+         "  new-year [--company PREFIX]       build the year after the company's latest year\n"
+         "                                    (default DATA): closing balances, cash and stock\n"
+         "                                    carried over, the movements emptied\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none)."
       << Qt::endl;
@@ -180,6 +183,8 @@ int AdminCommands::run(const QStringList &arguments)
         return verifyBackup(args);
     if (command == u"restore")
         return restore(args);
+    if (command == u"new-year")
+        return newYear(args);
     fail(QStringLiteral("unknown command: %1").arg(command));
     return usage(2);
 }

@@ -42,6 +42,7 @@ private:
     int backup(const QStringList &args);
     int verifyBackup(const QStringList &args);
     int restore(const QStringList &args);
+    int newYear(const QStringList &args);
 
     // Opens a year database and loads its options; `year` from its name.
     bool openForCash(const QString &name, TDataFormSQL &data, int *year);

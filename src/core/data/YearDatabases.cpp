@@ -285,4 +285,57 @@ bool drop(const ConnectionParams &params, QString *error)
     });
 }
 
+bool rename(const ConnectionParams &params, const QString &newName, QString *error)
+{
+    if (!safeName(params.database) || !safeName(newName)) {
+        if (error)
+            *error = tr("Not a valid database name: %1")
+                         .arg(safeName(newName) ? params.database : newName);
+        return false;
+    }
+    ConnectionParams target = params;
+    target.database = newName;
+    if (exists(target, error)) {
+        if (error)
+            *error = tr("The database exists already: %1").arg(newName);
+        return false;
+    }
+    if (params.engine == DbEngine::SQLite) {
+        const QString from = params.sqliteFile();
+        if (!QFileInfo::exists(from)) {
+            if (error)
+                *error = tr("The database does not exist: %1").arg(params.database);
+            return false;
+        }
+        // Committed pages still in a write-ahead log belong to the file: a
+        // log that is not empty means a connection still holds the database.
+        const QFileInfo wal(from + QStringLiteral("-wal"));
+        if (wal.exists() && wal.size() > 0) {
+            if (error)
+                *error = tr("The database %1 is in use.").arg(params.database);
+            return false;
+        }
+        QFile::remove(from + QStringLiteral("-wal"));
+        QFile::remove(from + QStringLiteral("-shm"));
+        // QFile::rename never replaces an existing file.
+        QFile file(from);
+        if (!file.rename(target.sqliteFile())) {
+            if (error)
+                *error = tr("Cannot rename %1: %2").arg(from, file.errorString());
+            return false;
+        }
+        return true;
+    }
+    return withServer(params, error, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
+                        .arg(SqlDialect::quote(params.database), SqlDialect::quote(newName)))) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+        return true;
+    });
+}
+
 } // namespace YearDatabases

@@ -30,6 +30,10 @@ bool exists(const ConnectionParams &params, QString *error = nullptr);
 bool create(const ConnectionParams &params, QString *error = nullptr);
 // Removes a year database (tests and failed creations).
 bool drop(const ConnectionParams &params, QString *error = nullptr);
+// Gives the database params.database the name newName on the same engine
+// and server. Refused when newName exists already or while the database is
+// open (an embedded database with a write-ahead log still in use).
+bool rename(const ConnectionParams &params, const QString &newName, QString *error = nullptr);
 
 // Writes the template rows into an open, empty year database.
 bool writeTemplateRows(TDataFormSQL &data, QString *error = nullptr);

@@ -69,6 +69,12 @@ TOptForm::TOptForm(QWidget *parent)
     connect(m_ui->BackBtn, &QPushButton::clicked, this, &TOptForm::BackBtnClick);
     connect(m_ui->ChangeDbBtn, &QPushButton::clicked, this, &TOptForm::dbOptionsRequested);
     connect(m_ui->MaintainBtn, &QPushButton::clicked, this, &TOptForm::maintainRequested);
+    m_ui->MkNewYear->setEnabled(true);
+    connect(m_ui->MkNewYear, &QPushButton::clicked, this, [this] {
+        // The window closes as "Back" does; the year open may change.
+        BackBtnClick();
+        emit newYearRequested();
+    });
     m_ui->DesignBtn->setEnabled(true);
     connect(m_ui->DesignBtn, &QPushButton::clicked, this, [this] {
         // A fresh window each time shows the design as it stands now.

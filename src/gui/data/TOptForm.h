@@ -56,6 +56,8 @@ signals:
     void applied();
     void dbOptionsRequested();
     void maintainRequested();
+    // "Build Nwe Year": the window has closed; the main window builds.
+    void newYearRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -12,11 +12,13 @@
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/OptionsControl.h"
 #include "gui/shell/SessionControl.h"
+#include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
 #include "gui/shell/WaitPanel.h"
 #include "gui/shell/YearControl.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QShowEvent>
@@ -62,6 +64,25 @@ bool TStoreForm::openYearDatabase()
     m_dbOptions->setDatabaseName(result.database);
 
     if (!result.ok) {
+        // This calendar year is missing but earlier years are there: the
+        // year can be built now, the latest opened or a backup restored.
+        switch (m_yearControl->offerMissingYear(settings)) {
+        case YearControl::MissingYear::Opened:
+            m_dbOptions->setDatabaseName(m_data.params().database);
+            return true;
+        case YearControl::MissingYear::Restore:
+            if (QAction *restore = m_actions->action(QStringLiteral("RestoreAction"));
+                restore && restore->isEnabled()) {
+                m_login->showFirstTimePanel();
+                m_sessionControl->PassNotOK();
+                restore->trigger();
+                return false;
+            }
+            break;
+        case YearControl::MissingYear::NotOffered:
+        case YearControl::MissingYear::Declined:
+            break;
+        }
         if (!result.message.isEmpty())
             MsgBox::error(this, result.message);
         MsgBox::error(this, QStringLiteral("DB Error, Restart the Program"));

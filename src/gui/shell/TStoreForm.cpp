@@ -14,6 +14,7 @@
 #include "gui/data/BackupControl.h"
 #include "gui/data/RestoreControl.h"
 #include "gui/data/TDbOptionsForm.h"
+#include "gui/data/TOptForm.h"
 #include "gui/documents/DocumentsInstall.h"
 #include "gui/items/CataloguePage.h"
 #include "gui/items/LabelInstall.h"
@@ -98,6 +99,8 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     m_yearControl = new YearControl(*this, m_data);
     m_optionsControl = new OptionsControl(*this, m_data);
     connect(m_optionsControl, &OptionsControl::applied, this, &TStoreForm::optionsApplied);
+    connect(m_optionsControl->optForm(), &TOptForm::newYearRequested, m_yearControl,
+            &YearControl::buildNewYear);
     wireActions();
     wireDialogs();
     wireLanguage();

@@ -2,22 +2,29 @@
 
 #include "gui/shell/YearControl.h"
 
+#include "core/data/DbSettings.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Companies.h"
+#include "core/shell/NewYearBuild.h"
 #include "core/shell/Years.h"
 #include "gui/data/TDbOptionsForm.h"
+#include "gui/data/TOptForm.h"
 #include "gui/print/CompanyHeaderDesign.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/OptionsControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
+#include "gui/shell/TNewYearForm.h"
+#include "gui/shell/TNewYearOfferForm.h"
 #include "gui/shell/TStoreForm.h"
+#include "gui/shell/WaitPanel.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -171,7 +178,34 @@ void YearControl::switchCompany(int number)
         return;
     }
     const QString thisYearName = YearDatabases::databaseName(company->prefix, state.ThisYear);
-    if (!YearDatabases::years(names, company->prefix).contains(state.ThisYear)) {
+    const QList<int> companyYears = YearDatabases::years(names, company->prefix);
+    if (!companyYears.isEmpty() && companyYears.last() < state.ThisYear) {
+        // Earlier years exist: the new year is built from the latest one,
+        // with its closing figures, instead of starting empty.
+        const int latest = companyYears.last();
+        const QString question =
+            TStoreForm::tr("The company \"%1\" has no database for the year "
+                           "%2.\nDo you want to build it now from the year %3?")
+                .arg(company->windowCaption.trimmed())
+                .arg(state.ThisYear)
+                .arg(latest);
+        if (MsgBox::confirm(&m_window, question)) {
+            TDataFormSQL latestData;
+            ConnectionParams params = server;
+            params.database = YearDatabases::databaseName(company->prefix, latest);
+            if (!latestData.OpenDB(params)) {
+                MsgBox::error(&m_window,
+                              TStoreForm::tr("The database %1 could not be opened:\n%2")
+                                  .arg(params.database, latestData.lastErrorText()));
+                return;
+            }
+            const bool built = buildYears(latestData, latest, state.ThisYear);
+            latestData.CloseDB();
+            if (!built)
+                return;
+            names = YearDatabases::listDatabases(server, &listed, &error);
+        }
+    } else if (!companyYears.contains(state.ThisYear)) {
         const QString question = TStoreForm::tr("The company \"%1\" has no database for the year "
                                                 "%2.\nDo you want to create it now?")
                                      .arg(company->windowCaption.trimmed())
@@ -210,4 +244,109 @@ void YearControl::writeCompanyHeader(int number)
     const PrintDesignApply::Outcome out = CompanyHeaderDesign::write(number);
     if (!out.ok)
         MsgBox::error(&m_window, out.error);
+}
+
+bool YearControl::buildYears(TDataFormSQL &data, int from, int to)
+{
+    auto *form = new TNewYearForm(&m_window);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    WaitPanel *wait = m_window.m_waitPanel;
+    bool ok = true;
+    for (int year = from; ok && year < to; ++year) {
+        NewYearBuild build(data);
+        build.setStepHook([form, wait](NewYearBuild::Step step) {
+            form->showStep(step);
+            wait->step(NewYearBuild::stepName(step));
+            // The windows repaint between the steps; nothing else runs.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+        const NewYearBuild::Result r = build.run();
+        form->addResult(r);
+        ok = r.ok;
+        if (ok) {
+            ConnectionParams next = data.params();
+            next.database = r.database;
+            if (!data.OpenDB(next)) {
+                ok = false;
+                MsgBox::error(&m_window,
+                              TStoreForm::tr("The database %1 could not be opened:\n%2")
+                                  .arg(next.database, data.lastErrorText()));
+            }
+        }
+    }
+    wait->finish();
+    form->finish();
+    form->raise();
+    return ok;
+}
+
+void YearControl::buildNewYear()
+{
+    AppState &state = appState();
+    bool listed = false;
+    QString error;
+    const Years::YearList list =
+        Years::FindYears(serverParams(), state.DataPrefix, &listed, &error);
+    if (!listed || !list.found()) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
+        return;
+    }
+    const int latest = list.highest;
+    const int year = latest + 1;
+    if (!MsgBox::confirm(&m_window,
+                         TStoreForm::tr("Do you want to create The year %1?  ").arg(year)))
+        return;
+
+    // The build starts from the latest year with its options as they stand.
+    if (m_data.isOpen())
+        m_window.optionsControl().SaveOptions();
+    if (!m_data.isOpen() || state.CurYear != latest) {
+        fillYearList(list, latest);
+        openSelectedYear(false);
+        if (!m_data.isOpen() || state.CurYear != latest)
+            return; // the message has been shown
+    }
+    if (!buildYears(m_data, latest, year))
+        return;
+
+    // The year list with the new year, which is opened.
+    const Years::YearList after = Years::FindYears(serverParams(), state.DataPrefix);
+    fillYearList(after, year);
+    openSelectedYear(false);
+}
+
+YearControl::MissingYear YearControl::offerMissingYear(const DbSettings &settings)
+{
+    const AppState &state = appState();
+    ConnectionParams server = settings.params(state.AppDir, QString());
+    bool listed = false;
+    const QList<int> years =
+        YearDatabases::years(YearDatabases::listDatabases(server, &listed), state.DataPrefix);
+    if (!listed || years.isEmpty() || years.contains(state.ThisYear)
+        || years.last() > state.ThisYear)
+        return MissingYear::NotOffered;
+    const int latest = years.last();
+
+    const TNewYearOfferForm::Choice choice =
+        TNewYearOfferForm::ask(&m_window, state.ThisYear, latest);
+    if (choice == TNewYearOfferForm::Choice::None)
+        return MissingYear::Declined;
+    if (choice == TNewYearOfferForm::Choice::Restore)
+        return MissingYear::Restore;
+
+    server.database = YearDatabases::databaseName(state.DataPrefix, latest);
+    if (!m_data.OpenDB(server)) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The database %1 could not be opened:\n%2")
+                          .arg(server.database, m_data.lastErrorText()));
+        return MissingYear::Declined;
+    }
+    if (choice == TNewYearOfferForm::Choice::OpenLatest)
+        return MissingYear::Opened;
+    // A failed build leaves the latest year open, readable as a past year.
+    buildYears(m_data, latest, state.ThisYear);
+    return MissingYear::Opened;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+struct DbSettings;
 class TDataFormSQL;
 class TStoreForm;
 
@@ -33,7 +34,23 @@ public:
     // company switch).
     void writeCompanyHeader(int company);
 
+    // "Build Nwe Year" of the options window: the year after the
+    // company's latest year, built from it and opened.
+    void buildNewYear();
+
+    // At start-up, when this calendar year's database of the company is
+    // missing but earlier years exist: the offer to build it, to open the
+    // latest year or to restore. Opened: the data module is open on the
+    // year built or chosen.
+    enum class MissingYear { NotOffered, Declined, Opened, Restore };
+    MissingYear offerMissingYear(const DbSettings &settings);
+
 private:
+    // Builds the years after `from` up to `to`, each from the one before,
+    // on data (open on `from`; left open on the last year built, else on
+    // the year where a build failed). The new-year window shows the
+    // progress and what was done.
+    bool buildYears(TDataFormSQL &data, int from, int to);
     void openSelectedYear(bool saveLeaving);
     void fillYearList(const Years::YearList &list, int selected);
     // The server of the open database, else that of the settings file.

@@ -4,3 +4,5 @@ qarvel_add_test(NAME tst_users LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 qarvel_add_test(NAME tst_changeguard LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_changeguard.cpp)
 qarvel_add_test(NAME tst_years LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_years.cpp)
 qarvel_add_test(NAME tst_typednumber LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_typednumber.cpp)
+qarvel_add_test(NAME tst_newyearbuild LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_newyearbuild.cpp)
+target_link_libraries(tst_newyearbuild PRIVATE qarvel_admin_lib)

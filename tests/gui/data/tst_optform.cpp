@@ -189,10 +189,11 @@ void TestOptForm::controlsAndRanges()
         QVERIFY2(field<QLineEdit>(name), name);
 
     // The windows of other work are not there yet.
-    for (const char *name : {"AutoSaveBtn", "MkNewYear", "ChequeBtn"})
+    for (const char *name : {"AutoSaveBtn", "ChequeBtn"})
         QVERIFY2(!field<QPushButton>(name)->isEnabled(), name);
     QCOMPARE(field<QPushButton>("MkNewYear")->text(), QStringLiteral("Build Nwe Year"));
-    for (const char *name : {"ChangeDbBtn", "MaintainBtn", "DesignBtn", "OkBtn", "BackBtn"})
+    for (const char *name :
+         {"ChangeDbBtn", "MaintainBtn", "DesignBtn", "MkNewYear", "OkBtn", "BackBtn"})
         QVERIFY2(field<QPushButton>(name)->isEnabled(), name);
 }
 

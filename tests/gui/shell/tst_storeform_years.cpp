@@ -223,14 +223,22 @@ void TestStoreFormYears::companyWithoutThisYearIsOfferedIt_data()
     QTest::addColumn<QString>("prefix");      // the company afterwards
     QTest::addColumn<QStringList>("years");   // the year list afterwards
     QTest::addColumn<int>("opened");          // the year open afterwards
+    QTest::addColumn<QString>("question");    // the offer
+    const QString create = QStringLiteral("The company \"Transport النقل\" has no database for "
+                                          "the year 2026.\nDo you want to create it now?");
+    // With earlier years the new year is built from the latest one.
+    const QString build = QStringLiteral("The company \"Transport النقل\" has no database for "
+                                         "the year 2026.\nDo you want to build it now from the "
+                                         "year 2024?");
     QTest::newRow("no year database, declined")
-        << QStringList() << false << "DATA" << QStringList{"2026"} << 2026;
+        << QStringList() << false << "DATA" << QStringList{"2026"} << 2026 << create;
     QTest::newRow("no year database, created")
-        << QStringList() << true << "DATATR" << QStringList{"2026"} << 2026;
+        << QStringList() << true << "DATATR" << QStringList{"2026"} << 2026 << create;
     QTest::newRow("past years only, declined: its latest year, read-only")
-        << QStringList{"2024"} << false << "DATATR" << QStringList{"2024"} << 2024;
-    QTest::newRow("past years only, created")
-        << QStringList{"2024"} << true << "DATATR" << QStringList{"2024", "2025", "2026"} << 2026;
+        << QStringList{"2024"} << false << "DATATR" << QStringList{"2024"} << 2024 << build;
+    QTest::newRow("past years only, built from the latest")
+        << QStringList{"2024"} << true << "DATATR" << QStringList{"2024", "2025", "2026"} << 2026
+        << build;
 }
 
 void TestStoreFormYears::companyWithoutThisYearIsOfferedIt()
@@ -241,6 +249,7 @@ void TestStoreFormYears::companyWithoutThisYearIsOfferedIt()
     QFETCH(QString, prefix);
     QFETCH(QStringList, years);
     QFETCH(int, opened);
+    QFETCH(QString, question);
     StoreFixture f;
     QVERIFY(f.createYear(2026));
     for (const QString &year : present)
@@ -253,10 +262,7 @@ void TestStoreFormYears::companyWithoutThisYearIsOfferedIt()
     QVERIFY(f.activate());
     QTest::keyClick(&w, Qt::Key_3, Qt::ControlModifier);
     QCOMPARE(MsgBox::queuedAnswers(), 0);
-    QCOMPARE(
-        MsgBox::shownTexts(),
-        QStringList{QStringLiteral("The company \"Transport النقل\" has no database for the year "
-                                   "2026.\nDo you want to create it now?")});
+    QCOMPARE(MsgBox::shownTexts(), QStringList{question});
     QCOMPARE(appState().DataPrefix, prefix);
     QCOMPARE(shownYears(w), years);
     QCOMPARE(appState().CurYear, opened);
