@@ -22,42 +22,55 @@
 <context>
     <name>BackupControl</name>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="59"/>
+        <location filename="../src/gui/data/BackupControl.cpp" line="85"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="120"/>
         <source>Backup</source>
         <translation>نسخ احتياطي</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="128"/>
+        <location filename="../src/gui/data/BackupControl.cpp" line="180"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="134"/>
         <source>Copy Error : </source>
         <translation>خطأ في النسخ : </translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="138"/>
+        <location filename="../src/gui/data/BackupControl.cpp" line="219"/>
         <source>Backup saved: %1</source>
         <translation>حفظت النسخة الاحتياطية: %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="162"/>
         <source>Daily backup failed: %1</source>
         <translation>فشل النسخ الاحتياطي اليومي: %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="172"/>
         <source>No database is open.</source>
         <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="211"/>
         <source>No company has a year database to save.</source>
         <translation>لا توجد لأي شركة قاعدة بيانات سنة لحفظها.</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="222"/>
         <source>(old backups that could not be deleted: %1)</source>
         <translation>(نسخ قديمة تعذر حذفها: %1)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="234"/>
         <source>The backup at exit failed:
 %1
 
@@ -68,26 +81,32 @@ Exit anyway?</source>
 هل تريد الخروج على أي حال؟</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="294"/>
         <source>Wait ftp Start</source>
         <translation>انتظر بدء النسخ إلى ftp</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="332"/>
         <source>Copy To ftp</source>
         <translation>النسخ إلى ftp</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="341"/>
         <source>Wait ftp End</source>
         <translation>انتظر انتهاء النسخ إلى ftp</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="350"/>
         <source>Copied to FTP: %1</source>
         <translation>نسخ إلى خادم FTP: %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="352"/>
         <source>FTP copy cancelled: %1 (the local backup stays)</source>
         <translation>ألغي النسخ إلى FTP: %1 (النسخة المحلية باقية)</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/BackupControl.cpp" line="354"/>
         <source>FTP copy failed: %1 - %2 (the local backup stays)</source>
         <translation>فشل النسخ إلى FTP: %1 - %2 (النسخة المحلية باقية)</translation>
     </message>
@@ -1379,14 +1398,17 @@ Exit anyway?</source>
 <context>
     <name>FullBackup</name>
     <message>
+        <location filename="../src/core/data/FullBackup.cpp" line="17"/>
         <source>Cannot make the backup folder: %1</source>
         <translation>تعذر إنشاء مجلد النسخ الاحتياطي: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/FullBackup.cpp" line="105"/>
         <source>The year databases could not be listed: %1</source>
         <translation>تعذر عرض قواعد بيانات السنوات: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/FullBackup.cpp" line="132"/>
         <source>Cannot open %1: %2</source>
         <translation>تعذر فتح %1: %2</translation>
     </message>
@@ -2022,82 +2044,102 @@ Exit anyway?</source>
 <context>
     <name>NewYearBuild</name>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="81"/>
         <source>Closing balances, cash and stock of the year</source>
         <translation>الأرصدة والصندوق والمخزون في نهاية السنة</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="83"/>
         <source>Copying the year</source>
         <translation>نسخ السنة</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="85"/>
         <source>Opening balances</source>
         <translation>الأرصدة الافتتاحية</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="87"/>
         <source>Opening cash</source>
         <translation>رصيد الصندوق الافتتاحي</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="89"/>
         <source>Opening stock</source>
         <translation>بضاعة أول المدة</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="91"/>
         <source>Emptying the movements</source>
         <translation>تفريغ الحركات</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="93"/>
         <source>Saving the options</source>
         <translation>حفظ الخيارات</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="95"/>
         <source>Writing the new year</source>
         <translation>كتابة السنة الجديدة</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="97"/>
         <source>Naming the new year</source>
         <translation>تسمية السنة الجديدة</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="106"/>
         <source>The year %1 was not built; nothing of it was kept.</source>
         <translation>لم يتم بناء السنة %1، ولم يبق منها شيء.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="107"/>
         <source>Failed step: %1</source>
         <translation>الخطوة التي فشلت: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="112"/>
         <source>The year %1 (%2) was built from the year %3.</source>
         <translation>تم بناء السنة %1 (%2) من السنة %3.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="116"/>
         <source>Opening balances: %1 accounts, numbered from %2, dated %3.</source>
         <translation>الأرصدة الافتتاحية: %1 حساب، مرقمة ابتداء من %2، بتاريخ %3.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="120"/>
         <source>Opening cash: %1</source>
         <translation>رصيد الصندوق الافتتاحي: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="121"/>
         <source>Opening stock: %1 items, total %2</source>
         <translation>بضاعة أول المدة: %1 مادة، المجموع %2</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="125"/>
         <source>Documents, vouchers, extra salaries, partners and their profit emptied: %1 tables.</source>
         <translation>تم تفريغ الفواتير والسندات والرواتب الإضافية والشركاء وأرباحهم: %1 جدول.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="127"/>
         <source>Accounts, items, users, employees and their monthly salaries, cheques and options were kept.</source>
         <translation>بقيت الحسابات والمواد والمستخدمون والموظفون ورواتبهم الشهرية والشيكات والخيارات كما هي.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="144"/>
         <source>No year database is open.</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="157"/>
         <source>The build was stopped.</source>
         <translation>تم إيقاف البناء.</translation>
     </message>
     <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="166"/>
         <source>The year %1 exists already (%2).</source>
         <translation>السنة %1 موجودة مسبقاً (%2).</translation>
     </message>
@@ -2451,12 +2493,12 @@ Exit anyway?</source>
 <context>
     <name>Options</name>
     <message>
-        <location filename="../src/core/shell/Options.cpp" line="197"/>
+        <location filename="../src/core/shell/Options.cpp" line="198"/>
         <source>Error in Loading Options-Load Options</source>
         <translation>خطأ في تحميل الخيارات</translation>
     </message>
     <message>
-        <location filename="../src/core/shell/Options.cpp" line="264"/>
+        <location filename="../src/core/shell/Options.cpp" line="265"/>
         <source>The settings could not be saved: %1
 %2</source>
         <translation>تعذر حفظ الإعدادات: %1
@@ -2872,36 +2914,43 @@ Exit anyway?</source>
 <context>
     <name>RestoreControl</name>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="107"/>
         <source>Are you sure to replace database from BAK file</source>
         <translation>خطر!!  هل أنت متأكد من حذف البيانات السابقة واستبدالها بما على الأقراص؟ـ</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="110"/>
         <source>Restore Database</source>
         <translation>استرجاع قاعدة البيانات</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="120"/>
         <source>No database is named in the database options.</source>
         <translation>لم يحدد اسم قاعدة البيانات في خيارات قاعدة البيانات.</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="131"/>
         <source>The backup file holds the database %1, not %2.
 Do you want to put it in place of %2?</source>
         <translation>ملف النسخة الاحتياطية يحوي قاعدة البيانات %1 وليس %2.
 هل تريد وضعها مكان %2؟</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="160"/>
         <source>The database %1 could not be opened again:
 %2</source>
         <translation>تعذر فتح قاعدة البيانات %1 مرة أخرى:
 %2</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="171"/>
         <source>The database %1 was restored from %2.
 The program starts again.</source>
         <translation>تم استرجاع قاعدة البيانات %1 من %2.
 سيبدأ البرنامج من جديد.</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="186"/>
         <source>The backup file cannot be restored:
 %1
 
@@ -3006,12 +3055,12 @@ The current database was not changed.</source>
         <translation>هذه القيم من %1.%2 مستخدمة أكثر من مرة: %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="533"/>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="543"/>
         <source>Data Maintenance: %1</source>
         <translation>صيانة قاعدة البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="596"/>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="606"/>
         <source>This database has schema version %1, made by a newer version of the program; this program knows versions up to %2.</source>
         <translation>إصدار مخطط قاعدة البيانات هذه %1، وقد أنشأتها نسخة أحدث من البرنامج؛ هذا البرنامج يعرف الإصدارات حتى %2.</translation>
     </message>
@@ -3087,54 +3136,67 @@ The current database was not changed.</source>
 <context>
     <name>SqlCompose</name>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="219"/>
         <source>Free select</source>
         <translation>استعلام حر</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="220"/>
         <source>Sales by customer</source>
         <translation>المبيعات حسب العميل</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="228"/>
         <source>Sales invoices</source>
         <translation>فواتير المبيعات</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="236"/>
         <source>Purchase invoices</source>
         <translation>فواتير المشتريات</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="244"/>
         <source>Items</source>
         <translation>العناصر</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="252"/>
         <source>Payment vouchers</source>
         <translation>سندات الصرف</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="260"/>
         <source>Receipt vouchers</source>
         <translation>سندات القبض</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="268"/>
         <source>Opening balances</source>
         <translation>الأرصدة الافتتاحية</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="276"/>
         <source>Opening stock</source>
         <translation>بضاعة أول العام</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="284"/>
         <source>Employees</source>
         <translation>الموظفون</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="200"/>
         <source>Choose a field first</source>
         <translation>اختر حقلاً أولاً</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="202"/>
         <source>Choose the second field</source>
         <translation>اختر الحقل الثاني</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlCompose.cpp" line="210"/>
         <source>You must put Name of field</source>
         <translation>يجب أن تضع اسماً للحقل</translation>
     </message>
@@ -3142,26 +3204,32 @@ The current database was not changed.</source>
 <context>
     <name>SqlReports</name>
     <message>
+        <location filename="../src/core/reports/SqlReports.cpp" line="54"/>
         <source>Write a name for the statement</source>
         <translation>اكتب اسماً للجملة</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlReports.cpp" line="58"/>
         <source>The name is longer than %1 characters</source>
         <translation>الاسم أطول من %1 حرفاً</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlReports.cpp" line="62"/>
         <source>There is no statement to save</source>
         <translation>لا توجد جملة لحفظها</translation>
     </message>
     <message>
-        <source>A statement named "%1" is saved already</source>
-        <translation>توجد جملة محفوظة باسم "%1"</translation>
+        <location filename="../src/core/reports/SqlReports.cpp" line="73"/>
+        <source>A statement named &quot;%1&quot; is saved already</source>
+        <translation>توجد جملة محفوظة باسم &quot;%1&quot;</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlReports.cpp" line="95"/>
         <source>The statement is not saved any more</source>
         <translation>الجملة لم تعد محفوظة</translation>
     </message>
     <message>
+        <location filename="../src/core/reports/SqlReports.cpp" line="104"/>
         <source>The statement could not be deleted</source>
         <translation>تعذر حذف الجملة</translation>
     </message>
@@ -4248,12 +4316,12 @@ The current database was not changed.</source>
         <translation>إضافة مدير</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="125"/>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="122"/>
         <source>Restore DB from (.BAK) File</source>
         <translation>استعادة من ملف (.BAK)</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TLogInForm.ui" line="132"/>
+        <location filename="../src/gui/shell/TLogInForm.ui" line="129"/>
         <source>DB Options</source>
         <translation>خيارات قاعدة البيانات</translation>
     </message>
@@ -4922,14 +4990,17 @@ The current database was not changed.</source>
 <context>
     <name>TNewYearForm</name>
     <message>
+        <location filename="../src/gui/shell/TNewYearForm.ui" line="6"/>
         <source>Please wait    the new year is being built</source>
         <translation>يرجى الانتظار    السنة الجديدة قيد الانشاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearForm.ui" line="41"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearForm.ui" line="58"/>
         <source>Ok</source>
         <translation>موافق</translation>
     </message>
@@ -4937,26 +5008,32 @@ The current database was not changed.</source>
 <context>
     <name>TNewYearOfferForm</name>
     <message>
+        <location filename="../src/gui/shell/TNewYearOfferForm.ui" line="6"/>
         <source>New Year</source>
         <translation>سنة جديدة</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearOfferForm.ui" line="39"/>
         <source>Restore from a backup</source>
         <translation>استرجاع من نسخة احتياطية</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearOfferForm.ui" line="46"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearOfferForm.cpp" line="49"/>
         <source>There is no database for the year %1; the latest year of this company is %2.</source>
         <translation>لا توجد قاعدة بيانات للسنة %1، وآخر سنة لهذه الشركة هي %2.</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearOfferForm.cpp" line="52"/>
         <source>Build the year %1 now</source>
         <translation>بناء السنة %1 الآن</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/TNewYearOfferForm.cpp" line="53"/>
         <source>Open the latest year %1 (read only)</source>
         <translation>فتح آخر سنة %1 (للقراءة فقط)</translation>
     </message>
@@ -4964,14 +5041,17 @@ The current database was not changed.</source>
 <context>
     <name>TOptForm</name>
     <message>
+        <location filename="../src/gui/data/TOptForm.cpp" line="291"/>
         <source>Empty: the backup folder in the data folder</source>
         <translation>فارغ: مجلد النسخ الاحتياطي في مجلد البيانات</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="717"/>
         <source>Choose the folder</source>
         <translation>اختيار المجلد</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="729"/>
         <source>Keep daily backups</source>
         <translation>عدد النسخ اليومية المحفوظة</translation>
     </message>
@@ -5184,7 +5264,7 @@ The current database was not changed.</source>
     </message>
     <message>
         <location filename="../src/gui/data/TOptForm.ui" line="669"/>
-        <location filename="../src/gui/data/TOptForm.ui" line="936"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="973"/>
         <source>Auto save</source>
         <translation>حفظ تلقائي</translation>
     </message>
@@ -5200,61 +5280,62 @@ The current database was not changed.</source>
     </message>
     <message>
         <location filename="../src/gui/data/TOptForm.ui" line="702"/>
+        <location filename="../src/gui/data/TOptForm.cpp" line="91"/>
         <source>Save to path:</source>
         <translation>الحفظ في المسار:</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="715"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="752"/>
         <source>FTP Server</source>
         <translation>خادم FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="728"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="765"/>
         <source>FTP User</source>
         <translation>مستخدم FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="741"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="778"/>
         <source>FTP Password</source>
         <translation>كلمة مرور FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="946"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="983"/>
         <source>Report Design</source>
         <translation>تصميم التقرير</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="956"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="993"/>
         <source>Money Type</source>
         <translation>نوع العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="966"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1003"/>
         <source>Cheques</source>
         <translation>الشيكات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="987"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1024"/>
         <source>Change Database</source>
         <translation>تغيير قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="994"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1031"/>
         <source>Data Maintenance</source>
         <translation>صيانة قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1001"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1038"/>
         <source>Build Nwe Year</source>
         <translation>بناء سنة جديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1023"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1060"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1030"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1067"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -5274,7 +5355,7 @@ The current database was not changed.</source>
         <translation>الطابعات والأجهزة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="771"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="808"/>
         <source>Print Headers</source>
         <translation>ترويسة الطباعة</translation>
     </message>
@@ -5314,52 +5395,52 @@ The current database was not changed.</source>
         <translation>السعر بأصغر وحدة نقدية</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="777"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="814"/>
         <source>Print Header Texts of Each Company</source>
         <translation>نصوص ترويسة الطباعة لكل شركة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="783"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="820"/>
         <source>Company</source>
         <translation>الشركة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="796"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="833"/>
         <source>Name (Arabic)</source>
         <translation>الاسم (عربي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="813"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="850"/>
         <source>Name (English)</source>
         <translation>الاسم (إنكليزي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="827"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="864"/>
         <source>P.O. Box (Arabic)</source>
         <translation>صندوق البريد (عربي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="844"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="881"/>
         <source>P.O. Box (English)</source>
         <translation>صندوق البريد (إنكليزي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="858"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="895"/>
         <source>Telephone (Arabic)</source>
         <translation>الهاتف (عربي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="875"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="912"/>
         <source>Telephone (English)</source>
         <translation>الهاتف (إنكليزي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="889"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="926"/>
         <source>Fax or mobile (Arabic)</source>
         <translation>الفاكس أو الجوال (عربي)</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="906"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="943"/>
         <source>Fax or mobile (English)</source>
         <translation>الفاكس أو الجوال (إنكليزي)</translation>
     </message>
@@ -5405,34 +5486,43 @@ The current database was not changed.</source>
 <context>
     <name>TRestoreForm</name>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="6"/>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="15"/>
         <source>Restore Database</source>
         <translation>استرجاع قاعدة البيانات</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="30"/>
         <source>Backup file</source>
         <translation>ملف النسخة الاحتياطية</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="53"/>
         <source>Database</source>
         <translation>قاعدة البيانات</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="88"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.cpp" line="66"/>
         <source>Checking the backup file...</source>
         <translation>جار فحص ملف النسخة الاحتياطية...</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.cpp" line="69"/>
         <source>Restoring the database...</source>
         <translation>جار استرجاع قاعدة البيانات...</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.cpp" line="72"/>
         <source>The database was restored.</source>
         <translation>تم استرجاع قاعدة البيانات.</translation>
     </message>
     <message>
+        <location filename="../src/gui/data/TRestoreForm.cpp" line="75"/>
         <source>The current database was not changed.</source>
         <translation>لم تتغير قاعدة البيانات الحالية.</translation>
     </message>
@@ -5486,241 +5576,303 @@ The current database was not changed.</source>
 <context>
     <name>TSqlForm</name>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Sql</source>
         <translation>تقارير SQL</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Select</source>
         <translation>الحقول</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>From</source>
         <translation>الجداول</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Where</source>
         <translation>الشرط</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Group By</source>
         <translation>التجميع</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Having</source>
         <translation>شرط التجميع</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Order By</source>
         <translation>الترتيب</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Build...</source>
         <translation>بناء...</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>The Fields contain Reserved words</source>
         <translation>الحقول تحتوي كلمات محجوزة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Reports</source>
         <translation>التقارير</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>SQL DB</source>
         <translation>جمل SQL المحفوظة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="303"/>
         <source>Add SQL to DB</source>
         <translation>حفظ جملة SQL</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Get and run </source>
         <translation>استدعاء وتنفيذ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>SQL</source>
         <translation>جملة SQL</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Run (F9)</source>
         <translation>تنفيذ</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Fill</source>
         <translation>تعبئة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Print Vertical paper</source>
         <translation>طباعة الورقة طولياً</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Print Width paper</source>
         <translation>طباعة الورقة عرضياً</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Copy to Excel</source>
         <translation>نسخ إلى إكسل</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="243"/>
         <source>At most %1 rows are shown; a statement stops after %2 seconds</source>
         <translation>يعرض %1 صف على الأكثر، وتتوقف الجملة بعد %2 ثانية</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="250"/>
         <source>Rows: %1</source>
         <translation>عدد الصفوف: %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="261"/>
         <source>SQL Report</source>
         <translation>تقرير SQL</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="274"/>
         <source>Count </source>
         <translation>العدد </translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="283"/>
         <source>The saved statements could not be read: %1</source>
         <translation>تعذرت قراءة الجمل المحفوظة: %1</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="297"/>
         <source>There is no statement to save</source>
         <translation>لا توجد جملة لحفظها</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="303"/>
         <source>Name of the statement</source>
         <translation>اسم الجملة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="325"/>
         <source>The statement is not saved any more</source>
         <translation>الجملة لم تعد محفوظة</translation>
     </message>
     <message>
-        <source>Delete the saved statement "%1"?</source>
-        <translation>هل تريد حذف الجملة المحفوظة "%1"؟</translation>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="342"/>
+        <source>Delete the saved statement &quot;%1&quot;?</source>
+        <translation>هل تريد حذف الجملة المحفوظة &quot;%1&quot;؟</translation>
     </message>
 </context>
 <context>
     <name>TSqlWForm</name>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>SQL Builder</source>
         <translation>بناء جملة SQL</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Table</source>
         <translation>الجدول</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Operation</source>
         <translation>العملية</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="51"/>
         <source>Field</source>
         <translation>الحقل</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Second field</source>
         <translation>الحقل الثاني</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>As (New field Name)</source>
         <translation>باسم (اسم الحقل الجديد)</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Left side</source>
         <translation>الطرف الأيسر</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Comparison</source>
         <translation>المقارنة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>NOT</source>
         <translation>نفي</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Value</source>
         <translation>القيمة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>and</source>
         <translation>و</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Condition</source>
         <translation>الشرط</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Direction</source>
         <translation>الاتجاه</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>ASCENDINGتصاعدي</source>
         <translation>ASCENDINGتصاعدي</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>DESCENDINGتنازلي</source>
         <translation>DESCENDINGتنازلي</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Add alone</source>
         <translation>إضافة وحده</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>AND</source>
         <translation>و</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>OR</source>
         <translation>أو</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Add to the list</source>
         <translation>إضافة إلى القائمة</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="170"/>
         <source>Where</source>
         <translation>الشرط</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.ui" line="2"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="51"/>
         <source>Sum</source>
         <translation>المجموع</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="51"/>
         <source>Count</source>
         <translation>العدد</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="63"/>
         <source>&lt;&gt; ( not =)</source>
         <translation>&lt;&gt; ( لا يساوي)</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="65"/>
         <source>Between(date)</source>
         <translation>بين (تاريخين)</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="170"/>
         <source>Select</source>
         <translation>الحقول</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="170"/>
         <source>Having</source>
         <translation>شرط التجميع</translation>
     </message>
     <message>
+        <location filename="../src/gui/reports/TSqlWForm.cpp" line="171"/>
         <source>Order By</source>
         <translation>الترتيب</translation>
     </message>
@@ -6133,7 +6285,7 @@ The current database was not changed.</source>
         <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="116"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="137"/>
         <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
         <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
     </message>
@@ -6146,36 +6298,36 @@ The current database was not changed.</source>
     </message>
     <message>
         <location filename="../src/gui/shell/OptionsControl.cpp" line="157"/>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="123"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="144"/>
         <source>The database maintenance failed:
 %1</source>
         <translation>فشلت صيانة قاعدة البيانات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="349"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="358"/>
         <source>       User: </source>
         <translation>       المستخدم الحالي: </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="378"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="393"/>
         <source>Are You Sure To EXIT program?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="377"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="392"/>
         <source>Are You Sure To EXIT program and shut the computer down?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/YearControl.cpp" line="175"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="209"/>
         <source>The company &quot;%1&quot; has no database for the year %2.
 Do you want to create it now?</source>
         <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
 هل تريد إنشاءها الآن؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/YearControl.cpp" line="184"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="218"/>
         <source>The database %1 could not be created:
 %2</source>
         <translation>تعذر إنشاء قاعدة البيانات %1:
@@ -6187,7 +6339,7 @@ Do you want to create it now?</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="416"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="440"/>
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
     </message>
@@ -6209,29 +6361,35 @@ Do you want to create it now?</source>
         <translation>خطأ في اسم المستخدم أو كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/YearControl.cpp" line="66"/>
-        <location filename="../src/gui/shell/YearControl.cpp" line="170"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="73"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="177"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="294"/>
         <source>The year databases could not be listed:
 %1</source>
         <translation>تعذر قراءة قائمة قواعد بيانات السنوات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/YearControl.cpp" line="132"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="139"/>
         <source>You do not have Database in %1You must create it</source>
         <translation>لا توجد لديك قاعدة بيانات في%1يجب بناءها</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="300"/>
         <source>Do you want to create The year %1?  </source>
         <translation>السنة %1غير موجودة   هل تريد بناءها؟ـ</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="187"/>
         <source>The company &quot;%1&quot; has no database for the year %2.
 Do you want to build it now from the year %3?</source>
         <translation>لا توجد للشركة &quot;%1&quot; قاعدة بيانات للسنة %2.
 هل تريد بناءها الآن من السنة %3؟</translation>
     </message>
     <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="198"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="274"/>
+        <location filename="../src/gui/shell/YearControl.cpp" line="343"/>
         <source>The database %1 could not be opened:
 %2</source>
         <translation>تعذر فتح قاعدة البيانات %1:
@@ -6647,185 +6805,213 @@ Do you want to build it now from the year %3?</source>
 <context>
     <name>YearBackup</name>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="40"/>
+        <location filename="../src/core/data/Backup.cpp" line="49"/>
         <source>The file is not a backup of a year database.</source>
         <translation>الملف ليس نسخة احتياطية لقاعدة بيانات سنة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="56"/>
+        <location filename="../src/core/data/Backup.cpp" line="97"/>
         <source>The backup was made by a newer version of the program.</source>
         <translation>النسخة الاحتياطية مصنوعة بإصدار أحدث من البرنامج.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="112"/>
+        <location filename="../src/core/data/Backup.cpp" line="153"/>
         <source>Cannot open the backup file %1: %2</source>
         <translation>لا يمكن فتح ملف النسخة الاحتياطية %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="118"/>
-        <location filename="../src/core/data/Backup.cpp" line="233"/>
+        <location filename="../src/core/data/Backup.cpp" line="60"/>
         <source>The backup holds a database of a newer version of the program (version %1; this program knows up to %2).</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات لإصدار أحدث من البرنامج (الإصدار %1، وهذا البرنامج يعرف حتى %2).</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="129"/>
+        <location filename="../src/core/data/Backup.cpp" line="164"/>
         <source>The backup file is incomplete (%1 of %2 bytes).</source>
         <translation>ملف النسخة الاحتياطية غير كامل (%1 من %2 بايت).</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="133"/>
+        <location filename="../src/core/data/Backup.cpp" line="168"/>
         <source>The backup file is damaged: it is longer than its header says.</source>
         <translation>ملف النسخة الاحتياطية تالف: طوله أكبر مما يذكره رأسه.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="141"/>
-        <location filename="../src/core/data/Backup.cpp" line="163"/>
+        <location filename="../src/core/data/Backup.cpp" line="176"/>
+        <location filename="../src/core/data/Backup.cpp" line="198"/>
         <source>Cannot read the backup file %1: %2</source>
         <translation>لا يمكن قراءة ملف النسخة الاحتياطية %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="148"/>
+        <location filename="../src/core/data/Backup.cpp" line="183"/>
         <source>The backup file is damaged: its checksum does not match.</source>
         <translation>ملف النسخة الاحتياطية تالف: المجموع الاختباري لا يطابق.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="168"/>
-        <location filename="../src/core/data/Backup.cpp" line="176"/>
-        <location filename="../src/core/data/Backup.cpp" line="183"/>
-        <location filename="../src/core/data/Backup.cpp" line="340"/>
-        <location filename="../src/core/data/Backup.cpp" line="352"/>
-        <location filename="../src/core/data/Backup.cpp" line="357"/>
+        <location filename="../src/core/data/Backup.cpp" line="203"/>
+        <location filename="../src/core/data/Backup.cpp" line="211"/>
+        <location filename="../src/core/data/Backup.cpp" line="218"/>
+        <location filename="../src/core/data/Backup.cpp" line="837"/>
+        <location filename="../src/core/data/Backup.cpp" line="849"/>
+        <location filename="../src/core/data/Backup.cpp" line="854"/>
         <source>Cannot write %1: %2</source>
         <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="205"/>
+        <location filename="../src/core/data/Backup.cpp" line="262"/>
         <source>The database in the backup cannot be opened: %1</source>
         <translation>لا يمكن فتح قاعدة البيانات التي في النسخة الاحتياطية: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="214"/>
+        <location filename="../src/core/data/Backup.cpp" line="271"/>
+        <location filename="../src/core/data/Backup.cpp" line="279"/>
         <source>The database in the backup is damaged: %1</source>
         <translation>قاعدة البيانات التي في النسخة الاحتياطية تالفة: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="228"/>
+        <location filename="../src/core/data/Backup.cpp" line="55"/>
         <source>The backup does not hold a year database.</source>
         <translation>النسخة الاحتياطية لا تحوي قاعدة بيانات سنة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="248"/>
+        <location filename="../src/core/data/Backup.cpp" line="309"/>
         <source>Cannot copy the database: %1</source>
         <translation>لا يمكن نسخ قاعدة البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="278"/>
+        <location filename="../src/core/data/Backup.cpp" line="777"/>
         <source>No database is open.</source>
         <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="280"/>
+        <location filename="../src/core/data/Backup.cpp" line="779"/>
         <source>A backup cannot be made inside a transaction.</source>
         <translation>لا يمكن عمل نسخة احتياطية أثناء عملية لم تكتمل.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="302"/>
-        <location filename="../src/core/data/Backup.cpp" line="381"/>
+        <location filename="../src/core/data/Backup.cpp" line="733"/>
+        <location filename="../src/core/data/Backup.cpp" line="801"/>
+        <location filename="../src/core/data/Backup.cpp" line="872"/>
+        <location filename="../src/core/data/Backup.cpp" line="902"/>
+        <location filename="../src/core/data/Backup.cpp" line="994"/>
         <source>Cannot make a temporary folder: %1</source>
         <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="323"/>
-        <location filename="../src/core/data/Backup.cpp" line="328"/>
-        <location filename="../src/core/data/Backup.cpp" line="334"/>
+        <location filename="../src/core/data/Backup.cpp" line="820"/>
+        <location filename="../src/core/data/Backup.cpp" line="825"/>
+        <location filename="../src/core/data/Backup.cpp" line="831"/>
         <source>Cannot read %1: %2</source>
         <translation>لا يمكن قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="404"/>
+        <location filename="../src/core/data/Backup.cpp" line="925"/>
         <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="444"/>
+        <location filename="../src/core/data/Backup.cpp" line="70"/>
         <source>The database %1 is in use by another connection; close it everywhere before restoring.</source>
         <translation>قاعدة البيانات %1 مستخدمة من اتصال آخر؛ أغلقها في كل مكان قبل الاسترجاع.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="457"/>
+        <location filename="../src/core/data/Backup.cpp" line="632"/>
+        <location filename="../src/core/data/Backup.cpp" line="640"/>
+        <location filename="../src/core/data/Backup.cpp" line="674"/>
+        <location filename="../src/core/data/Backup.cpp" line="686"/>
+        <location filename="../src/core/data/Backup.cpp" line="977"/>
         <source>Cannot replace %1: %2</source>
         <translation>لا يمكن استبدال %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="292"/>
+        <location filename="../src/core/data/Backup.cpp" line="791"/>
         <source>A backup cannot be written over the database itself: %1</source>
         <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="929"/>
         <source>The backup holds an embedded database; it cannot be restored into a server database.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات محلية، ولا يمكن استرجاعها إلى قاعدة بيانات على الخادم.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="336"/>
         <source>Backup is available on SERVER only</source>
         <translation>النسخ الاحتياطي متاح على الخادم فقط</translation>
     </message>
     <message>
+        <location filename="../src/core/data/PgTools.cpp" line="114"/>
         <source>The PostgreSQL client tools (%1) are not installed on this computer.</source>
         <translation>أدوات عميل PostgreSQL (%1) غير مثبتة على هذا الحاسوب.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/PgTools.cpp" line="137"/>
         <source>Cannot start %1: %2</source>
         <translation>لا يمكن تشغيل %1: %2</translation>
     </message>
     <message>
+        <location filename="../src/core/data/PgTools.cpp" line="144"/>
         <source>%1 did not finish within %2 seconds and was stopped.</source>
         <translation>لم ينتهِ %1 خلال %2 ثانية فأُوقف.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/PgTools.cpp" line="153"/>
         <source>%1 stopped unexpectedly. %2</source>
         <translation>توقف %1 على نحو غير متوقع. %2</translation>
     </message>
     <message>
+        <location filename="../src/core/data/PgTools.cpp" line="160"/>
         <source>%1 failed with status %2.</source>
         <translation>فشل %1 بالحالة %2.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="323"/>
+        <location filename="../src/core/data/Backup.cpp" line="727"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="338"/>
+        <location filename="../src/core/data/Backup.cpp" line="343"/>
         <source>The backup of %1 failed: %2</source>
         <translation>فشل النسخ الاحتياطي لـ %1: %2</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="345"/>
         <source>pg_dump wrote nothing.</source>
         <translation>لم يكتب pg_dump شيئاً.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="399"/>
+        <location filename="../src/core/data/Backup.cpp" line="421"/>
         <source>The backup file is damaged: its archive cannot be read. %1</source>
         <translation>ملف النسخة الاحتياطية تالف: لا يمكن قراءة أرشيفه. %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="577"/>
         <source>Cannot create the database %1: %2</source>
         <translation>لا يمكن إنشاء قاعدة البيانات %1: %2</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="593"/>
         <source>The backup cannot be restored: %1</source>
         <translation>لا يمكن استرجاع النسخة الاحتياطية: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="571"/>
+        <location filename="../src/core/data/Backup.cpp" line="618"/>
         <source>Cannot connect to the server %1: %2</source>
         <translation>لا يمكن الاتصال بالخادم %1: %2</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="677"/>
         <source>A session of another login could not be disconnected: %1</source>
         <translation>تعذر قطع جلسة لمستخدم آخر: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="694"/>
         <source>The year database is kept under the name %1; rename it back to %2 on the server.</source>
         <translation>قاعدة بيانات السنة محفوظة باسم %1؛ أعد تسميتها إلى %2 على الخادم.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="989"/>
         <source>The database %1 exists already.</source>
         <translation>قاعدة البيانات %1 موجودة من قبل.</translation>
     </message>
@@ -6839,11 +7025,13 @@ Do you want to build it now from the year %3?</source>
     </message>
     <message>
         <location filename="../src/core/data/YearDatabases.cpp" line="188"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="292"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
         <location filename="../src/core/data/YearDatabases.cpp" line="193"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="300"/>
         <source>The database exists already: %1</source>
         <translation>قاعدة البيانات موجودة مسبقاً: %1</translation>
     </message>
@@ -6858,14 +7046,17 @@ Do you want to build it now from the year %3?</source>
         <translation>تعذر إنشاء الملف %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="307"/>
         <source>The database does not exist: %1</source>
         <translation>قاعدة البيانات غير موجودة: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="315"/>
         <source>The database %1 is in use.</source>
         <translation>قاعدة البيانات %1 قيد الاستخدام.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/YearDatabases.cpp" line="324"/>
         <source>Cannot rename %1: %2</source>
         <translation>تعذرت إعادة تسمية %1: %2</translation>
     </message>

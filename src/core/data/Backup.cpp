@@ -315,17 +315,13 @@ bool sqlitePayload(TDataFormSQL &data, const QString &target, QString *error)
 
 // ---- The server engine ----------------------------------------------------
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("YearBackup", text);
-}
-
 // The server's payload: its custom-format dump, made by pg_dump on this
 // workstation over the same connection settings as the program.
 bool serverPayload(const ConnectionParams &params, const QString &target, QString *error)
 {
     if (!safeName(params.database)) {
-        *error = tr("Not a valid database name: %1").arg(params.database);
+        *error = QCoreApplication::translate("YearBackup", "Not a valid database name: %1")
+                     .arg(params.database);
         return false;
     }
     const PgTools::RunResult r = PgTools::run(
@@ -336,13 +332,17 @@ bool serverPayload(const ConnectionParams &params, const QString &target, QStrin
     if (!r.ok) {
         // The server's own copy used to be the only way; without the client
         // tools this computer still cannot make one.
-        *error = r.missing ? tr("Backup is available on SERVER only") + u' ' + r.error
-                           : tr("The backup of %1 failed: %2").arg(params.database, r.error);
+        *error = r.missing
+            ? QCoreApplication::translate("YearBackup", "Backup is available on SERVER only") + u' '
+                + r.error
+            : QCoreApplication::translate("YearBackup", "The backup of %1 failed: %2")
+                  .arg(params.database, r.error);
         return false;
     }
     if (QFileInfo(target).size() <= 0) {
-        *error =
-            tr("The backup of %1 failed: %2").arg(params.database, tr("pg_dump wrote nothing."));
+        *error = QCoreApplication::translate("YearBackup", "The backup of %1 failed: %2")
+                     .arg(params.database,
+                          QCoreApplication::translate("YearBackup", "pg_dump wrote nothing."));
         return false;
     }
     return true;
@@ -396,7 +396,9 @@ bool checkArchive(const QString &payload, const QString &workDir, QString *error
     if (!list.ok) {
         *error = list.missing
             ? list.error
-            : tr("The backup file is damaged: its archive cannot be read. %1").arg(list.error);
+            : QCoreApplication::translate(
+                  "YearBackup", "The backup file is damaged: its archive cannot be read. %1")
+                  .arg(list.error);
         return false;
     }
     static const QRegularExpression tableRe(QStringLiteral(R"(^\d+; \d+ \d+ TABLE public (\S+) )"),
@@ -416,7 +418,9 @@ bool checkArchive(const QString &payload, const QString &workDir, QString *error
         {QStringLiteral("--data-only"), QStringLiteral("--table=SchemaVersion"),
          QStringLiteral("--table=Address"), QStringLiteral("--file=") + script, payload});
     if (!data.ok) {
-        *error = tr("The backup file is damaged: its archive cannot be read. %1").arg(data.error);
+        *error = QCoreApplication::translate(
+                     "YearBackup", "The backup file is damaged: its archive cannot be read. %1")
+                     .arg(data.error);
         return false;
     }
     const QMap<QString, CopyRows> blocks = readCopyBlocks(script);
@@ -564,12 +568,14 @@ bool restoreInto(const ConnectionParams &server, const QString &name, const QStr
         ServerLink link(server);
         if (!link.isOpen()) {
             *error =
-                tr("Cannot connect to the server %1: %2").arg(server.serverText(), link.error());
+                QCoreApplication::translate("YearBackup", "Cannot connect to the server %1: %2")
+                    .arg(server.serverText(), link.error());
             return false;
         }
         if (!link.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0")
                            .arg(quoted(name)))) {
-            *error = tr("Cannot create the database %1: %2").arg(name, link.error());
+            *error = QCoreApplication::translate("YearBackup", "Cannot create the database %1: %2")
+                         .arg(name, link.error());
             return false;
         }
     }
@@ -582,7 +588,10 @@ bool restoreInto(const ConnectionParams &server, const QString &name, const QStr
             + PgTools::connectionArgs(server, name) + QStringList{payload},
         &server);
     if (!r.ok) {
-        *error = r.missing ? r.error : tr("The backup cannot be restored: %1").arg(r.error);
+        *error = r.missing
+            ? r.error
+            : QCoreApplication::translate("YearBackup", "The backup cannot be restored: %1")
+                  .arg(r.error);
         return false;
     }
     return true;
@@ -606,7 +615,8 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
 {
     ServerLink link(target);
     if (!link.isOpen()) {
-        *error = tr("Cannot connect to the server %1: %2").arg(target.serverText(), link.error());
+        *error = QCoreApplication::translate("YearBackup", "Cannot connect to the server %1: %2")
+                     .arg(target.serverText(), link.error());
         return false;
     }
     bool ok = false;
@@ -619,14 +629,16 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
     if (!exists) {
         if (!link.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
                            .arg(quoted(staging), quoted(name)))) {
-            *error = tr("Cannot replace %1: %2").arg(name, link.error());
+            *error = QCoreApplication::translate("YearBackup", "Cannot replace %1: %2")
+                         .arg(name, link.error());
             return false;
         }
         return true;
     }
 
     if (!link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(quoted(name)))) {
-        *error = tr("Cannot replace %1: %2").arg(name, link.error());
+        *error = QCoreApplication::translate("YearBackup", "Cannot replace %1: %2")
+                     .arg(name, link.error());
         return false;
     }
     const auto allowAgain = [&] {
@@ -659,17 +671,19 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
     if (!renamed) {
         const QString why = link.errorCode() == u"55006" ? inUse(name) : link.error();
         allowAgain();
-        *error = tr("Cannot replace %1: %2").arg(name, why);
+        *error = QCoreApplication::translate("YearBackup", "Cannot replace %1: %2").arg(name, why);
         if (!refused.isEmpty())
-            *error +=
-                u' ' + tr("A session of another login could not be disconnected: %1").arg(refused);
+            *error += u' '
+                + QCoreApplication::translate(
+                      "YearBackup", "A session of another login could not be disconnected: %1")
+                      .arg(refused);
         return false;
     }
     if (!stepAllowed("rename the copy", link)
         || !link.exec(
             QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(staging), quoted(name)))) {
         const QString why = link.error();
-        *error = tr("Cannot replace %1: %2").arg(name, why);
+        *error = QCoreApplication::translate("YearBackup", "Cannot replace %1: %2").arg(name, why);
         if (link.exec(
                 QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(old), quoted(name)))) {
             allowAgain();
@@ -677,8 +691,10 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
             // The year's data must not stay where nobody looks for it unsaid.
             link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(quoted(old)));
             *error += u' '
-                + tr("The year database is kept under the name %1; rename it back to %2 on the "
-                     "server.")
+                + QCoreApplication::translate(
+                      "YearBackup",
+                      "The year database is kept under the name %1; rename it back to %2 on the "
+                      "server.")
                       .arg(old, name);
         }
         return false;
@@ -708,10 +724,15 @@ YearBackup::Result restoreOnServer(const ConnectionParams &target, const QString
                                    qint64 payloadStart, YearBackup::Result r)
 {
     if (!safeName(target.database))
-        return failure(tr("Not a valid database name: %1").arg(target.database), r.header);
+        return failure(QCoreApplication::translate("YearBackup", "Not a valid database name: %1")
+                           .arg(target.database),
+                       r.header);
     QTemporaryDir work;
     if (!work.isValid())
-        return failure(tr("Cannot make a temporary folder: %1").arg(work.errorString()), r.header);
+        return failure(
+            QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
+                .arg(work.errorString()),
+            r.header);
     const QString payload = work.filePath(QStringLiteral("payload"));
     QString error, staging;
     if (!extractPayload(file, payloadStart, payload, &error)
@@ -877,7 +898,10 @@ Result verify(const QString &file, const ConnectionParams &server)
         return r.ok ? verify(file) : r;
     QTemporaryDir work;
     if (!work.isValid())
-        return failure(tr("Cannot make a temporary folder: %1").arg(work.errorString()), r.header);
+        return failure(
+            QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
+                .arg(work.errorString()),
+            r.header);
     const QString payload = work.filePath(QStringLiteral("payload"));
     ConnectionParams copy = server;
     copy.database = r.header.database;

@@ -10,16 +10,12 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FullBackup", text);
-}
-
 bool makeFolder(const QString &path, QString *error)
 {
     if (QDir().mkpath(path))
         return true;
-    *error = tr("Cannot make the backup folder: %1").arg(QDir::toNativeSeparators(path));
+    *error = QCoreApplication::translate("FullBackup", "Cannot make the backup folder: %1")
+                 .arg(QDir::toNativeSeparators(path));
     return false;
 }
 
@@ -105,7 +101,9 @@ Outcome backupCompanies(TDataFormSQL &data, const QStringList &prefixes, const Q
     QString listError;
     const QStringList names = YearDatabases::listDatabases(server, &listed, &listError);
     if (!listed) {
-        out.error = tr("The year databases could not be listed: %1").arg(listError);
+        out.error =
+            QCoreApplication::translate("FullBackup", "The year databases could not be listed: %1")
+                .arg(listError);
         return out;
     }
     for (const QString &prefix : prefixes) {
@@ -131,8 +129,8 @@ Outcome backupCompanies(TDataFormSQL &data, const QStringList &prefixes, const Q
                 other.CloseDB();
             } else {
                 copy.result.ok = false;
-                copy.result.error =
-                    tr("Cannot open %1: %2").arg(copy.database, other.lastErrorText());
+                copy.result.error = QCoreApplication::translate("FullBackup", "Cannot open %1: %2")
+                                        .arg(copy.database, other.lastErrorText());
             }
         }
         out.copies << copy;

@@ -18,11 +18,6 @@ constexpr int kStartMs = 15000;
 constexpr int kConnectTimeoutSeconds = 15;
 constexpr qsizetype kMaxMessage = 2000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("YearBackup", text);
-}
-
 QString executableIn(const QString &folder, const QString &tool)
 {
     const QFileInfo fi(QDir(folder).filePath(tool));
@@ -116,8 +111,10 @@ RunResult run(const QString &tool, const QStringList &args, const ConnectionPara
     const QString path = find(tool);
     if (path.isEmpty()) {
         r.missing = true;
-        r.error =
-            tr("The PostgreSQL client tools (%1) are not installed on this computer.").arg(tool);
+        r.error = QCoreApplication::translate(
+                      "YearBackup",
+                      "The PostgreSQL client tools (%1) are not installed on this computer.")
+                      .arg(tool);
         return r;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -137,13 +134,15 @@ RunResult run(const QString &tool, const QStringList &args, const ConnectionPara
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted(kStartMs)) {
-        r.error = tr("Cannot start %1: %2").arg(path, process.errorString());
+        r.error = QCoreApplication::translate("YearBackup", "Cannot start %1: %2")
+                      .arg(path, process.errorString());
         return r;
     }
     if (!process.waitForFinished(g_timeoutSeconds * 1000)) {
         process.kill();
         process.waitForFinished(kStartMs);
-        r.error = tr("%1 did not finish within %2 seconds and was stopped.")
+        r.error = QCoreApplication::translate(
+                      "YearBackup", "%1 did not finish within %2 seconds and was stopped.")
                       .arg(tool)
                       .arg(g_timeoutSeconds);
         return r;
@@ -151,12 +150,16 @@ RunResult run(const QString &tool, const QStringList &args, const ConnectionPara
     r.output = process.readAllStandardOutput();
     const QString message = messageOf(process.readAllStandardError(), server);
     if (process.exitStatus() != QProcess::NormalExit) {
-        r.error = tr("%1 stopped unexpectedly. %2").arg(tool, message).trimmed();
+        r.error = QCoreApplication::translate("YearBackup", "%1 stopped unexpectedly. %2")
+                      .arg(tool, message)
+                      .trimmed();
         return r;
     }
     if (process.exitCode() != 0) {
         r.error = message.isEmpty()
-            ? tr("%1 failed with status %2.").arg(tool).arg(process.exitCode())
+            ? QCoreApplication::translate("YearBackup", "%1 failed with status %2.")
+                  .arg(tool)
+                  .arg(process.exitCode())
             : message;
         return r;
     }
