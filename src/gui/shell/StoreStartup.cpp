@@ -71,14 +71,13 @@ bool TStoreForm::openYearDatabase()
             m_dbOptions->setDatabaseName(m_data.params().database);
             return true;
         case YearControl::MissingYear::Restore:
-            if (QAction *restore = m_actions->action(QStringLiteral("RestoreAction"));
-                restore && restore->isEnabled()) {
-                m_login->showFirstTimePanel();
-                m_sessionControl->PassNotOK();
-                restore->trigger();
-                return false;
-            }
-            break;
+            // Nobody is logged in yet: the login window's own restore
+            // button does it, into this year's database name, once the
+            // start-up is over.
+            m_login->showFirstTimePanel();
+            m_sessionControl->PassNotOK();
+            QTimer::singleShot(0, m_login, [login = m_login] { emit login->restoreRequested(); });
+            return false;
         case YearControl::MissingYear::NotOffered:
         case YearControl::MissingYear::Declined:
             break;

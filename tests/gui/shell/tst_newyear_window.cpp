@@ -5,10 +5,12 @@
 #include "OptionRows.h"
 #include "StoreFixture.h"
 
+#include "core/data/Backup.h"
 #include "core/data/OptionsStore.h"
 #include "core/shell/Options.h"
 #include "gui/data/TOptForm.h"
 #include "gui/print/ReportPrinting.h"
+#include "gui/shell/FileDialogs.h"
 #include "gui/shell/OptionsControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
@@ -126,6 +128,7 @@ private slots:
 
     void startUpOffersTheMissingYear_data();
     void startUpOffersTheMissingYear();
+    void startUpOfferRestoresABackup();
     void optionsButtonBuildsTheNextYear_data();
     void optionsButtonBuildsTheNextYear();
 };
@@ -210,6 +213,43 @@ void TestNewYearWindow::startUpOffersTheMissingYear()
     QCOMPARE(f.data().scalar(QStringLiteral("SELECT min(\"No1\") FROM \"OldDept\"")).toInt(), 21);
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("OkBtn")), Qt::LeftButton);
     QVERIFY(!newYearWindow(w));
+}
+
+void TestNewYearWindow::startUpOfferRestoresABackup()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    DropLater dropLater;
+    StoreFixture f(engine);
+    dropLater.p = f.yearParams(2027);
+    QVERIFY(f.createYear(2026));
+    QVERIFY(generate(f, 2026));
+    const QString file = f.dataDir() + QStringLiteral("kept.bak");
+    int vouchers = 0;
+    {
+        TDataFormSQL data;
+        QVERIFY(data.OpenDB(f.yearParams(2026)));
+        vouchers = data.scalar(QStringLiteral("SELECT count(*) FROM \"Pay\"")).toInt();
+        const YearBackup::Result made = YearBackup::backup(data, file);
+        QVERIFY2(made.ok, qPrintable(made.error));
+    }
+    QVERIFY(vouchers > 0);
+    Clock::setNow(QDateTime(QDate(2027, 1, 1), QTime(8, 0)));
+
+    // Restore from the offer: nobody is logged in yet, the login window's
+    // restore asks its question, the file, and (the backup being of 2026)
+    // whether to put it in place of 2027.
+    Answerer answer(QStringLiteral("RestoreBtn"));
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    FileDialogs::queueFileName(file);
+    QVERIFY(!f.start());
+    QTRY_COMPARE(f.launches.size(), 1);
+    QCOMPARE(answer.offers.size(), 1);
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QVERIFY(YearDatabases::exists(f.yearParams(2027)));
+    TDataFormSQL restored;
+    QVERIFY(restored.OpenDB(f.yearParams(2027)));
+    QCOMPARE(restored.scalar(QStringLiteral("SELECT count(*) FROM \"Pay\"")).toInt(), vouchers);
 }
 
 void TestNewYearWindow::optionsButtonBuildsTheNextYear_data()
