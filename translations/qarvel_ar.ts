@@ -6182,7 +6182,7 @@ The current database was not changed.</source>
     <message>
         <location filename="../src/gui/shell/StoreMenus.cpp" line="57"/>
         <source>SQL (Free Reports)</source>
-        <translation>SQL( تقارير حرة)</translation>
+        <translation>تقارير حرة (SQL)</translation>
     </message>
     <message>
         <location filename="../src/gui/shell/StoreMenus.cpp" line="62"/>

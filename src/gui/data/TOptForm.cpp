@@ -70,6 +70,12 @@ TOptForm::TOptForm(QWidget *parent)
     connect(m_ui->ChangeDbBtn, &QPushButton::clicked, this, &TOptForm::dbOptionsRequested);
     connect(m_ui->MaintainBtn, &QPushButton::clicked, this, &TOptForm::maintainRequested);
     m_ui->MkNewYear->setEnabled(true);
+    // Switches the daily backup on or off and shows its settings; the
+    // timer follows when the options are applied.
+    connect(m_ui->AutoSaveBtn, &QPushButton::clicked, this, [this] {
+        m_ui->AutoSaveChk->toggle();
+        m_ui->OptTabs->setCurrentWidget(m_ui->BackupTab);
+    });
     connect(m_ui->MkNewYear, &QPushButton::clicked, this, [this] {
         // The window closes as "Back" does; the year open may change.
         BackBtnClick();

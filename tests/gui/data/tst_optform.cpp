@@ -189,8 +189,15 @@ void TestOptForm::controlsAndRanges()
         QVERIFY2(field<QLineEdit>(name), name);
 
     // The windows of other work are not there yet.
-    for (const char *name : {"AutoSaveBtn", "ChequeBtn"})
-        QVERIFY2(!field<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(!field<QPushButton>("ChequeBtn")->isEnabled());
+    // "Auto save" switches the daily backup and shows its settings.
+    auto *autoSave = field<QCheckBox>("AutoSaveChk");
+    const bool wasOn = autoSave->isChecked();
+    QTest::mouseClick(field<QPushButton>("AutoSaveBtn"), Qt::LeftButton);
+    QCOMPARE(autoSave->isChecked(), !wasOn);
+    QCOMPARE(field<QTabWidget>("OptTabs")->currentWidget(), field<QWidget>("BackupTab"));
+    QTest::mouseClick(field<QPushButton>("AutoSaveBtn"), Qt::LeftButton);
+    QCOMPARE(autoSave->isChecked(), wasOn);
     QCOMPARE(field<QPushButton>("MkNewYear")->text(), QStringLiteral("Build Nwe Year"));
     for (const char *name :
          {"ChangeDbBtn", "MaintainBtn", "DesignBtn", "MkNewYear", "OkBtn", "BackBtn"})
