@@ -11,6 +11,7 @@
 #include "core/reports/FreeSql.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
+#include "core/shell/TypedNumber.h"
 #include "tools/DataGenerator.h"
 
 #include <QRegularExpression>
@@ -318,6 +319,10 @@ int AdminCommands::words(const QStringList &argsIn)
         return fail(QStringLiteral("unknown currency: %1 (UAE or SYR)").arg(country)), 2;
     if (args.size() != 1)
         return usage(2);
+    // A script must not take "nothing" for the words of a mistyped amount.
+    double value = 0;
+    if (!TypedNumber::read(args.first(), &value))
+        return fail(QStringLiteral("not an amount: %1").arg(args.first())), 2;
     const AmountWords w = AmountInWords(args.first(), *currency);
     m_out << w.English << '\n' << w.Arabic << Qt::endl;
     return 0;

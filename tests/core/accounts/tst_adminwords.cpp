@@ -71,6 +71,10 @@ void TstAdminWords::refusesAnUnknownCurrencyOrMissingAmount_data()
     QTest::newRow("no amount") << QStringList{QStringLiteral("words")};
     QTest::newRow("two amounts") << QStringList{QStringLiteral("words"), QStringLiteral("5"),
                                                 QStringLiteral("6")};
+    QTest::newRow("text") << QStringList{QStringLiteral("words"), QStringLiteral("abc")};
+    QTest::newRow("number with letters")
+        << QStringList{QStringLiteral("words"), QStringLiteral("12.5x")};
+    QTest::newRow("empty") << QStringList{QStringLiteral("words"), QString()};
 }
 
 void TstAdminWords::refusesAnUnknownCurrencyOrMissingAmount()
