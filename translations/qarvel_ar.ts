@@ -598,6 +598,14 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>DbSettings</name>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="141"/>
+        <source>The password is longer than %1 characters; the connection file keeps at most %1.</source>
+        <translation>كلمة السر أطول من %1 أحرف؛ ملف الاتصال يحفظ %1 أحرف على الأكثر.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentCost</name>
     <message>
         <location filename="../src/core/items/DocumentCost.cpp" line="38"/>
@@ -5041,7 +5049,7 @@ The current database was not changed.</source>
 <context>
     <name>TOptForm</name>
     <message>
-        <location filename="../src/gui/data/TOptForm.cpp" line="291"/>
+        <location filename="../src/gui/data/TOptForm.cpp" line="297"/>
         <source>Empty: the backup folder in the data folder</source>
         <translation>فارغ: مجلد النسخ الاحتياطي في مجلد البيانات</translation>
     </message>
@@ -5280,7 +5288,7 @@ The current database was not changed.</source>
     </message>
     <message>
         <location filename="../src/gui/data/TOptForm.ui" line="702"/>
-        <location filename="../src/gui/data/TOptForm.cpp" line="91"/>
+        <location filename="../src/gui/data/TOptForm.cpp" line="97"/>
         <source>Save to path:</source>
         <translation>الحفظ في المسار:</translation>
     </message>
@@ -5300,42 +5308,42 @@ The current database was not changed.</source>
         <translation>كلمة مرور FTP</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="983"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="980"/>
         <source>Report Design</source>
         <translation>تصميم التقرير</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="993"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="990"/>
         <source>Money Type</source>
         <translation>نوع العملة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1003"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1000"/>
         <source>Cheques</source>
         <translation>الشيكات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1024"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1021"/>
         <source>Change Database</source>
         <translation>تغيير قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1031"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1028"/>
         <source>Data Maintenance</source>
         <translation>صيانة قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1038"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1035"/>
         <source>Build Nwe Year</source>
         <translation>بناء سنة جديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1060"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1057"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1067"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1064"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -6285,7 +6293,7 @@ The current database was not changed.</source>
         <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="137"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="136"/>
         <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
         <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
     </message>
@@ -6298,7 +6306,7 @@ The current database was not changed.</source>
     </message>
     <message>
         <location filename="../src/gui/shell/OptionsControl.cpp" line="157"/>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="144"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="143"/>
         <source>The database maintenance failed:
 %1</source>
         <translation>فشلت صيانة قاعدة البيانات:

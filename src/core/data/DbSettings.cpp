@@ -5,6 +5,7 @@
 #include "core/data/AppDir.h"
 #include "core/shell/Password.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -133,6 +134,16 @@ bool DbSettings::load(const QString &path)
 
 bool DbSettings::save(const QString &path, QString *error) const
 {
+    // The stored form holds no more; a longer password would be cut short
+    // and the next connection refused.
+    if (password.size() > Password::kMaxLength) {
+        if (error)
+            *error = QCoreApplication::translate("DbSettings",
+                                                 "The password is longer than %1 characters; the "
+                                                 "connection file keeps at most %1.")
+                         .arg(Password::kMaxLength);
+        return false;
+    }
     const QString eol = QStringLiteral("\r\n");
     const QString text = singleLine(server) + eol + singleLine(user) + eol
         + Password::Encode(password) + eol + singleLine(database) + eol;

@@ -44,6 +44,7 @@ private slots:
     void saveThenLoadGivesTheSameSettings();
     void savedFileHasFourCrLfLines();
     void saveReportsAFailure();
+    void tooLongPasswordIsRefusedAndTheFileKept();
     void missingOrUnreadableFileKeepsDefaults();
     void garbledFileKeepsWhatWasRead_data();
     void garbledFileKeepsWhatWasRead();
@@ -161,6 +162,23 @@ void TstDbSettings::saveReportsAFailure()
     QString error;
     QVERIFY(!s.save(m_dir.filePath(QStringLiteral("missing/folder/dbOptions.txt")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TstDbSettings::tooLongPasswordIsRefusedAndTheFileKept()
+{
+    DbSettings s;
+    s.server = QStringLiteral("db.example");
+    s.password = QStringLiteral("0123456789");
+    QVERIFY(s.save(path()));
+    const QByteArray before = readAll(path());
+
+    // Eleven characters would come back as ten: the terminal could no
+    // longer log in, so nothing is written.
+    s.password = QStringLiteral("0123456789A");
+    QString error;
+    QVERIFY(!s.save(path(), &error));
+    QVERIFY2(error.contains(QStringLiteral("10")), qPrintable(error));
+    QCOMPARE(readAll(path()), before);
 }
 
 void TstDbSettings::missingOrUnreadableFileKeepsDefaults()
