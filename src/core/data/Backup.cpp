@@ -73,15 +73,6 @@ QString inUse(const QString &database)
         .arg(database);
 }
 
-// Year database names are letters, digits and '_': they go into statements
-// that cannot take a bound value (CREATE / ALTER DATABASE) and onto the
-// command line of the client tools.
-bool safeName(const QString &name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,63}$"));
-    return re.match(name).hasMatch();
-}
-
 // Reads and checks the header; *payloadStart is where the payload begins.
 bool readHeader(QFile &in, YearBackup::Header *header, qint64 *payloadStart, QString *error)
 {
@@ -319,7 +310,7 @@ bool sqlitePayload(TDataFormSQL &data, const QString &target, QString *error)
 // workstation over the same connection settings as the program.
 bool serverPayload(const ConnectionParams &params, const QString &target, QString *error)
 {
-    if (!safeName(params.database)) {
+    if (!YearDatabases::isSafeName(params.database)) {
         *error = QCoreApplication::translate("YearBackup", "Not a valid database name: %1")
                      .arg(params.database);
         return false;
@@ -466,17 +457,7 @@ public:
     explicit ServerLink(const ConnectionParams &params)
         : m_name(QStringLiteral("qarvel-backup-%1").arg(++s_count))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(params.host);
-        db.setPort(params.port);
-        db.setUserName(params.user);
-        db.setPassword(params.password);
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-        if (!db.open())
-            m_error = db.lastError().text();
-        else
-            QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        YearDatabases::openMaintenance(params, m_name, &m_error);
     }
     ~ServerLink()
     {
@@ -503,7 +484,7 @@ public:
     {
         QSqlQuery q(QSqlDatabase::database(m_name, false));
         // Statements on whole databases cannot be prepared: they go as they
-        // are, with names checked by safeName(); values are always bound.
+        // are, with names checked by YearDatabases::isSafeName(); values are always bound.
         bool done = false;
         if (values.isEmpty()) {
             done = q.exec(sql);
@@ -723,7 +704,7 @@ bool stageOnServer(const ConnectionParams &server, const QString &payload, QStri
 YearBackup::Result restoreOnServer(const ConnectionParams &target, const QString &file,
                                    qint64 payloadStart, YearBackup::Result r)
 {
-    if (!safeName(target.database))
+    if (!YearDatabases::isSafeName(target.database))
         return failure(QCoreApplication::translate("YearBackup", "Not a valid database name: %1")
                            .arg(target.database),
                        r.header);

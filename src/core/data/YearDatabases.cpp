@@ -22,14 +22,6 @@ QString tr(const char *text)
 
 int g_serverConnections = 0;
 
-// A database name goes into CREATE/DROP DATABASE, where it cannot be a bound
-// value: only letters, digits and '_' are accepted.
-bool safeName(const QString &name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,63}$"));
-    return re.match(name).hasMatch();
-}
-
 // Runs fn on a connection to the PostgreSQL server's maintenance database.
 template<typename Fn>
 bool withServer(const ConnectionParams &p, QString *error, Fn fn)
@@ -37,19 +29,8 @@ bool withServer(const ConnectionParams &p, QString *error, Fn fn)
     const QString name = QStringLiteral("qarvel-server-%1").arg(++g_serverConnections);
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(p.host);
-        db.setPort(p.port);
-        db.setUserName(p.user);
-        db.setPassword(p.password);
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-        if (!db.open()) {
-            if (error)
-                *error = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        if (YearDatabases::openMaintenance(p, name, error)) {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
             ok = fn(db);
             db.close();
         }
@@ -61,6 +42,30 @@ bool withServer(const ConnectionParams &p, QString *error, Fn fn)
 } // namespace
 
 namespace YearDatabases {
+
+bool isSafeName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,63}$"));
+    return re.match(name).hasMatch();
+}
+
+bool openMaintenance(const ConnectionParams &server, const QString &connectionName, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setDatabaseName(QStringLiteral("postgres"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    return true;
+}
 
 QString productWord()
 {
@@ -183,7 +188,7 @@ bool writeTemplateRows(TDataFormSQL &data, QString *error)
 
 bool create(const ConnectionParams &params, QString *error)
 {
-    if (!safeName(params.database)) {
+    if (!isSafeName(params.database)) {
         if (error)
             *error = tr("Not a valid database name: %1").arg(params.database);
         return false;
@@ -271,7 +276,7 @@ bool drop(const ConnectionParams &params, QString *error)
         QFile::remove(params.sqliteFile() + QStringLiteral("-shm"));
         return QFile::remove(params.sqliteFile());
     }
-    if (!safeName(params.database))
+    if (!isSafeName(params.database))
         return false;
     return withServer(params, error, [&](QSqlDatabase &db) {
         QSqlQuery q(db);
@@ -287,10 +292,10 @@ bool drop(const ConnectionParams &params, QString *error)
 
 bool rename(const ConnectionParams &params, const QString &newName, QString *error)
 {
-    if (!safeName(params.database) || !safeName(newName)) {
+    if (!isSafeName(params.database) || !isSafeName(newName)) {
         if (error)
             *error = tr("Not a valid database name: %1")
-                         .arg(safeName(newName) ? params.database : newName);
+                         .arg(isSafeName(newName) ? params.database : newName);
         return false;
     }
     ConnectionParams target = params;

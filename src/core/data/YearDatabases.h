@@ -25,6 +25,16 @@ QStringList listDatabases(const ConnectionParams &server, bool *ok = nullptr,
 QList<int> years(const QStringList &databaseNames, const QString &prefix);
 bool exists(const ConnectionParams &params, QString *error = nullptr);
 
+// Whether name may stand in a statement on whole databases (CREATE, DROP,
+// ALTER DATABASE), where it cannot be a bound value: letters, digits and
+// '_' only, at most 63 characters.
+bool isSafeName(const QString &name);
+// Opens the connection connectionName to the PostgreSQL server's
+// maintenance database, for statements on whole databases. The caller
+// closes and removes it.
+bool openMaintenance(const ConnectionParams &server, const QString &connectionName,
+                     QString *error = nullptr);
+
 // Creates params.database from the template: the current schema, the
 // system accounts 1..3, no user. Fails when it exists already.
 bool create(const ConnectionParams &params, QString *error = nullptr);
