@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class TDataFormSQL;
+
+// One row of the table Bank as the cheque windows use it.
+struct BankRow
+{
+    int id = 0;
+    QString name;
+    QByteArray image; // the scanned cheque picture (PNG or JPEG bytes)
+    QString options;  // the layout text (ChequeLayout)
+};
+
+// The banks whose cheque forms the program prints on. Every failure
+// returns false with the reason in lastError() (interface language).
+class Banks
+{
+public:
+    static constexpr int kNameLength = 100;
+
+    explicit Banks(TDataFormSQL &data);
+
+    // All banks ordered by BankId.
+    QList<BankRow> list(bool *ok = nullptr) const;
+    bool bank(int id, BankRow *out) const;
+    // A new bank; returns its id, 0 on failure. A name longer than the
+    // column is refused.
+    int insert(const QString &name);
+    bool setName(int id, const QString &name);
+    bool setImage(int id, const QByteArray &image);
+    bool setOptions(int id, const QString &layoutText);
+    bool remove(int id);
+
+    QString lastError() const { return m_error; }
+
+private:
+    TDataFormSQL &m_data;
+    mutable QString m_error;
+};
