@@ -49,7 +49,7 @@ struct ChequeLayout
     static constexpr int kFields = 5;
     static constexpr int kMaxWrapper = 9;
 
-    int count = 5;                   // fields in use, 1..5
+    int count = 5;                         // fields in use, 1..5
     QString wrapper = QStringLiteral("#"); // before and after the amount figures
     std::array<ChequeField, kFields> fields;
     QString leftMargin = QStringLiteral("0"); // millimetres, as typed

@@ -9,7 +9,7 @@
 // What one cheque carries, as the cheque window holds it.
 struct ChequeData
 {
-    QString dateText;   // printed as typed
+    QString dateText; // printed as typed
     QString payee;
     QString amountText; // as typed, e.g. "1,234.50"
     QString englishWords;
