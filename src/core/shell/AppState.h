@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The program's global state: one owner object, read by every part of the
 // program. Each value has one place that sets it (noted beside it).
 class AppState
@@ -21,7 +23,9 @@ public:
     int CurUKind = 0;
     QString CurUserName;
     bool IsAdminSession = false;
-    QString SupervisorPassword;
+    // None when no administrator or edit-permission holder can be read: the
+    // change guard then refuses every guarded change.
+    std::optional<QString> SupervisorPassword;
     QString AppDir;          // data folder, ends in a separator
     bool FirstShow = true;   // true until the first show completes
     bool DataChanged = true; // stock is stale: StockChanges::post, taken by StoreChk

@@ -42,7 +42,8 @@ bool ConfirmByPassword(const QString &text, const AskPassword &ask, const ShowEr
         const std::optional<QString> entry =
             ask ? ask(QStringLiteral("%1-Password  %2").arg(i).arg(text)) : std::nullopt;
         // Cancelling counts as a wrong entry.
-        if (!entry || *entry != appState().SupervisorPassword) {
+        const std::optional<QString> &known = appState().SupervisorPassword;
+        if (!entry || !known || *entry != *known) {
             if (showError)
                 showError(wrongPasswordMessage());
             return false;

@@ -138,13 +138,7 @@ bool hasAdministrator(TDataFormSQL &data)
     return ok && n > 0;
 }
 
-QString fallbackSupervisorPassword()
-{
-    // Used only when no user can be read at all.
-    return QStringLiteral("Q@rv3l!9x");
-}
-
-QString supervisorPassword(TDataFormSQL &data)
+std::optional<QString> supervisorPassword(TDataFormSQL &data)
 {
     for (int kind : {EditPermission, Administrator}) {
         bool ok = false;
@@ -158,7 +152,7 @@ QString supervisorPassword(TDataFormSQL &data)
                 return p;
         }
     }
-    return fallbackSupervisorPassword();
+    return std::nullopt;
 }
 
 bool loginNameTaken(TDataFormSQL &data, const QString &loginName, int exceptUid)

@@ -55,10 +55,9 @@ bool passwordMatches(const User &user, const QString &typed);
 bool hasAdministrator(TDataFormSQL &data);
 
 // The password the change guard asks: that of the edit-permission holder,
-// else that of an administrator; when neither can be read, the program's
-// fixed fallback.
-QString supervisorPassword(TDataFormSQL &data);
-QString fallbackSupervisorPassword();
+// else that of an administrator; none when neither can be read (there is
+// no built-in password: every guarded change is then refused).
+std::optional<QString> supervisorPassword(TDataFormSQL &data);
 
 // Writes a new user (uid 0) or updates one. The password is stored encoded
 // only when setPassword. Returns the user's UID, or 0 on failure (error set).

@@ -16,6 +16,7 @@ private slots:
     void asks_data();
     void asks();
     void pastYearRefusesBeforeAsking();
+    void noKnownSupervisorRefusesEveryAnswer();
 };
 
 void TestChangeGuard::init()
@@ -83,6 +84,22 @@ void TestChangeGuard::pastYearRefusesBeforeAsking()
     QVERIFY(!ChangeGuard::yearAllowsChange({}));
     appState().CurYear = 2026;
     QVERIFY(ChangeGuard::yearAllowsChange({}));
+}
+
+void TestChangeGuard::noKnownSupervisorRefusesEveryAnswer()
+{
+    // No administrator or edit-permission holder could be read: there is no
+    // built-in password to fall back on, not even the empty one.
+    appState().SupervisorPassword.reset();
+    options().setNumber(OptKey::ConfPass, 1);
+    for (const QString &typed : {QString(), QStringLiteral("sup")}) {
+        QStringList errors;
+        const bool goAhead = ChangeGuard::ConfirmByPassword(
+            QStringLiteral("Edit"), [&](const QString &) { return std::optional<QString>(typed); },
+            [&](const QString &m) { errors << m; });
+        QVERIFY(!goAhead);
+        QCOMPARE(errors, QStringList{ChangeGuard::wrongPasswordMessage()});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChangeGuard)

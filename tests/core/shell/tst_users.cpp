@@ -118,12 +118,11 @@ void TestUsers::supervisorPassword()
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
     TDataFormSQL &d = year.data();
-    QCOMPARE(Users::supervisorPassword(d), Users::fallbackSupervisorPassword());
-    QCOMPARE(Users::fallbackSupervisorPassword().size(), 9);
+    QVERIFY(!Users::supervisorPassword(d).has_value());
     addUser(d, "boss", "adminpw", Users::Administrator);
-    QCOMPARE(Users::supervisorPassword(d), QStringLiteral("adminpw"));
+    QCOMPARE(Users::supervisorPassword(d).value_or(QString()), QStringLiteral("adminpw"));
     addUser(d, "super", "editpw", Users::EditPermission);
-    QCOMPARE(Users::supervisorPassword(d), QStringLiteral("editpw"));
+    QCOMPARE(Users::supervisorPassword(d).value_or(QString()), QStringLiteral("editpw"));
     QVERIFY(Users::hasAdministrator(d));
 }
 

@@ -457,7 +457,7 @@ void TestLogin::supervisorPasswordIsTheEditPermissionHolders()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     loginThroughWindow(w, "boss", "bosspw");
-    QCOMPARE(appState().SupervisorPassword, QStringLiteral("bosspw"));
+    QCOMPARE(appState().SupervisorPassword.value_or(QString()), QStringLiteral("bosspw"));
 
     // Loaded again at every login.
     QVERIFY(addUser(f, {"keeper", "guard1", Users::EditPermission, "1;"}));
@@ -465,7 +465,7 @@ void TestLogin::supervisorPasswordIsTheEditPermissionHolders()
     QVERIFY(appState().SupervisorPassword == QStringLiteral("bosspw"));
     loginThroughWindow(w, "boss", "bosspw");
     QVERIFY(w.sessionControl().isLoggedIn());
-    QCOMPARE(appState().SupervisorPassword, QStringLiteral("guard1"));
+    QCOMPARE(appState().SupervisorPassword.value_or(QString()), QStringLiteral("guard1"));
 }
 
 void TestLogin::companySwitchKeepsTheLoginOfTheMainCompany_data()
