@@ -1,0 +1,134 @@
+// libFuzzer targets for the texts the program reads from outside: stored
+// passwords, scale labels, item files, document-line files, the label
+// settings file and cheque layouts. One source, one target per parser (the
+// parser is chosen at compile time by QARVEL_FUZZ_PARSER).
+//
+// Each target feeds the bytes to its parser and checks what must hold
+// whatever the input: no crash, no sanitizer report, and where the parser
+// has a writer, that what it read writes back into a text it reads the same.
+
+#include "core/accounts/ChequeLayout.h"
+#include "core/data/TextCodec.h"
+#include "core/documents/ItemClipboard.h"
+#include "core/items/ItemImport.h"
+#include "core/items/Labels.h"
+#include "core/pos/ScaleCode.h"
+#include "core/shell/Password.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void failed(const char *what, const QString &input)
+{
+    std::fprintf(stderr, "%s\ninput: %s\n", what, input.toUtf8().constData());
+    std::abort();
+}
+
+QString utf8(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+void password(const uint8_t *data, size_t size)
+{
+    const QString stored = utf8(data, size);
+    bool ok = true;
+    const QString plain = Password::Decode(stored, &ok);
+    if (!ok && !plain.isEmpty())
+        failed("a damaged stored password decodes to something", stored);
+    if (ok && Password::Decode(Password::Encode(plain)) != plain)
+        failed("a decoded password does not survive a round trip", stored);
+}
+
+void scaleLabel(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return;
+    ScaleCode::Rule rule;
+    rule.enabled = true;
+    rule.prefixes = {20, 21, 22, 28};
+    rule.codeDigits = 1 + data[0] % 9;
+    rule.kind = (data[1] & 1) ? ScaleCode::Kind::Price : ScaleCode::Kind::Weight;
+    rule.decimals = (data[1] & 2) ? 3 : 2;
+    const QString text = utf8(data + 2, size - 2);
+    const ScaleCode::Label label = ScaleCode::read(text, rule);
+    if (label.status == ScaleCode::Label::Read) {
+        if (!std::isfinite(label.weight) || !std::isfinite(label.price) || label.weight < 0
+            || label.price < 0)
+            failed("a scale label reads as a value out of range", text);
+        if (label.itemCode.isEmpty() || label.itemCode.size() > 9)
+            failed("a scale label reads as an item code of a wrong length", text);
+    }
+    ScaleCode::Rule::parsePrefixes(text);
+}
+
+void itemFile(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = ItemImport::decode(bytes);
+    if (text != TextCodec::decode(bytes))
+        failed("the item file is decoded unlike other text files", text);
+    // Byte order marks alone are no text.
+    if (text.isEmpty() && !QByteArray(bytes).replace("\xEF\xBB\xBF", "").isEmpty())
+        failed("a non-empty item file decodes to nothing", text);
+}
+
+void documentLines(const uint8_t *data, size_t size)
+{
+    const QString text =
+        TextCodec::decode(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int ignored = 0;
+    QString error;
+    const auto read = ItemClipboard::fromText(lines, &ignored, &error);
+    if (!read)
+        return;
+    if (ignored < 0 || ignored >= ItemClipboard::kLinesPerItem)
+        failed("a count of ignored lines out of range", text);
+    const auto again = ItemClipboard::fromText(ItemClipboard::toText(*read));
+    if (!again || again->size() != read->size())
+        failed("document lines do not survive a round trip", text);
+}
+
+void labelSettings(const uint8_t *data, size_t size)
+{
+    const QStringList lines = utf8(data, size).split(QLatin1Char('\n'));
+    Labels::Settings settings;
+    if (!settings.fromLines(lines))
+        return;
+    Labels::Settings again;
+    if (!again.fromLines(settings.lines()) || again.lines() != settings.lines())
+        failed("label settings do not survive a round trip", lines.join(u'|'));
+}
+
+void chequeLayout(const uint8_t *data, size_t size)
+{
+    const QString text = utf8(data, size);
+    ChequeLayout layout = ChequeLayout::defaults();
+    const ChequeLayout before = layout;
+    QString error;
+    if (!ChequeLayout::read(text, layout, &error)) {
+        if (!(layout == before))
+            failed("a cheque layout that cannot be read changed the layout", text);
+        if (error.isEmpty())
+            failed("a cheque layout that cannot be read gave no reason", text);
+        return;
+    }
+    ChequeLayout again = ChequeLayout::defaults();
+    if (!ChequeLayout::read(layout.toText(), again) || again.toText() != layout.toText())
+        failed("a cheque layout does not survive a round trip", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QARVEL_FUZZ_PARSER(data, size);
+    return 0;
+}
