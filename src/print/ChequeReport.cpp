@@ -1,34 +1,20 @@
 #include "print/ChequeReport.h"
 
-#include <QFontDatabase>
-
 #include <algorithm>
 
 namespace ChequeReport {
 
 namespace {
 
-bool hasArabic(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.script() == QChar::Script_Arabic)
-            return true;
-    return false;
-}
-
-// The field's font; when its family cannot write Arabic (or is not
-// installed) the faces of the printout's default font take over for the
-// letters it lacks, so Arabic words are shaped instead of printed as boxes.
-QFont fontOf(const ChequeFont &stored, const QString &text)
+// The field's font, followed by the faces of the printout's default font:
+// the letters the field's face lacks (Arabic in a Latin face, or any letter
+// of a face that is not installed) come from them, shaped.
+QFont fontOf(const ChequeFont &stored)
 {
     QFont font = Print::defaultFont(stored.points > 0 ? stored.points : 10);
     QStringList families;
     if (!stored.name.trimmed().isEmpty())
         families << stored.name.trimmed();
-    const bool arabicFace = !families.isEmpty() && QFontDatabase::hasFamily(families.first())
-        && QFontDatabase::writingSystems(families.first()).contains(QFontDatabase::Arabic);
-    if (hasArabic(text) && !arabicFace)
-        families.clear();
     for (const QString &fallback : Print::defaultFont().families())
         if (!families.contains(fallback))
             families << fallback;
@@ -76,7 +62,7 @@ Print::Report report(const ChequeLayout &layout)
             Print::textElement(QStringLiteral("ChequeEdit%1").arg(i + 1), pixelsToMm(f.left),
                                pixelsToMm(f.top), f.text, pixelsToMm(f.width), align);
         e.height = pixelsToMm(f.height);
-        e.font = fontOf(f.font, f.text);
+        e.font = fontOf(f.font);
         e.color = colorOf(f.font.color);
         e.direction = f.right ? Qt::RightToLeft : Qt::LeftToRight;
         if (!f.visible) {

@@ -8,3 +8,6 @@ qarvel_add_test(NAME tst_cashbook LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DI
 qarvel_add_test(NAME tst_admincash LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_admincash.cpp)
 target_link_libraries(tst_admincash PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_openingbalances LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalances.cpp)
+qarvel_add_test(NAME tst_chequelayout LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chequelayout.cpp)
+qarvel_add_test(NAME tst_cheques LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cheques.cpp)
+qarvel_add_test(NAME tst_banks LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_banks.cpp)

@@ -10,3 +10,5 @@ qarvel_add_test(NAME tst_gridreport LABEL reports SOURCES ${CMAKE_CURRENT_LIST_D
 target_link_libraries(tst_gridreport PRIVATE qarvel_print)
 qarvel_add_test(NAME tst_labelsheet LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_labelsheet.cpp)
 target_link_libraries(tst_labelsheet PRIVATE qarvel_print)
+qarvel_add_test(NAME tst_chequereport LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chequereport.cpp)
+target_link_libraries(tst_chequereport PRIVATE qarvel_print)
