@@ -39,7 +39,6 @@ QFont qFontOf(const ChequeFont &f)
 TChequeForm::TChequeForm(TDataFormSQL &data, Session &session, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TChequeForm>())
-    , m_data(data)
     , m_session(session)
     , m_bankTable(data)
 {

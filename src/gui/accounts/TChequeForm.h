@@ -102,7 +102,6 @@ private:
     bool changeAllowed();
 
     std::unique_ptr<Ui::TChequeForm> m_ui;
-    TDataFormSQL &m_data;
     Session &m_session;
     Banks m_bankTable;
     QList<BankRow> m_banks;
