@@ -2,6 +2,7 @@
 // through, the cheque picture, the fields dragged, sized and typed in, the
 // layout stored with each bank and read back, and the test print.
 
+#include "../shell/StoreFixture.h"
 #include "FakeSession.h"
 #include "TestDb.h"
 
@@ -12,9 +13,12 @@
 #include "gui/accounts/ChequeFieldBox.h"
 #include "gui/accounts/ChequeFontDialog.h"
 #include "gui/accounts/TChequeForm.h"
+#include "gui/data/TOptForm.h"
 #include "gui/print/ReportPrinting.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/OptionsControl.h"
+#include "gui/shell/TStoreForm.h"
 #include "print/PrintOutput.h"
 
 #include <QApplication>
@@ -73,6 +77,7 @@ private slots:
     void notAPictureIsRefused();
     void printTestPutsTheFieldsOnThePage();
     void pastYearKeepsTheDesignerLocked();
+    void optionsWindowOpensTheDesigner();
 
 private:
     struct Fixture
@@ -657,6 +662,31 @@ void TstChequeForm::pastYearKeepsTheDesignerLocked()
     ReportPrinting::setPrinterHook([&](QPrinter &, bool) { ++hooked; });
     f.click("PrintBtn");
     QCOMPARE(hooked, 1);
+}
+
+void TstChequeForm::optionsWindowOpensTheDesigner()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    StoreFixture fx(engine);
+    QVERIFY(fx.createYear());
+    QVERIFY(fx.start());
+    QVERIFY(fx.data().isOpen());
+    QVERIFY(Banks(fx.data()).insert(QStringLiteral("Store Bank")) > 0);
+    OptionsControl &control = fx.window().optionsControl();
+    control.optForm()->show();
+    auto *button = control.optForm()->findChild<QPushButton *>(QStringLiteral("ChequeBtn"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    TChequeForm *designer = control.chequeForm();
+    QVERIFY(designer);
+    QVERIFY(designer->isVisible());
+    QVERIFY(!designer->isModal());
+    QCOMPARE(designer->findChild<QLabel *>(QStringLiteral("BankNameLbl"))->text(),
+             QStringLiteral("Store Bank"));
+    // Asked again: the same window.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(control.chequeForm(), designer);
+    designer->close();
 }
 
 QTEST_MAIN(TstChequeForm)
