@@ -70,6 +70,11 @@ void OptionsControl::showOptForm()
     m_optForm->activateWindow();
 }
 
+TChequeForm *OptionsControl::chequeForm() const
+{
+    return m_chequeForm;
+}
+
 void OptionsControl::showChequeForm()
 {
     if (!m_data.isOpen())

@@ -28,7 +28,7 @@ public:
 
     TOptForm *optForm() const { return m_optForm; }
     // The cheque designer, once it has been opened.
-    TChequeForm *chequeForm() const { return m_chequeForm; }
+    TChequeForm *chequeForm() const;
     PageAppearance &appearance() const { return *m_appearance; }
 
 signals:

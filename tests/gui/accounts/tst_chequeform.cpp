@@ -144,7 +144,9 @@ private:
             QAbstractButton *b = w<QAbstractButton>(name);
             QVERIFY(b);
             QVERIFY2(b->isVisible() && b->isEnabled(), name);
-            QTest::mouseClick(b, Qt::LeftButton);
+            // A check box or radio button is pressed on its box, at the left.
+            const bool boxed = qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b);
+            QTest::mouseClick(b, Qt::LeftButton, {}, boxed ? QPoint(8, b->height() / 2) : QPoint());
         }
         void unlock() const { click("BitBtn2"); }
     };
@@ -172,7 +174,7 @@ private:
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(220, 235, 250));
         const QString path =
-            dir.filePath(QStringLiteral("cheque.") + QLatin1String(format).toLower());
+            dir.filePath(QStringLiteral("cheque.") + QString::fromLatin1(format).toLower());
         image.save(path, format);
         return path;
     }
