@@ -100,6 +100,7 @@ TOptForm::TOptForm(QWidget *parent)
     });
     m_ui->MoneyBtn->setEnabled(true);
     connect(m_ui->MoneyBtn, &QPushButton::clicked, this, [this] { openMoneyForm(this); });
+    connect(m_ui->ChequeBtn, &QPushButton::clicked, this, &TOptForm::chequesRequested);
     connect(m_ui->ChangeDisplayBtn, &QPushButton::clicked, this, [this] {
         if (const auto name = PickDialogs::printer(this, TChosePrinterDialog::DisplayPrinter,
                                                    m_ui->PrinterDisplayNoED->text()))

@@ -56,6 +56,8 @@ signals:
     void applied();
     void dbOptionsRequested();
     void maintainRequested();
+    // "Cheques": the main window opens the cheque designer.
+    void chequesRequested();
     // "Build Nwe Year": the window has closed; the main window builds.
     void newYearRequested();
 

@@ -8,6 +8,7 @@
 #include "core/shell/AppState.h"
 #include "core/shell/Companies.h"
 #include "core/shell/Options.h"
+#include "gui/accounts/TChequeForm.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/data/TOptForm.h"
 #include "gui/shell/GridLayoutStore.h"
@@ -47,6 +48,7 @@ OptionsControl::OptionsControl(TStoreForm &window, TDataFormSQL &data)
         m_window.m_dbOptions->activateWindow();
     });
     connect(m_optForm, &TOptForm::maintainRequested, this, &OptionsControl::dataMaintain);
+    connect(m_optForm, &TOptForm::chequesRequested, this, &OptionsControl::showChequeForm);
     // The advanced buttons and the first sale number come with a login.
     m_window.sessionControl().addAdvancedControl(
         [this](bool loggedIn) { m_optForm->setLoggedIn(loggedIn); });
@@ -66,6 +68,25 @@ void OptionsControl::showOptForm()
     m_optForm->show();
     m_optForm->raise();
     m_optForm->activateWindow();
+}
+
+TChequeForm *OptionsControl::chequeForm() const
+{
+    return m_chequeForm;
+}
+
+void OptionsControl::showChequeForm()
+{
+    if (!m_data.isOpen())
+        return;
+    // One designer, over the options window; showing it opens the banks
+    // again.
+    if (!m_chequeForm)
+        m_chequeForm = new TChequeForm(m_data, m_window.session(), m_optForm);
+    if (!m_chequeForm->isVisible())
+        m_chequeForm->show();
+    m_chequeForm->raise();
+    m_chequeForm->activateWindow();
 }
 
 bool OptionsControl::LoadOptions()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class PageAppearance;
+class TChequeForm;
 class TDataFormSQL;
 class TOptForm;
 class TStoreForm;
@@ -25,6 +27,8 @@ public:
     void applyOptions();
 
     TOptForm *optForm() const { return m_optForm; }
+    // The cheque designer, once it has been opened.
+    TChequeForm *chequeForm() const;
     PageAppearance &appearance() const { return *m_appearance; }
 
 signals:
@@ -34,9 +38,11 @@ signals:
 private:
     void showOptForm();
     void dataMaintain();
+    void showChequeForm();
 
     TStoreForm &m_window;
     TDataFormSQL &m_data;
     TOptForm *m_optForm = nullptr;
+    QPointer<TChequeForm> m_chequeForm;
     PageAppearance *m_appearance = nullptr;
 };

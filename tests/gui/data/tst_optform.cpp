@@ -188,8 +188,11 @@ void TestOptForm::controlsAndRanges()
                              "ftpUEd", "AutoSavePathEd"})
         QVERIFY2(field<QLineEdit>(name), name);
 
-    // The windows of other work are not there yet.
-    QVERIFY(!field<QPushButton>("ChequeBtn")->isEnabled());
+    // "Cheques" asks the main window for the cheque designer.
+    QSignalSpy cheques(&form(), &TOptForm::chequesRequested);
+    QVERIFY(field<QPushButton>("ChequeBtn")->isEnabled());
+    QTest::mouseClick(field<QPushButton>("ChequeBtn"), Qt::LeftButton);
+    QCOMPARE(cheques.size(), 1);
     // "Auto save" switches the daily backup and shows its settings.
     auto *autoSave = field<QCheckBox>("AutoSaveChk");
     const bool wasOn = autoSave->isChecked();
