@@ -43,6 +43,7 @@ private slots:
     void deleteAsks_data();
     void deleteAsks();
     void navigatorAndClock();
+    void languageSwitchKeepsTheState();
 
 private:
     // A diary window over a fresh year database.
