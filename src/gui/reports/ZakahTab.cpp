@@ -5,6 +5,7 @@
 #include "core/shell/Clock.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/Session.h"
+#include "gui/side/TNoteForm.h"
 
 #include "ui_ZakahTab.h"
 
@@ -22,6 +23,7 @@ ZakahTab::ZakahTab(TDataFormSQL &dataModule, Session &session, QWidget *parent)
     connect(m_ui->ZakahCalcBtn, &QPushButton::clicked, this, [this] { compute(); });
     connect(m_ui->DieEd, &QLineEdit::returnPressed, this, [this] { compute(); });
     connect(m_ui->DieEd, &QLineEdit::textEdited, this, [this] { badDebtsEdited(); });
+    connect(m_ui->ZakahNoteBtn, &QPushButton::clicked, this, &ZakahTab::showNote);
     showFigures();
 }
 
@@ -62,6 +64,15 @@ bool ZakahTab::compute()
     if (!ok && m_data.isOpen())
         MsgBox::error(this, tr("The zakah could not be computed:") + u'\n' + error);
     return ok;
+}
+
+void ZakahTab::showNote()
+{
+    if (!m_note)
+        m_note = new TNoteForm(this);
+    m_note->show();
+    m_note->raise();
+    m_note->activateWindow();
 }
 
 void ZakahTab::badDebtsEdited()

@@ -12,6 +12,7 @@ class ZakahTab;
 
 class Session;
 class TDataFormSQL;
+class TNoteForm;
 
 // The zakah sheet of the open year: the cash of the whole year, the rise
 // or fall of the stock value, what others owe the business and what it
@@ -34,6 +35,11 @@ public:
     const ZakahFigures &figures() const { return m_figures; }
     // How many times the sheet was computed since the tab was made.
     int computations() const { return m_computations; }
+    // The window of the note on when to compute the zakah (made on first use).
+    TNoteForm *noteForm() const { return m_note; }
+
+public slots:
+    void showNote();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -49,4 +55,5 @@ private:
     bool m_shown = false; // figures to show (computed and not failed)
     bool m_stale = false; // the bad debts changed since
     int m_computations = 0;
+    TNoteForm *m_note = nullptr;
 };

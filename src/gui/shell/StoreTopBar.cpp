@@ -55,6 +55,13 @@ QComboBox *StoreTopBar::yearList() const
     return m_ui->YearSP;
 }
 
+void StoreTopBar::addDiary(QWidget *button, QWidget *strip)
+{
+    const int at = m_ui->TopBarLayout->indexOf(m_ui->MultiPanel) + 1;
+    m_ui->TopBarLayout->insertWidget(at, button);
+    m_ui->TopBarLayout->insertWidget(at + 1, strip);
+}
+
 void StoreTopBar::retranslate()
 {
     m_ui->retranslateUi(this);

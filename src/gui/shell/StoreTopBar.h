@@ -27,6 +27,9 @@ public:
     QPushButton *companyButton(int company) const; // 1..5
     QPushButton *logoutButton() const;
     QComboBox *yearList() const;
+    // Puts the diary's button and its strip of near appointments after the
+    // company buttons.
+    void addDiary(QWidget *button, QWidget *strip);
 
     void retranslate();
 

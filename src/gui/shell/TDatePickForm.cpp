@@ -10,9 +10,16 @@
 
 namespace {
 
-QList<std::optional<QDate>> &queue()
+// A queued answer: a day, a day and time, or a cancel.
+struct Answer
 {
-    static QList<std::optional<QDate>> answers;
+    std::optional<QDate> date;
+    QTime time; // invalid: the preset time is kept
+};
+
+QList<Answer> &queue()
+{
+    static QList<Answer> answers;
     return answers;
 }
 
@@ -50,7 +57,7 @@ std::optional<QDate> TDatePickForm::pick(QWidget *parent, const QString &title,
 {
     asked() << title;
     if (!queue().isEmpty())
-        return queue().takeFirst();
+        return queue().takeFirst().date;
     if (qEnvironmentVariableIsSet("QARVEL_MSGBOX_AUTOANSWER"))
         return std::nullopt;
     TDatePickForm form(parent);
@@ -61,9 +68,40 @@ std::optional<QDate> TDatePickForm::pick(QWidget *parent, const QString &title,
     return form.m_ui->DateCal->selectedDate();
 }
 
+std::optional<QDateTime> TDatePickForm::pickDateTime(QWidget *parent, const QString &title,
+                                                     const QDateTime &initial)
+{
+    const QDateTime preset = initial.isValid() ? initial : Clock::now();
+    asked() << title;
+    if (!queue().isEmpty()) {
+        const Answer answer = queue().takeFirst();
+        if (!answer.date)
+            return std::nullopt;
+        return QDateTime(*answer.date, answer.time.isValid() ? answer.time : preset.time());
+    }
+    if (qEnvironmentVariableIsSet("QARVEL_MSGBOX_AUTOANSWER"))
+        return std::nullopt;
+    TDatePickForm form(parent);
+    form.setWindowTitle(title);
+    form.m_ui->DateCal->setSelectedDate(preset.date());
+    form.m_ui->TimeEd->setTime(preset.time());
+    form.m_ui->TimeEd->show();
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QDateTime(form.m_ui->DateCal->selectedDate(), form.m_ui->TimeEd->time());
+}
+
 void TDatePickForm::queueDate(const std::optional<QDate> &answer)
 {
-    queue() << answer;
+    queue() << Answer{answer, QTime()};
+}
+
+void TDatePickForm::queueDateTime(const std::optional<QDateTime> &answer)
+{
+    if (answer)
+        queue() << Answer{answer->date(), answer->time()};
+    else
+        queue() << Answer{std::nullopt, QTime()};
 }
 
 void TDatePickForm::clearQueue()

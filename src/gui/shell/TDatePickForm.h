@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -25,9 +26,15 @@ public:
 
     // The chosen day, or nullopt when cancelled.
     static std::optional<QDate> pick(QWidget *parent, const QString &title, const QDate &initial);
+    // The same with a time under the calendar: the chosen day and time.
+    static std::optional<QDateTime> pickDateTime(QWidget *parent, const QString &title,
+                                                 const QDateTime &initial);
 
     // -- test seam
     static void queueDate(const std::optional<QDate> &answer);
+    // The next answer of pickDateTime (a date queued with queueDate answers
+    // it too, keeping the preset time).
+    static void queueDateTime(const std::optional<QDateTime> &answer);
     static void clearQueue();
     // Titles of the pickers that were asked for.
     static QStringList askedTitles();

@@ -43,6 +43,7 @@
 #include "gui/shell/WaitPanel.h"
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearControl.h"
+#include "gui/side/DiaryInstall.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,6 +132,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installRestore(*this);
     installSqlForm(*this);
     installBackup(*this);
+    installDiary(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

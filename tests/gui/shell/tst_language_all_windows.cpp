@@ -79,6 +79,9 @@ const QStringList kOneLanguageTexts = {
     QStringLiteral("Credit قبض منه"),
     QStringLiteral("العملة مذكر"),
     QStringLiteral("أجزاء العملة مذكر"),
+    QStringLiteral("New Invoice"), // the diary's buttons keep their stored captions
+    QStringLiteral("Edit Invoice"),
+    QStringLiteral("Delete Invoice"),
 };
 // Widgets that show a sample in one language on purpose.
 const QStringList kOneLanguageWidgets = {QStringLiteral("SampleArabicLbl"),
