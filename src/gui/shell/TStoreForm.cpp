@@ -10,6 +10,7 @@
 #include "gui/accounts/NamesPage.h"
 #include "gui/accounts/OpeningBalancesPage.h"
 #include "gui/accounts/TMoneyForm.h"
+#include "gui/accounts/TNewChequeForm.h"
 #include "gui/accounts/VoucherPage.h"
 #include "gui/data/BackupControl.h"
 #include "gui/data/RestoreControl.h"
@@ -111,11 +112,12 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installStockPage(*this, *codes);   // puts its button onto the codes page
     installOpeningBalancesPage(*this); // before and after the opening stock tab
     installBarcodeLabels(*this, *codes);
-    installDocumentsPage(*this, *codes);
-    installAddressBookPage(*this);
+    DocumentsPage *documents = installDocumentsPage(*this, *codes);
+    NamesPage *names = installAddressBookPage(*this);
     installVoucherPages(*this);
     installMoneyForm(*this);
-    installCashPages(*this);
+    const CashPages cash = installCashPages(*this);
+    installChequeWindow(*this, {documents, names, cash.statements}, {});
     EmployeePage *employees = installEmployeePage(*this);
     PartnersTab *partners = installPartnersTab(*this);
     employees->addTab(partners, &PartnersTab::tabTitle, [partners] { partners->enterTab(); });

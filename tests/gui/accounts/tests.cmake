@@ -12,3 +12,6 @@ set_property(TEST tst_openingbalancespage APPEND PROPERTY ENVIRONMENT QARVEL_MSG
 qarvel_add_test(NAME tst_cashpage LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cashpage.cpp ${CMAKE_CURRENT_LIST_DIR}/CashRows.h ${CMAKE_CURRENT_LIST_DIR}/../shell/UsersSupport.h GUI)
 qarvel_add_test(NAME tst_statementspage LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_statementspage.cpp ${CMAKE_CURRENT_LIST_DIR}/CashRows.h GUI)
 set_property(TEST tst_cashpage tst_statementspage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_chequewindow LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chequewindow.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/../documents/DocsFixture.h GUI)
+set_property(TEST tst_chequewindow APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
