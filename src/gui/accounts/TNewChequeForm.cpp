@@ -26,6 +26,9 @@
 #include <QEvent>
 #include <QIntValidator>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 } // namespace
