@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TDataFormSQL;
 
@@ -38,6 +39,10 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    // One column of one bank; false when the statement fails or the bank
+    // is gone.
+    bool update(int id, const QString &column, const QVariant &value);
+
     TDataFormSQL &m_data;
     mutable QString m_error;
 };

@@ -35,7 +35,9 @@ constexpr int kMaxCount = 250;
 QDate plusOneMonth(const QDate &today);
 
 // The diary note of a printed cheque:
-// "Cheque: " + amount + "/ " + payee + " Bank:" + bank name.
+// "Cheque: " + amount + "/ " + payee + " Bank:" + bank name, cut to the
+// kDiaryNoteLength characters a diary note holds.
+constexpr int kDiaryNoteLength = 100;
 QString diaryNote(const QString &amountText, const QString &payee, const QString &bankName);
 
 } // namespace Cheques
