@@ -94,13 +94,16 @@ private:
         TNewChequeForm form;
         int diaryChanges = 0;
 
-        // Banks with the default layout (words of both languages printed).
-        bool addBanks(const QStringList &names)
+        // Banks with the layout of a fresh designer; with englishWords the
+        // last field prints the English words instead of "Account Only".
+        bool addBanks(const QStringList &names, bool englishWords = false)
         {
             Banks banks(year.data());
             ChequeLayout layout = ChequeLayout::defaults();
-            layout.fields[4].kind = ChequeFieldKind::EnglishWords;
-            layout.fields[4].width = 600;
+            if (englishWords) {
+                layout.fields[4].kind = ChequeFieldKind::EnglishWords;
+                layout.fields[4].width = 700;
+            }
             for (const QString &name : names) {
                 const int id = banks.insert(name);
                 if (id <= 0 || !banks.setOptions(id, layout.toText()))
@@ -336,7 +339,7 @@ void TstChequeWindow::monthlySeriesIsOneJob()
     QFETCH(bool, preview);
     Window w(engine);
     QVERIFY2(w.year.ok(), qPrintable(w.year.error()));
-    QVERIFY(w.addBanks({QStringLiteral("Gulf Bank"), QStringLiteral("Desert Bank")}));
+    QVERIFY(w.addBanks({QStringLiteral("Gulf Bank"), QStringLiteral("Desert Bank")}, true));
     options().setOn(QString::fromLatin1(OptKey::Preview), preview);
     w.form.open(QStringLiteral("Supplier One"), QStringLiteral("0"));
     w.click("BankNavNext"); // printed on the form of the bank shown
@@ -358,6 +361,15 @@ void TstChequeWindow::monthlySeriesIsOneJob()
                             QStringLiteral("31/03/2027")};
     const QList<Print::Report> &reports = ReportPrinting::lastReports();
     QCOMPARE(reports.size(), 3);
+    for (const Print::Report &report : reports) {
+        // The Arabic words run right to left from the right edge of their
+        // field.
+        const Print::ReportElement *words = report.find(QStringLiteral("ChequeEdit4"));
+        QVERIFY(words);
+        QCOMPARE(words->text, w.field<QLabel>("AAmountLB")->text());
+        QCOMPARE(words->direction, Qt::RightToLeft);
+        QVERIFY(words->alignment & Qt::AlignRight);
+    }
     if (!preview) {
         const QStringList pages = job.pages();
         QCOMPARE(pages.size(), 3);
@@ -483,6 +495,24 @@ void TstChequeWindow::noBankPrintsNothing()
     QCOMPARE(job.jobs, 0);
     QCOMPARE(MsgBox::shownTexts().size(), 1);
     QVERIFY(MsgBox::shownTexts().first().contains(QStringLiteral("no bank")));
+    QVERIFY(w.notes().isEmpty());
+
+    // A layout that cannot be read would put the fields anywhere on the
+    // cheque: it is reported and nothing is printed.
+    Banks banks(w.year.data());
+    const int id = banks.insert(QStringLiteral("Gulf Bank"));
+    QVERIFY(id > 0);
+    QVERIFY(banks.setOptions(id, QStringLiteral("x#broken")));
+    w.form.open(QStringLiteral("Supplier One"), QStringLiteral("500"));
+    MsgBox::clearShown();
+    MsgBox::clearQueues();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    FileDialogs::queuePrintAnswer(true);
+    w.click("PrintBtn");
+    QCOMPARE(job.jobs, 0);
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+    QVERIFY2(MsgBox::shownTexts().first().contains(QStringLiteral("cannot be read")),
+             qPrintable(MsgBox::shownTexts().first()));
     QVERIFY(w.notes().isEmpty());
 }
 
