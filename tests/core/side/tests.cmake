@@ -1,0 +1,1 @@
+qarvel_add_test(NAME tst_diary LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_diary.cpp)
