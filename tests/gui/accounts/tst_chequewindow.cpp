@@ -12,6 +12,7 @@
 #include "core/shell/Clock.h"
 #include "core/shell/Options.h"
 #include "core/side/Diary.h"
+#include "gui/accounts/BalancesModel.h"
 #include "gui/accounts/NamesPage.h"
 #include "gui/accounts/StatementsPage.h"
 #include "gui/accounts/TNewChequeForm.h"
@@ -277,8 +278,6 @@ void TstChequeWindow::countOnlyForMany()
     w.click("ManyRB");
     QVERIFY(count->isVisible());
     QCOMPARE(count->text(), QStringLiteral("1"));
-    retype(count, QStringLiteral("300"));
-    QVERIFY(count->text().toInt() <= 250); // the count stops at 250
     retype(count, QString());
     w.click("OneRB");
     QVERIFY(!count->isVisible());
@@ -412,6 +411,9 @@ void TstChequeWindow::manyNeedsADate_data()
     QTest::newRow("no such day") << QStringLiteral("30/02/2027") << QStringLiteral("3")
                                  << QStringLiteral("Date Error");
     QTest::newRow("empty") << QString() << QStringLiteral("2") << QStringLiteral("Date Error");
+    QTest::newRow("count over 250")
+        << QStringLiteral("31/01/2027") << QStringLiteral("251")
+        << QStringLiteral("The count of cheques is a number from 1 to 250");
     QTest::newRow("count zero") << QStringLiteral("31/01/2027") << QStringLiteral("0")
                                 << QStringLiteral("The count of cheques is a number from 1 to 250");
 }
@@ -564,7 +566,7 @@ void TstChequeWindow::fromPurchaseDocument()
              QStringLiteral("One Thousand, Two Hundred and Thirty Four Dhs And Fifty Fils Only "));
     // The amount is selected for typing over it.
     QCOMPARE(edit("AmountED")->selectedText(), QStringLiteral("1234.50"));
-    QCOMPARE(QApplication::focusWidget(), edit("AmountED"));
+    QCOMPARE(form->focusWidget(), edit("AmountED"));
     form->close();
 
     // Without a document there is no cheque.
