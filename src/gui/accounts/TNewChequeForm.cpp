@@ -239,10 +239,7 @@ TNewChequeForm::PrintResult TNewChequeForm::PrintBtnClick()
     QList<Print::Report> reports;
     for (const QString &date : dates) {
         cheque.dateText = date;
-        Print::Report report = ChequeReport::report(Cheques::filled(layout, cheque));
-        if (report.title.isEmpty())
-            report.title = tr("Cheque") + u' ' + cheque.payee;
-        reports << report;
+        reports << ChequeReport::report(Cheques::filled(layout, cheque));
     }
     const ReportPrinting::Outcome outcome =
         ReportPrinting::throughDialog(this, reports, TPrintGrdForm::previewOn());
