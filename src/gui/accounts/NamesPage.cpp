@@ -72,6 +72,10 @@ NamesPage::NamesPage(TDataFormSQL &dataModule, QWidget *parent)
             emit voucherRequested(Vouchers::Kind::Receipt, currentId(),
                                   QStringLiteral("From Names"));
     });
+    connect(actions->chequeButton(), &QPushButton::clicked, this, [this] {
+        if (currentId() > 0)
+            emit chequeRequested(currentName(), QStringLiteral("0.00"));
+    });
     GridPrinting::connectPrint(
         actions->printButton(), [this] { return m_ui->AddressGrd; }, true, false,
         GridPrinting::Texts::namesAccounts);
@@ -188,8 +192,7 @@ void NamesPage::NamesIdEdChange()
     actions->deleteButton()->setEnabled(has);
     actions->payButton()->setEnabled(has);
     actions->creditButton()->setEnabled(has);
-    // Cheques come with their own window.
-    actions->chequeButton()->setEnabled(false);
+    actions->chequeButton()->setEnabled(has);
 }
 
 void NamesPage::AddressEdChange()

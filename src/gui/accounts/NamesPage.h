@@ -45,6 +45,8 @@ signals:
     void accountsChanged();
     // "Pay" / "Credit" of the current account: a voucher with a preset About.
     void voucherRequested(Vouchers::Kind kind, int accountId, const QString &about);
+    // "Cheque": a cheque for the current account.
+    void chequeRequested(const QString &payee, const QString &amountText);
 
 protected:
     void changeEvent(QEvent *event) override;

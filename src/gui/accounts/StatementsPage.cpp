@@ -60,8 +60,6 @@ StatementsPage::StatementsPage(TDataFormSQL &dataModule, Session &session, QWidg
     sides->addButton(m_ui->DebitCreditAllRB, int(BalanceSide::All));
     sides->addButton(m_ui->DebitCreditDebitRB, int(BalanceSide::Debit));
     sides->addButton(m_ui->DebitCreditCreditRB, int(BalanceSide::Credit));
-    // Cheques come with their own window.
-    m_ui->ChequeBtn2->setEnabled(false);
 
     m_names = new BalancesModel(this);
     m_ui->DebitGrd->setModel(m_names);
@@ -102,6 +100,11 @@ StatementsPage::StatementsPage(TDataFormSQL &dataModule, Session &session, QWidg
     connect(m_ui->DebitCrdBtn, &QPushButton::clicked, this, [this, about] {
         if (const int id = currentAccountId(); id > 0)
             m_session.openVoucher(Vouchers::Kind::Receipt, id, about);
+    });
+
+    connect(m_ui->ChequeBtn2, &QPushButton::clicked, this, [this] {
+        if (currentAccountId() > 0)
+            emit chequeRequested(currentAccountName(), QStringLiteral("0.00"));
     });
 
     connect(m_ui->FindNameCashEd, &QLineEdit::textChanged, this,
@@ -276,6 +279,7 @@ void StatementsPage::currentChanged()
     m_ui->DebitTelEd->setText(r ? r->telephone : QString());
     m_ui->DebitPayBtn->setEnabled(r != nullptr);
     m_ui->DebitCrdBtn->setEnabled(r != nullptr);
+    m_ui->ChequeBtn2->setEnabled(r != nullptr);
     listDetails();
 }
 

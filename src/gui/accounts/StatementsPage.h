@@ -45,6 +45,10 @@ public:
     CashRowsModel *detailsModel() const { return m_details; }
     CashTotals detailTotals() const { return m_totals; }
 
+signals:
+    // "Cheque": a cheque for the current account.
+    void chequeRequested(const QString &payee, const QString &amountText);
+
 protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;

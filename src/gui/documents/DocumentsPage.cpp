@@ -131,6 +131,10 @@ DocumentsPage::DocumentsPage(TDataFormSQL &dataModule, Session &session, QWidget
     connect(m_credit, &QPushButton::clicked, this,
             [this] { InvVoucherClick(Vouchers::Kind::Receipt); });
     connect(m_cost, &QPushButton::clicked, this, &DocumentsPage::CostBtnClick);
+    connect(m_cheque, &QPushButton::clicked, this, [this] {
+        if (const DocumentListRow *row = currentDocument())
+            emit chequeRequested(row->AName, Money::format(row->TotalAmount, Money::decimals()));
+    });
     connect(m_print, &QPushButton::clicked, this, &DocumentsPage::PrintSalBtnClick);
     GridPrinting::connectCopy(m_toExcel, [this] { return activeView(); });
     connect(m_delItem, &QPushButton::clicked, this, &DocumentsPage::InvDelItemBtnClick);
@@ -472,8 +476,7 @@ void DocumentsPage::updateButtons()
     // A voucher for the document's account, unless it trades in cash only.
     m_pay->setEnabled(vouchersAllowed());
     m_credit->setEnabled(vouchersAllowed());
-    // Cheques come with their own window.
-    m_cheque->setEnabled(false);
+    m_cheque->setEnabled(row);
     m_toExcel->setEnabled(row);
     m_print->setEnabled(row && m_kind != DocKind::Purchase);
     m_cost->setEnabled(row);

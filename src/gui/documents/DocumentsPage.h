@@ -120,6 +120,8 @@ signals:
     void currentLineChanged(const CurrentDocumentLine &line);
     // "New Code" was pressed.
     void newCodeRequested();
+    // "Cheque": a cheque for the current document's account and total.
+    void chequeRequested(const QString &payee, const QString &amountText);
 
 protected:
     void changeEvent(QEvent *event) override;

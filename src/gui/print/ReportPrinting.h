@@ -2,6 +2,8 @@
 
 #include "print/Report.h"
 
+#include <QList>
+
 #include <functional>
 
 class QPrinter;
@@ -15,6 +17,10 @@ enum class Outcome { Printed, Previewed, Cancelled, NotPrinted };
 
 // A page wider than tall is handed to the printer as a landscape page.
 Outcome throughDialog(QWidget *parent, const Print::Report &report, bool preview);
+// Several reports as one print job, each from a new page, in order; the
+// first report's page sets up the printer. Nothing to print gives
+// NotPrinted.
+Outcome throughDialog(QWidget *parent, const QList<Print::Report> &reports, bool preview);
 
 // Test seam: called with the printer set up for each report that goes to
 // the preview or the print dialog. While a hook is set the preview is not
@@ -22,7 +28,9 @@ Outcome throughDialog(QWidget *parent, const Print::Report &report, bool preview
 using PrinterHook = std::function<void(QPrinter &printer, bool preview)>;
 void setPrinterHook(PrinterHook hook);
 
-// Test seam: the last report sent to the preview or the print dialog.
+// Test seam: the last report sent to the preview or the print dialog (the
+// first of the last job), and every report of the last job.
 const Print::Report &lastReport();
+const QList<Print::Report> &lastReports();
 
 } // namespace ReportPrinting

@@ -10,6 +10,7 @@
 #include "gui/accounts/NamesPage.h"
 #include "gui/accounts/OpeningBalancesPage.h"
 #include "gui/accounts/TMoneyForm.h"
+#include "gui/accounts/TNewChequeForm.h"
 #include "gui/accounts/VoucherPage.h"
 #include "gui/data/BackupControl.h"
 #include "gui/data/RestoreControl.h"
@@ -51,10 +52,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+
+#include <memory>
 
 namespace {
 
@@ -112,11 +116,17 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installStockPage(*this, *codes);   // puts its button onto the codes page
     installOpeningBalancesPage(*this); // before and after the opening stock tab
     installBarcodeLabels(*this, *codes);
-    installDocumentsPage(*this, *codes);
-    installAddressBookPage(*this);
+    DocumentsPage *documents = installDocumentsPage(*this, *codes);
+    NamesPage *names = installAddressBookPage(*this);
     installVoucherPages(*this);
     installMoneyForm(*this);
-    installCashPages(*this);
+    const CashPages cash = installCashPages(*this);
+    // Cheques noted in the diary show in the top bar's strip at once.
+    auto diary = std::make_shared<QPointer<DiaryControl>>();
+    installChequeWindow(*this, {documents, names, cash.statements}, [diary] {
+        if (*diary)
+            (*diary)->recheck();
+    });
     EmployeePage *employees = installEmployeePage(*this);
     PartnersTab *partners = installPartnersTab(*this);
     employees->addTab(partners, &PartnersTab::tabTitle, [partners] { partners->enterTab(); });
@@ -132,7 +142,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installRestore(*this);
     installSqlForm(*this);
     installBackup(*this);
-    installDiary(*this);
+    *diary = installDiary(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

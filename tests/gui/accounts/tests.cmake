@@ -14,3 +14,6 @@ qarvel_add_test(NAME tst_statementspage LABEL accounts SOURCES ${CMAKE_CURRENT_L
 set_property(TEST tst_cashpage tst_statementspage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_chequeform LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chequeform.cpp GUI)
 set_property(TEST tst_chequeform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_chequewindow LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chequewindow.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/../documents/DocsFixture.h GUI)
+set_property(TEST tst_chequewindow APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)

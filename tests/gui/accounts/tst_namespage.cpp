@@ -68,8 +68,8 @@ void TstNamesPage::addThroughForm()
     page.enterPage();
     auto *grid = child<QTableWidget>(page, "AddressGrd");
     QCOMPARE(grid->rowCount(), 1);
-    QVERIFY(!child<QPushButton>(page, "ChequeBtn1")->isEnabled());
-    for (const char *on : {"PrintNamesBtn", "ToExcelNameBtn", "NamePayBtn", "NameCrdBtn"})
+    for (const char *on :
+         {"PrintNamesBtn", "ToExcelNameBtn", "NamePayBtn", "NameCrdBtn", "ChequeBtn1"})
         QVERIFY2(child<QPushButton>(page, on)->isEnabled(), on);
 
     QTest::mouseClick(child<QPushButton>(page, "NewNameBtn"), Qt::LeftButton);

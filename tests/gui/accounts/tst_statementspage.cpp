@@ -269,7 +269,9 @@ void TstStatementsPage::voucherButtonsAndRefill()
     // Names are typed in the layout the options ask for.
     QVERIFY(!session.keyboardArabic.empty());
     QCOMPARE(session.keyboardArabic.back(), false);
-    QVERIFY(!child<QPushButton>(page, "ChequeBtn2")->isEnabled());
+    // A cheque is for the account the user is on, as the vouchers are.
+    QCOMPARE(child<QPushButton>(page, "ChequeBtn2")->isEnabled(),
+             child<QPushButton>(page, "DebitPayBtn")->isEnabled());
 
     select(page, QStringLiteral("Baker"));
     QTest::mouseClick(child<QPushButton>(page, "DebitPayBtn"), Qt::LeftButton);
