@@ -37,9 +37,8 @@ QStringList sqliteCheck(QSqlDatabase db, YearCheck::Depth depth)
 // cannot read fails here rather than on the first day of use.
 QStringList serverTablesReadable(QSqlDatabase db)
 {
+    // No tables at all is no damage: the check of the year tables says it.
     const QStringList tables = SqlDialect::create(DbEngine::PostgreSQL)->tableNames(db);
-    if (tables.isEmpty())
-        return {QCoreApplication::translate("YearCheck", "The database holds no tables.")};
     QStringList out;
     for (const QString &table : tables) {
         QSqlQuery q(db);
