@@ -1,10 +1,13 @@
 #include "admin/AdminCommands.h"
 
+#include "admin/AdminArgs.h"
+
 #include "core/accounts/AmountInWords.h"
 #include "core/data/AppDir.h"
 #include "core/data/DbSettings.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/YearCheck.h"
 #include "core/data/YearDatabases.h"
 #include "core/items/ItemImport.h"
 #include "core/items/StockReport.h"
@@ -69,6 +72,8 @@ int AdminCommands::usage(int status)
          "  create-year [--company PREFIX] YEAR\n"
          "                                    make a new year database from the template\n"
          "  upgrade NAME                      bring a year database to the current schema\n"
+         "  check NAME                        full check of a year database: prints \"ok\"\n"
+         "                                    (exit status 0) or the problems found (1)\n"
          "  query NAME \"SELECT ...\"           read-only query, tab-separated with a header\n"
          "  schema NAME                       tables, columns, keys and indexes of a database\n"
          "  set-connection SERVER [USER]      write dbOptions.txt: SERVER is NEW (embedded) or\n"
@@ -121,7 +126,8 @@ int AdminCommands::usage(int status)
          "                                    (default DATA): closing balances, cash and stock\n"
          "                                    carried over, the movements emptied\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
-         "dbOptions.txt of the data folder (the embedded engine when there is none)."
+         "dbOptions.txt of the data folder (the embedded engine when there is none; a\n"
+         "file that cannot be read stops every command but set-connection)."
       << Qt::endl;
     return status;
 }
@@ -144,12 +150,18 @@ int AdminCommands::run(const QStringList &arguments)
     appState().AppDir = m_dataDir;
     appState().refreshToday();
     const QString command = args.takeFirst();
+    // Only these work without the connection settings (set-connection
+    // replaces them).
+    if (command != u"words" && command != u"set-connection" && !settingsReadable())
+        return 1;
     if (command == u"list-years")
         return listYears(args);
     if (command == u"create-year")
         return createYear(args);
     if (command == u"upgrade")
         return upgrade(args);
+    if (command == u"check")
+        return check(args);
     if (command == u"query")
         return query(args);
     if (command == u"schema")
@@ -188,6 +200,16 @@ int AdminCommands::run(const QStringList &arguments)
         return newYear(args);
     fail(QStringLiteral("unknown command: %1").arg(command));
     return usage(2);
+}
+
+bool AdminCommands::settingsReadable()
+{
+    const QString path = m_dataDir + QLatin1String(DbSettings::kFileName);
+    DbSettings settings;
+    QString problem;
+    if (settings.load(path, &problem) != DbSettings::LoadResult::Damaged)
+        return true;
+    return fail(DbSettings::damagedMessage(path, problem));
 }
 
 namespace {
@@ -266,6 +288,40 @@ int AdminCommands::upgrade(const QStringList &args)
     return 0;
 }
 
+int AdminCommands::check(const QStringList &args)
+{
+    if (args.size() != 1 || args.first().startsWith(u'-'))
+        return usage(2);
+    const QString &name = args.first();
+    ConnectionParams params = connectionFor(m_dataDir, name);
+    // Opened as it is, to look at it rather than refuse it.
+    params.verifyOnOpen = false;
+    params.readOnly = true;
+    QStringList problems;
+    if (YearCheck::isEmptyFile(params)) {
+        problems << YearCheck::emptyFileProblem();
+    } else {
+        QString error;
+        if (!YearDatabases::exists(params, &error))
+            return fail(QStringLiteral("cannot open %1: %2")
+                            .arg(name,
+                                 error.isEmpty() ? QStringLiteral("it does not exist") : error)),
+                   1;
+        TDataFormSQL data;
+        if (!data.OpenDB(params))
+            return fail(QStringLiteral("cannot open %1: %2").arg(name, data.lastErrorText())), 1;
+        problems = YearCheck::problems(data.database(), params.engine, YearCheck::Depth::Full);
+    }
+    if (problems.isEmpty()) {
+        m_out << "ok" << Qt::endl;
+        return 0;
+    }
+    for (const QString &problem : std::as_const(problems))
+        m_out << AdminArgs::text(problem) << '\n';
+    m_out.flush();
+    return 1;
+}
+
 int AdminCommands::query(const QStringList &args)
 {
     if (args.size() != 2)
@@ -333,7 +389,16 @@ int AdminCommands::setConnection(const QStringList &args)
     if (args.isEmpty() || args.size() > 2)
         return usage(2);
     DbSettings settings;
-    settings.load(m_dataDir + QLatin1String(DbSettings::kFileName));
+    QString problem;
+    const QString path = m_dataDir + QLatin1String(DbSettings::kFileName);
+    if (settings.load(path, &problem) == DbSettings::LoadResult::Damaged
+        && (args.size() < 2 || !qEnvironmentVariableIsSet("QARVEL_PASSWORD")))
+        // The login name and password of the old file are lost: they must
+        // be given, never replaced by the defaults unasked.
+        return fail(DbSettings::damagedMessage(path, problem) + u'\n'
+                    + QStringLiteral("To replace it give SERVER, USER and the password in "
+                                     "QARVEL_PASSWORD.")),
+               1;
     settings.server = args[0];
     if (args.size() > 1)
         settings.user = args[1];

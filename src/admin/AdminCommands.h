@@ -25,6 +25,7 @@ private:
     int listYears(const QStringList &args);
     int createYear(const QStringList &args);
     int upgrade(const QStringList &args);
+    int check(const QStringList &args);
     int query(const QStringList &args);
     int schema(const QStringList &args);
     int setConnection(const QStringList &args);
@@ -50,6 +51,9 @@ private:
     int printCashRows(CashBook &book, const CashRange &range, int accountId);
 
     bool fail(const QString &message);
+    // False (reported) when dbOptions.txt is there but cannot be read: no
+    // command may then work on the defaults instead.
+    bool settingsReadable();
 
     QTextStream &m_out;
     QTextStream &m_err;

@@ -6,6 +6,7 @@
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/YearCheck.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -221,33 +222,12 @@ void removeSqliteFiles(const QString &path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
-// Every table of a restored server database read to the end: a table the
-// server cannot read fails here rather than on the first day of use.
-bool allTablesReadable(TDataFormSQL &data, QString *detail)
-{
-    QSqlDatabase db = data.database();
-    const QStringList tables = data.dialect().tableNames(db);
-    if (tables.isEmpty()) {
-        *detail = data.lastErrorText();
-        return false;
-    }
-    for (const QString &table : tables) {
-        bool ok = false;
-        data.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(SqlDialect::quote(table)), {},
-                    &ok);
-        if (!ok) {
-            *detail = table + QStringLiteral(": ") + data.lastErrorText();
-            return false;
-        }
-    }
-    return true;
-}
-
 // The restored copy itself: readable, intact, not newer, a year database.
 bool checkYearDatabase(const ConnectionParams &copy, QString *error)
 {
     ConnectionParams params = copy;
     params.readOnly = true;
+    params.verifyOnOpen = false; // the full check follows
     TDataFormSQL data;
     if (!data.OpenDB(params)) {
         *error = QCoreApplication::translate("YearBackup",
@@ -255,33 +235,15 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
                      .arg(data.lastErrorText());
         return false;
     }
-    bool ok = false;
-    if (params.engine == DbEngine::SQLite) {
-        const QVariant integrity = data.scalar(QStringLiteral("PRAGMA integrity_check"), {}, &ok);
-        if (!ok || integrity.toString() != u"ok") {
-            *error = QCoreApplication::translate("YearBackup",
-                                                 "The database in the backup is damaged: %1")
-                         .arg(ok ? integrity.toString() : data.lastErrorText());
-            return false;
-        }
-    } else {
-        QString detail;
-        if (!allTablesReadable(data, &detail)) {
-            *error = QCoreApplication::translate("YearBackup",
-                                                 "The database in the backup is damaged: %1")
-                         .arg(detail);
-            return false;
-        }
+    const QStringList damage =
+        YearCheck::integrity(data.database(), params.engine, YearCheck::Depth::Full);
+    if (!damage.isEmpty()) {
+        *error =
+            QCoreApplication::translate("YearBackup", "The database in the backup is damaged: %1")
+                .arg(damage.join(QStringLiteral("; ")));
+        return false;
     }
-    const bool yearTables = data.TableExists(QStringLiteral("CodeTb"))
-        && data.TableExists(QStringLiteral("Address"))
-        && data.TableExists(QStringLiteral("SchemaVersion"));
-    const QVariant accounts = yearTables
-        ? data.scalar(QStringLiteral("SELECT count(*) FROM \"Address\" "
-                                     "WHERE \"ID\" IN (1, 2, 3)"),
-                      {}, &ok)
-        : QVariant();
-    if (!yearTables || !ok || accounts.toInt() != 3) {
+    if (!YearCheck::hasYearTables(data.database(), true)) {
         *error = notAYearDatabase();
         return false;
     }
@@ -940,6 +902,8 @@ Result restore(const ConnectionParams &target, const QString &file)
         if (QFileInfo::exists(wal)) {
             ConnectionParams probe = target;
             probe.readOnly = false;
+            // The database being replaced may well be the damaged one.
+            probe.verifyOnOpen = false;
             TDataFormSQL data;
             if (data.OpenDB(probe))
                 data.DoSqlNEW(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

@@ -15,6 +15,10 @@ struct ConnectionParams
     QString password;
     QString database; // year database name, e.g. QarvelDATA2026
     bool readOnly = false;
+    // Refuse a year database that the quick check finds empty or damaged
+    // (core/data/YearCheck.h). The program's own connections, made from the
+    // settings file, ask for it; building and checking copies does not.
+    bool verifyOnOpen = false;
 
     // The file of an embedded year database.
     QString sqliteFile() const { return dataDir + database + QStringLiteral(".sqlite"); }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ constexpr int kDefaultPort = 5432;
 constexpr qint64 kMaxFileSize = 64 * 1024; // far more than four lines ever need
 
 // A line holding control characters is not something a person wrote.
-bool isGarbled(const QString &line)
+bool isGarbled(QStringView line)
 {
     for (const QChar ch : line) {
         const char16_t u = ch.unicode();
@@ -33,32 +34,41 @@ QString singleLine(QString text)
     return text;
 }
 
-// "host[:port]", "[v6-address]:port" or a bare v6 address.
-void splitServer(const QString &server, QString *host, int *port)
+// "host[:port]", "[v6-address]:port" or a bare v6 address. False when a
+// port is given but is no number in 1..65535 (port is then 0).
+bool splitServer(const QString &server, QString *host, int *port)
 {
     QString h = server.trimmed();
-    int p = kDefaultPort;
     QString portText;
+    bool hasPort = false;
     if (h.startsWith(QLatin1Char('['))) {
         const qsizetype close = h.indexOf(QLatin1Char(']'));
         if (close > 0) {
-            if (h.mid(close + 1).startsWith(QLatin1Char(':')))
+            if (h.mid(close + 1).startsWith(QLatin1Char(':'))) {
                 portText = h.mid(close + 2);
+                hasPort = true;
+            }
             h = h.mid(1, close - 1);
         }
     } else if (h.count(QLatin1Char(':')) == 1) {
         const qsizetype colon = h.indexOf(QLatin1Char(':'));
         portText = h.mid(colon + 1);
+        hasPort = true;
         h.truncate(colon);
     }
-    bool ok = false;
-    const int parsed = portText.trimmed().toInt(&ok);
-    if (ok && parsed > 0 && parsed <= 65535)
-        p = parsed;
+    int p = kDefaultPort;
+    bool valid = true;
+    if (hasPort) {
+        bool ok = false;
+        const int parsed = portText.trimmed().toInt(&ok);
+        valid = ok && parsed > 0 && parsed <= 65535;
+        p = valid ? parsed : 0;
+    }
     if (host)
         *host = h.trimmed();
     if (port)
         *port = p;
+    return valid;
 }
 
 } // namespace
@@ -92,16 +102,52 @@ int DbSettings::port() const
     return p;
 }
 
-bool DbSettings::load(const QString &path)
+bool DbSettings::serverValid(QString *error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(kMaxFileSize);
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    if (bytes.isEmpty())
+    if (isEmbedded() || splitServer(server, nullptr, nullptr))
         return true;
+    if (error)
+        *error = QCoreApplication::translate(
+                     "DbSettings", "The port of the server \"%1\" is not a number from 1 to 65535.")
+                     .arg(server.trimmed());
+    return false;
+}
+
+QString DbSettings::damagedMessage(const QString &path, const QString &problem)
+{
+    return QCoreApplication::translate(
+               "DbSettings",
+               "The connection settings file %1 cannot be read:\n%2\n\nThe file was left as it "
+               "is. Enter the settings in the database options and save them (or use "
+               "qarvel-admin set-connection), or repair the file.")
+        .arg(path, problem);
+}
+
+DbSettings::LoadResult DbSettings::load(const QString &path, QString *problem)
+{
+    const auto damaged = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return LoadResult::Damaged;
+    };
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return LoadResult::Missing;
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return damaged(
+            info.isDir() ? QCoreApplication::translate("DbSettings", "It is a folder, not a file.")
+                         : file.errorString());
+    if (file.size() > kMaxFileSize)
+        return damaged(
+            QCoreApplication::translate(
+                "DbSettings", "It is %1 bytes long; a settings file has four short lines.")
+                .arg(file.size()));
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return damaged(file.errorString());
+    if (bytes.isEmpty())
+        return damaged(QCoreApplication::translate("DbSettings", "The file is empty."));
 
     QStringList lines = TextCodec::decode(bytes).split(QLatin1Char('\n'));
     for (QString &line : lines) {
@@ -109,27 +155,43 @@ bool DbSettings::load(const QString &path)
             line.chop(1);
     }
 
+    // Everything is checked before anything is taken over, so a damaged
+    // file changes none of the values.
+    DbSettings read = *this;
+
     // Line 1: the server.
     if (isGarbled(lines.at(0)))
-        return true;
-    server = lines.at(0).trimmed();
+        return damaged(QCoreApplication::translate(
+            "DbSettings",
+            "Line 1 (the server) holds control characters; the file may have "
+            "been saved in another encoding or damaged."));
+    read.server = lines.at(0).trimmed();
+    QString why;
+    if (!read.serverValid(&why))
+        return damaged(why);
 
     // Line 2: the login name.
-    if (lines.size() < 2 || isGarbled(lines.at(1)))
-        return true;
-    const QString name = lines.at(1).trimmed();
-    if (!name.isEmpty())
-        user = name;
+    if (lines.size() >= 2) {
+        if (isGarbled(lines.at(1)))
+            return damaged(QCoreApplication::translate(
+                "DbSettings", "Line 2 (the login name) holds control characters."));
+        const QString name = lines.at(1).trimmed();
+        if (!name.isEmpty())
+            read.user = name;
+    }
 
     // Line 3: the encoded password. Its text never starts or ends with a
     // blank, so blanks an editor left around it can go.
-    if (lines.size() < 3)
-        return true;
-    bool ok = false;
-    const QString decoded = Password::Decode(lines.at(2).trimmed(), &ok);
-    if (ok)
-        password = decoded;
-    return true;
+    if (lines.size() >= 3 && !lines.at(2).trimmed().isEmpty()) {
+        bool ok = false;
+        const QString decoded = Password::Decode(lines.at(2).trimmed(), &ok);
+        if (!ok)
+            return damaged(QCoreApplication::translate(
+                "DbSettings", "Line 3 (the password) is not in the stored form."));
+        read.password = decoded;
+    }
+    *this = read;
+    return LoadResult::Read;
 }
 
 bool DbSettings::save(const QString &path, QString *error) const
@@ -144,6 +206,8 @@ bool DbSettings::save(const QString &path, QString *error) const
                          .arg(Password::kMaxLength);
         return false;
     }
+    if (!serverValid(error))
+        return false;
     const QString eol = QStringLiteral("\r\n");
     const QString text = singleLine(server) + eol + singleLine(user) + eol
         + Password::Encode(password) + eol + singleLine(database) + eol;
@@ -154,6 +218,8 @@ bool DbSettings::save(const QString &path, QString *error) const
             *error = file.errorString();
         return false;
     }
+    // The file holds the server password: only its owner may read it.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
@@ -174,5 +240,6 @@ ConnectionParams DbSettings::params(const QString &dataDir, const QString &datab
     p.user = user;
     p.password = password;
     p.database = databaseName;
+    p.verifyOnOpen = true;
     return p;
 }

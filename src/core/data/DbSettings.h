@@ -22,13 +22,31 @@ struct DbSettings
 
     bool isEmbedded() const;
     QString host() const;
-    int port() const; // 5432 unless "host:port"
+    // 5432 unless "host:port"; 0 when the port given is no number in
+    // 1..65535 (never a silent fall-back to another server's port).
+    int port() const;
+    // False, with the reason, when line 1 names no usable server: a port
+    // that is no number in 1..65535.
+    bool serverValid(QString *error = nullptr) const;
 
-    // Reads lines 1..3. A missing or unreadable file, or a garbled line,
-    // leaves the values read so far (defaults for the rest). Returns true
-    // when the file was there and readable.
-    bool load(const QString &path);
+    enum class LoadResult {
+        Read,    // the file was read; lines it does not have keep the defaults
+        Missing, // there is no file: the defaults stand
+        Damaged, // the file is there but cannot be read; nothing was changed
+    };
+    // Reads lines 1..3. A file that is there but cannot be opened, is empty,
+    // holds control characters (another encoding, disk damage), a password
+    // that is not in the stored form or a port outside 1..65535 is Damaged:
+    // the values stay as they were and `problem` tells why. Such a file must
+    // be reported and left alone, never replaced by the defaults.
+    LoadResult load(const QString &path, QString *problem = nullptr);
+    // Writes all four lines at once (a temporary file renamed into place),
+    // readable by the owner only. Refuses settings that could not be read
+    // back as they are (an invalid port, a password too long).
     bool save(const QString &path, QString *error = nullptr) const;
+
+    // The message for a settings file that is there but cannot be read.
+    static QString damagedMessage(const QString &path, const QString &problem);
 
     // Connection parameters for the year database `database` of dataDir.
     ConnectionParams params(const QString &dataDir, const QString &databaseName) const;

@@ -3,6 +3,7 @@
 #include "core/data/SchemaDef.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/YearCheck.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -597,6 +598,15 @@ int lastStepVersion()
 Result DataMaintain(TDataFormSQL &data)
 {
     Result result;
+    // An upgrade rewrites tables: on damaged pages it would spread the
+    // damage, and on an empty file it would make an empty year.
+    const QStringList problems =
+        YearCheck::problems(data.database(), data.engine(), YearCheck::Depth::Quick);
+    if (!problems.isEmpty()) {
+        result.ok = false;
+        result.error = YearCheck::refusedMessage(data.params().database, problems);
+        return result;
+    }
     result.fromVersion = storedVersion(data);
     const int current = Schema::currentVersion();
     if (result.fromVersion > current) {

@@ -7,13 +7,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StartupOpen", text);
-}
-} // namespace
-
 StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
                                      DbSettings *settingsOut) const
 {
@@ -38,12 +31,19 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
             }
         }
 
-        DbSettings settings;
-        settings.load(dataDir + QLatin1String(DbSettings::kFileName));
         state.refreshToday();
         state.CurYear = state.ThisYear;
         state.recomputeWorkDate();
         result.database = state.yearDatabaseName();
+        DbSettings settings;
+        const QString settingsFile = dataDir + QLatin1String(DbSettings::kFileName);
+        QString problem;
+        if (settings.load(settingsFile, &problem) == DbSettings::LoadResult::Damaged) {
+            result.ok = false;
+            result.settingsDamaged = true;
+            result.message = DbSettings::damagedMessage(settingsFile, problem);
+            return result;
+        }
         const ConnectionParams params = settings.params(dataDir, result.database);
         if (settingsOut)
             *settingsOut = settings;
@@ -51,6 +51,7 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
         // A first start on a machine with an empty data folder makes the
         // current year of the main company, so the program just works.
         if (params.engine == DbEngine::SQLite && attempt == 1) {
+            YearDatabases::removeLeftovers(params);
             bool listed = false;
             const QStringList names = YearDatabases::listDatabases(params, &listed);
             bool any = false;
@@ -69,16 +70,25 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
             }
         }
 
-        if (data.OpenDB(params)) {
+        if (!data.OpenDB(params) && data.openRefusedAsDamaged()) {
+            // Another try finds the same pages: only a restore helps.
+            result.yearDamaged = true;
+            result.message = data.lastErrorText();
+            return result;
+        }
+        if (data.isOpen()) {
             result.ok = true;
             if (result.createdFirstYear)
-                result.message =
-                    tr("A new year database %1 was created in %2").arg(result.database, dataDir);
+                result.message = QCoreApplication::translate(
+                                     "StartupOpen", "A new year database %1 was created in %2")
+                                     .arg(result.database, dataDir);
             return result;
         }
     }
     result.ok = false;
-    result.message = tr("SQL Server Error OR Database is not exists:") + result.database;
+    result.message =
+        QCoreApplication::translate("StartupOpen", "SQL Server Error OR Database is not exists:")
+        + result.database;
     if (!data.lastErrorText().isEmpty())
         result.message += QStringLiteral("\n") + data.lastErrorText();
     return result;

@@ -21,12 +21,20 @@ struct StartupOpen
     {
         bool ok = false;
         bool createdFirstYear = false; // embedded: first start on an empty data folder
+        // dbOptions.txt is there but cannot be read: nothing was opened or
+        // created, and the file must stay as it is until the user saves.
+        bool settingsDamaged = false;
+        // The year database is empty or damaged (message says so and points
+        // to a restore); it was not opened.
+        bool yearDamaged = false;
         QString database;
         QString message; // failure text to show, or the creation notice
     };
 
     // dataDir: the data folder (AppDir). On the embedded engine, when the
     // folder holds no year database at all, the current year of company
-    // "DATA" is created from the template.
+    // "DATA" is created from the template. A settings file that cannot be
+    // read stops the start at once (settingsDamaged): neither the defaults
+    // nor a new local year may take the place of the terminal's server.
     Result run(TDataFormSQL &data, const QString &dataDir, DbSettings *settingsOut = nullptr) const;
 };

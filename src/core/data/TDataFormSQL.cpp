@@ -1,6 +1,7 @@
 #include "core/data/TDataFormSQL.h"
 
 #include "core/data/SchemaDef.h"
+#include "core/data/YearCheck.h"
 #include "core/shell/AppState.h"
 
 #include <QCoreApplication>
@@ -64,9 +65,16 @@ bool TDataFormSQL::OpenDB(const ConnectionParams &params)
     m_params = params;
     m_dialect = SqlDialect::create(params.engine);
     m_lastError.clear();
+    m_refusedAsDamaged = false;
 
     if (params.engine == DbEngine::SQLite && !QFileInfo::exists(params.sqliteFile())) {
         m_lastError = tr("Database does not exist: %1").arg(params.sqliteFile());
+        return false;
+    }
+    // SQLite would take an empty file for a new database and write into it.
+    if (params.verifyOnOpen && YearCheck::isEmptyFile(params)) {
+        m_lastError = YearCheck::refusedMessage(params.database, {YearCheck::emptyFileProblem()});
+        m_refusedAsDamaged = true;
         return false;
     }
 
@@ -109,6 +117,20 @@ bool TDataFormSQL::OpenDB(const ConnectionParams &params)
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName.clear();
         return false;
+    }
+
+    // Checked before the connection is set up, which writes to the file.
+    if (params.verifyOnOpen) {
+        const QStringList problems =
+            YearCheck::problems(db, params.engine, YearCheck::Depth::Quick);
+        if (!problems.isEmpty()) {
+            m_lastError = YearCheck::refusedMessage(params.database, problems);
+            m_refusedAsDamaged = true;
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            m_connectionName.clear();
+            return false;
+        }
     }
 
     QString error;

@@ -30,6 +30,9 @@ public:
     // Opens the year database described by params (closing any other).
     // On failure returns false; lastErrorText() tells why.
     bool OpenDB(const ConnectionParams &params);
+    // The last OpenDB failed because the year database is empty or damaged
+    // (params.verifyOnOpen); trying again will not help, a restore will.
+    bool openRefusedAsDamaged() const { return m_refusedAsDamaged; }
     void CloseDB();
     bool isOpen() const;
     QSqlDatabase database() const;
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<QSqlQuery> m_sql1;
     QString m_lastError;
     int m_txDepth = 0;
+    bool m_refusedAsDamaged = false;
     TDataFormSQL *m_previous = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "core/data/TDataFormSQL.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,13 @@ QString tr(const char *text)
 }
 
 int g_serverConnections = 0;
+
+const QString kPartSuffix = QStringLiteral(".part");
+
+bool isPart(const QString &name)
+{
+    return name.endsWith(kPartSuffix, Qt::CaseInsensitive);
+}
 
 // Runs fn on a connection to the PostgreSQL server's maintenance database.
 template<typename Fn>
@@ -103,7 +111,8 @@ QStringList listDatabases(const ConnectionParams &server, bool *ok, QString *err
         if (!done && error)
             *error = tr("The data folder does not exist: %1").arg(server.dataDir);
         for (const QFileInfo &fi : dir.entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files))
-            names << fi.completeBaseName();
+            if (!isPart(fi.completeBaseName()))
+                names << fi.completeBaseName();
     } else {
         done = withServer(server, error, [&](QSqlDatabase &db) {
             QSqlQuery q(db);
@@ -114,7 +123,8 @@ QStringList listDatabases(const ConnectionParams &server, bool *ok, QString *err
                 return false;
             }
             while (q.next())
-                names << q.value(0).toString();
+                if (!isPart(q.value(0).toString()))
+                    names << q.value(0).toString();
             return true;
         });
     }
@@ -201,6 +211,7 @@ bool create(const ConnectionParams &params, QString *error)
 
     ConnectionParams target = params;
     target.readOnly = false;
+    target.verifyOnOpen = false; // empty until the schema is made
     if (params.engine == DbEngine::SQLite) {
         // Build the file under a temporary name and move it in place when it
         // is complete, so a failure never leaves a half-made year behind.
@@ -209,8 +220,12 @@ bool create(const ConnectionParams &params, QString *error)
                 *error = tr("Cannot create the data folder: %1").arg(params.dataDir);
             return false;
         }
-        target.database = params.database + QStringLiteral(".part");
-        QFile::remove(target.sqliteFile());
+        target.database = params.database + kPartSuffix;
+        // What a cut-off creation left goes first, its logs too: SQLite
+        // would replay an old log onto the new file.
+        for (const QString &end : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                   QStringLiteral("-journal")})
+            QFile::remove(target.sqliteFile() + end);
         QFile f(target.sqliteFile());
         if (!f.open(QIODevice::WriteOnly)) {
             if (error)
@@ -267,6 +282,36 @@ bool create(const ConnectionParams &params, QString *error)
         drop(params);
     }
     return ok;
+}
+
+QStringList removeLeftovers(const ConnectionParams &server)
+{
+    QStringList removed;
+    if (server.engine != DbEngine::SQLite)
+        return removed;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60 * kLeftoverMinutes);
+    const QDir dir(server.dataDir);
+    for (const QFileInfo &fi : dir.entryInfoList(
+             {QStringLiteral("*") + kPartSuffix + QStringLiteral(".sqlite")}, QDir::Files)) {
+        // A creation writes into its log until it commits: the newest
+        // change of the three files counts.
+        const QString path = fi.absoluteFilePath();
+        QDateTime touched = fi.lastModified().toUTC();
+        for (const QString &log :
+             {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+            const QFileInfo other(path + log);
+            if (other.exists())
+                touched = std::max(touched, other.lastModified().toUTC());
+        }
+        if (touched >= before)
+            continue;
+        for (const QString &log :
+             {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+            QFile::remove(path + log);
+        if (QFile::remove(path))
+            removed << path;
+    }
+    return removed;
 }
 
 bool drop(const ConnectionParams &params, QString *error)

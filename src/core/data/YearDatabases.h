@@ -18,7 +18,8 @@ QString databaseName(const QString &prefix, int year);
 // database name. A name whose last four characters are no number gives year 0.
 bool parseName(const QString &name, QString *prefix, int *year);
 
-// All database names the server (or the data folder) holds.
+// All database names the server (or the data folder) holds. A year still
+// being made (or one whose making was cut off: "<name>.part") is none.
 QStringList listDatabases(const ConnectionParams &server, bool *ok = nullptr,
                           QString *error = nullptr);
 // The years of one company, sorted.
@@ -38,6 +39,12 @@ bool openMaintenance(const ConnectionParams &server, const QString &connectionNa
 // Creates params.database from the template: the current schema, the
 // system accounts 1..3, no user. Fails when it exists already.
 bool create(const ConnectionParams &params, QString *error = nullptr);
+// The embedded engine builds a new year as "<name>.part.sqlite" and renames
+// it when complete. A part file no write has touched for kLeftoverMinutes
+// was left by a creation that was cut off (a create takes seconds): it is
+// removed, with its log files. Returns the files removed.
+constexpr int kLeftoverMinutes = 60;
+QStringList removeLeftovers(const ConnectionParams &server);
 // Removes a year database (tests and failed creations).
 bool drop(const ConnectionParams &params, QString *error = nullptr);
 // Gives the database params.database the name newName on the same engine

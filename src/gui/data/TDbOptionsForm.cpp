@@ -100,11 +100,15 @@ bool TDbOptionsForm::saveChanges()
 
     const QString name = databaseName();
     const ConnectionParams params = values.params(appState().AppDir, name);
-    if (!name.isEmpty() && YearDatabases::exists(params) && m_data.OpenDB(params)) {
+    const bool present = !name.isEmpty() && YearDatabases::exists(params);
+    if (present && m_data.OpenDB(params)) {
         emit connected();
         return true;
     }
-    MsgBox::error(this, QStringLiteral("SQL Server Error OR Database is not exists:") + name);
+    if (present && m_data.openRefusedAsDamaged())
+        MsgBox::error(this, m_data.lastErrorText());
+    else
+        MsgBox::error(this, QStringLiteral("SQL Server Error OR Database is not exists:") + name);
     emit connectFailed();
     return false;
 }

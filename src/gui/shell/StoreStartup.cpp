@@ -63,6 +63,22 @@ bool TStoreForm::openYearDatabase()
     m_dbOptions->setSettings(settings);
     m_dbOptions->setDatabaseName(result.database);
 
+    if (result.settingsDamaged || result.yearDamaged) {
+        // Nothing was opened or created, and nothing is written: the
+        // settings file changes only when the user saves the settings, and
+        // a damaged year is restored from a backup (the login window's
+        // restore button).
+        MsgBox::error(this, result.message);
+        m_login->showFirstTimePanel();
+        m_sessionControl->PassNotOK();
+        if (result.settingsDamaged) {
+            m_dbOptions->show();
+            m_dbOptions->raise();
+            m_dbOptions->activateWindow();
+        }
+        return false;
+    }
+
     if (!result.ok) {
         // This calendar year is missing but earlier years are there: the
         // year can be built now, the latest opened or a backup restored.

@@ -8,6 +8,7 @@
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/YearDatabases.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -37,6 +38,9 @@ private slots:
     void refusals_data();
     void refusals();
     void bothEnginesHaveTheSameTables();
+    void damagedSettingsStopEveryCommand_data();
+    void damagedSettingsStopEveryCommand();
+    void damagedSettingsAreReplacedOnlyWhenAllIsGiven();
 };
 
 void TestAdmin::createListQueryAndUpgrade()
@@ -157,6 +161,74 @@ void TestAdmin::bothEnginesHaveTheSameTables()
         shapes[e == DbEngine::SQLite ? 0 : 1] = names;
     }
     QCOMPARE(shapes[0], shapes[1]);
+}
+
+void TestAdmin::damagedSettingsStopEveryCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("list-years") << QStringList{"list-years"};
+    QTest::newRow("create-year") << QStringList{"create-year", "2026"};
+    QTest::newRow("generate") << QStringList{"generate", "QarvelDATA2026", "--items", "5"};
+    QTest::newRow("upgrade") << QStringList{"upgrade", "QarvelDATA2026"};
+    QTest::newRow("check") << QStringList{"check", "QarvelDATA2026"};
+    QTest::newRow("new-year") << QStringList{"new-year"};
+    QTest::newRow("set-connection without login")
+        << QStringList{"set-connection", "db.example:6543"};
+}
+
+// A terminal's tool must not take the defaults for a settings file it
+// cannot read: it would make or change local databases in place of the
+// server's.
+void TestAdmin::damagedSettingsStopEveryCommand()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QString appDir = dir.path() + u'/';
+    const QString path = appDir + DbSettings::kFileName;
+    const QByteArray damaged = QByteArray("10.0.0.5") + QByteArray(2, '\0') + "\r\nowner\r\n";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    qunsetenv("QARVEL_PASSWORD");
+    const Run r = admin(QStringList{"--data", appDir} + args);
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(path), qPrintable(r.err));
+    QVERIFY2(r.err.contains("Line 1"), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(QDir(appDir).entryList(QDir::Files), QStringList{DbSettings::kFileName});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), damaged);
+}
+
+void TestAdmin::damagedSettingsAreReplacedOnlyWhenAllIsGiven()
+{
+    QTemporaryDir dir;
+    const QString appDir = dir.path() + u'/';
+    const QString path = appDir + DbSettings::kFileName;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("db.example:99999\r\n");
+    }
+    qputenv("QARVEL_PASSWORD", "pw2");
+    const Run r = admin({"--data", appDir, "set-connection", "db.example:6543", "owner"});
+    qunsetenv("QARVEL_PASSWORD");
+    QCOMPARE(r.status, 0);
+    DbSettings s;
+    QCOMPARE(s.load(path), DbSettings::LoadResult::Read);
+    QCOMPARE(s.server, QStringLiteral("db.example:6543"));
+    QCOMPARE(s.user, QStringLiteral("owner"));
+    QCOMPARE(s.password, QStringLiteral("pw2"));
+
+    // A port out of range is refused, and the file stays.
+    const Run bad = admin({"--data", appDir, "set-connection", "db.example:0"});
+    QCOMPARE(bad.status, 1);
+    QVERIFY2(bad.err.contains("65535"), qPrintable(bad.err));
+    QCOMPARE(s.load(path), DbSettings::LoadResult::Read);
+    QCOMPARE(s.server, QStringLiteral("db.example:6543"));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

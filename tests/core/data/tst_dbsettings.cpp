@@ -45,9 +45,15 @@ private slots:
     void savedFileHasFourCrLfLines();
     void saveReportsAFailure();
     void tooLongPasswordIsRefusedAndTheFileKept();
-    void missingOrUnreadableFileKeepsDefaults();
-    void garbledFileKeepsWhatWasRead_data();
-    void garbledFileKeepsWhatWasRead();
+    void missingFileKeepsDefaults();
+    void shortOrHandWrittenFileIsRead_data();
+    void shortOrHandWrittenFileIsRead();
+    void damagedFileIsReportedAndChangesNothing_data();
+    void damagedFileIsReportedAndChangesNothing();
+    void unreadableFileIsReported();
+    void invalidPortIsNeverSaved_data();
+    void invalidPortIsNeverSaved();
+    void savedFileIsTheOwnersOnly();
 
     void serverNameChoosesTheEngine_data();
     void serverNameChoosesTheEngine();
@@ -118,7 +124,7 @@ void TstDbSettings::saveThenLoadGivesTheSameSettings()
     QVERIFY2(out.save(path(), &error), qPrintable(error));
 
     DbSettings in;
-    QVERIFY(in.load(path()));
+    QCOMPARE(in.load(path()), DbSettings::LoadResult::Read);
     QCOMPARE(in.server, server);
     QCOMPARE(in.user, user);
     QCOMPARE(in.password, password);
@@ -181,19 +187,17 @@ void TstDbSettings::tooLongPasswordIsRefusedAndTheFileKept()
     QCOMPARE(readAll(path()), before);
 }
 
-void TstDbSettings::missingOrUnreadableFileKeepsDefaults()
+void TstDbSettings::missingFileKeepsDefaults()
 {
-    for (const QString &p : {path(), m_dir.path()}) { // no file; a folder
-        DbSettings s;
-        QVERIFY(!s.load(p));
-        QCOMPARE(s.server, QStringLiteral("NEW"));
-        QCOMPARE(s.user, QStringLiteral("sa"));
-        QCOMPARE(s.password, DbSettings::defaultPassword());
-        QVERIFY(s.isEmbedded());
-    }
+    DbSettings s;
+    QCOMPARE(s.load(path()), DbSettings::LoadResult::Missing);
+    QCOMPARE(s.server, QStringLiteral("NEW"));
+    QCOMPARE(s.user, QStringLiteral("sa"));
+    QCOMPARE(s.password, DbSettings::defaultPassword());
+    QVERIFY(s.isEmbedded());
 }
 
-void TstDbSettings::garbledFileKeepsWhatWasRead_data()
+void TstDbSettings::shortOrHandWrittenFileIsRead_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("server");
@@ -202,32 +206,21 @@ void TstDbSettings::garbledFileKeepsWhatWasRead_data()
 
     const QString def = DbSettings::defaultPassword();
     const QByteArray pw = encoded(QStringLiteral("pw1"));
-    QByteArray damaged = pw;
-    char &marker = damaged[Password::kStoredLength - 3]; // position 3 before reversal
-    marker = marker == '1' ? '0' : '1';
 
-    QTest::newRow("empty file") << QByteArray() << "NEW"
-                                << "sa" << def;
-    QTest::newRow("binary junk") << QByteArray("\x00\x01\xff\xfe\x1b\x02zz\x00\n\x03\x04", 12)
-                                 << "NEW"
-                                 << "sa" << def;
     QTest::newRow("one line") << QByteArray("db.example") << "db.example"
                               << "sa" << def;
     QTest::newRow("one line crlf") << QByteArray("db.example\r\n") << "db.example"
                                    << "sa" << def;
     QTest::newRow("two lines") << QByteArray("db.example\r\nowner\r\n") << "db.example"
                                << "owner" << def;
-    QTest::newRow("line 3 plain text")
-        << QByteArray("db.example\r\nowner\r\nsecret\r\n") << "db.example"
-        << "owner" << def;
-    QTest::newRow("line 3 damaged") << "db.example\r\nowner\r\n" + damaged + "\r\n"
-                                    << "db.example"
-                                    << "owner" << def;
-    QTest::newRow("junk in line 2") << "db.example\r\now\x01ner\r\n" + pw << "db.example"
-                                    << "sa" << def;
+    QTest::newRow("empty line 3") << QByteArray("db.example\r\nowner\r\n\r\n") << "db.example"
+                                  << "owner" << def;
     QTest::newRow("empty line 2") << "db.example\r\n\r\n" + pw << "db.example"
                                   << "sa"
                                   << "pw1";
+    QTest::newRow("empty line 1 is the embedded engine") << "\r\nowner\r\n" + pw << ""
+                                                         << "owner"
+                                                         << "pw1";
     QTest::newRow("lf only") << "db.example\nowner\n" + pw + "\nQarvelDATA2026\n"
                              << "db.example"
                              << "owner"
@@ -237,17 +230,21 @@ void TstDbSettings::garbledFileKeepsWhatWasRead_data()
                                    << "owner"
                                    << "pw1";
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF"
-                                        "db.example\r\nowner\r\n"
-            + pw << "db.example"
+                                        "db.example:6543\r\nowner\r\n"
+            + pw << "db.example:6543"
                                      << "owner"
                                      << "pw1";
+    QTest::newRow("line 4 is not read") << "db.example\r\nowner\r\n" + pw + "\r\n\x01\x02"
+                                        << "db.example"
+                                        << "owner"
+                                        << "pw1";
     const QString arabicName = QString::fromUtf8("مدير");
     const QByteArray ansiName = QStringEncoder("windows-1256").encode(arabicName);
     QTest::newRow("ansi arabic name")
         << "NEW\r\n" + ansiName + "\r\n" + pw << "NEW" << arabicName << "pw1";
 }
 
-void TstDbSettings::garbledFileKeepsWhatWasRead()
+void TstDbSettings::shortOrHandWrittenFileIsRead()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, server);
@@ -256,10 +253,152 @@ void TstDbSettings::garbledFileKeepsWhatWasRead()
 
     QVERIFY(writeAll(path(), content));
     DbSettings s;
-    QVERIFY(s.load(path()));
+    QString problem;
+    QCOMPARE(s.load(path(), &problem), DbSettings::LoadResult::Read);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(s.server, server);
     QCOMPARE(s.user, user);
     QCOMPARE(s.password, password);
+}
+
+// A file that is there but cannot be read must not move the terminal to
+// other settings: nothing of it is taken over and the reason is given.
+void TstDbSettings::damagedFileIsReportedAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray pw = encoded(QStringLiteral("pw1"));
+    QByteArray damaged = pw;
+    char &marker = damaged[Password::kStoredLength - 3]; // position 3 before reversal
+    marker = marker == '1' ? '0' : '1';
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray utf16File = utf16.encode(QStringLiteral("db.example:6543\r\nowner\r\n"))
+        + utf16.encode(QString::fromLatin1(pw));
+
+    QTest::newRow("empty file") << QByteArray() << "empty";
+    QTest::newRow("binary junk") << QByteArray("\x00\x01\xff\xfe\x1b\x02zz\x00\n\x03\x04", 12)
+                                 << "Line 1";
+    QTest::newRow("saved as UTF-16") << utf16File << "Line 1";
+    QTest::newRow("NUL inside the server")
+        << QByteArray("db.exa") + '\0' + "mple\r\nowner\r\n" + pw << "Line 1";
+    QTest::newRow("escape in line 1") << "db.example\x1b\r\nowner\r\n" + pw << "Line 1";
+    QTest::newRow("junk in line 2") << "db.example\r\now\x01ner\r\n" + pw << "Line 2";
+    QTest::newRow("line 3 plain text")
+        << QByteArray("db.example\r\nowner\r\nsecret\r\n") << "Line 3";
+    QTest::newRow("line 3 damaged") << "db.example\r\nowner\r\n" + damaged + "\r\n"
+                                    << "Line 3";
+    QTest::newRow("port zero") << "db.example:0\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("port 65536") << "db.example:65536\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("port 70000") << "db.example:70000\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("negative port") << "db.example:-5\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("port not a number") << "db.example:x\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("empty port") << "db.example:\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("v6 with a bad port") << "[::1]:99999\r\nowner\r\n" + pw << "65535";
+    QTest::newRow("too long") << QByteArray(100 * 1024, 'a') << "bytes long";
+}
+
+void TstDbSettings::damagedFileIsReportedAndChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+
+    QVERIFY(writeAll(path(), content));
+    DbSettings s;
+    s.server = QStringLiteral("kept.example:7000");
+    s.user = QStringLiteral("keeper");
+    s.password = QStringLiteral("kept");
+    QString problem;
+    QCOMPARE(s.load(path(), &problem), DbSettings::LoadResult::Damaged);
+    QVERIFY2(problem.contains(reason), qPrintable(problem));
+    QCOMPARE(s.server, QStringLiteral("kept.example:7000"));
+    QCOMPARE(s.user, QStringLiteral("keeper"));
+    QCOMPARE(s.password, QStringLiteral("kept"));
+    QCOMPARE(readAll(path()), content);
+
+    const QString message = DbSettings::damagedMessage(path(), problem);
+    QVERIFY(message.contains(path()));
+    QVERIFY(message.contains(problem));
+}
+
+void TstDbSettings::unreadableFileIsReported()
+{
+    // A folder in the file's place.
+    QVERIFY(QDir(m_dir.path()).mkdir(QString::fromLatin1(DbSettings::kFileName)));
+    DbSettings s;
+    QString problem;
+    QCOMPARE(s.load(path(), &problem), DbSettings::LoadResult::Damaged);
+    QVERIFY(!problem.isEmpty());
+    QVERIFY(QDir(m_dir.path()).rmdir(QString::fromLatin1(DbSettings::kFileName)));
+
+    // A file its reader may not open.
+    QVERIFY(writeAll(path(), "db.example\r\n"));
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    QFile probe(path());
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("running with rights that read any file");
+    problem.clear();
+    QCOMPARE(s.load(path(), &problem), DbSettings::LoadResult::Damaged);
+    QVERIFY(!problem.isEmpty());
+    QCOMPARE(s.server, QStringLiteral("NEW"));
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readAll(path()), QByteArray("db.example\r\n"));
+}
+
+void TstDbSettings::invalidPortIsNeverSaved_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("0") << "db.example:0";
+    QTest::newRow("65536") << "db.example:65536";
+    QTest::newRow("text") << "db.example:pg";
+    QTest::newRow("empty") << "db.example:";
+    QTest::newRow("v6") << "[fe80::1]:100000";
+}
+
+void TstDbSettings::invalidPortIsNeverSaved()
+{
+    QFETCH(QString, server);
+    DbSettings good;
+    good.server = QStringLiteral("db.example:6543");
+    QVERIFY(good.save(path()));
+    const QByteArray before = readAll(path());
+
+    DbSettings bad;
+    bad.server = server;
+    QString error;
+    QVERIFY(!bad.serverValid());
+    QVERIFY(!bad.save(path(), &error));
+    QVERIFY2(error.contains(QStringLiteral("65535")), qPrintable(error));
+    QCOMPARE(readAll(path()), before);
+    // Nothing connects to the server on a guessed port.
+    QCOMPARE(bad.port(), 0);
+    QCOMPARE(bad.params(QString(), QString()).port, 0);
+}
+
+void TstDbSettings::savedFileIsTheOwnersOnly()
+{
+    // Even over a file anyone could read.
+    QVERIFY(writeAll(path(), "NEW\r\n"));
+    QVERIFY(QFile::setPermissions(path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    DbSettings s;
+    s.server = QStringLiteral("db.example");
+    s.password = QStringLiteral("secret");
+    QVERIFY(s.save(path()));
+#ifdef Q_OS_UNIX
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(path()).permissions() & others, QFileDevice::Permissions());
+    QVERIFY(QFileInfo(path()).permissions() & QFileDevice::ReadOwner);
+#endif
+    // Written in one piece: no temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QString::fromLatin1(DbSettings::kFileName)});
+    DbSettings back;
+    QCOMPARE(back.load(path()), DbSettings::LoadResult::Read);
+    QCOMPARE(back.password, QStringLiteral("secret"));
 }
 
 void TstDbSettings::serverNameChoosesTheEngine_data()
@@ -279,8 +418,8 @@ void TstDbSettings::serverNameChoosesTheEngine_data()
     QTest::newRow("address") << "10.0.0.5" << false << "10.0.0.5" << 5432;
     QTest::newRow("localhost") << "localhost" << false << "localhost" << 5432;
     QTest::newRow("word starting with new") << "newserver" << false << "newserver" << 5432;
-    QTest::newRow("bad port") << "db.example:x" << false << "db.example" << 5432;
-    QTest::newRow("port out of range") << "db.example:70000" << false << "db.example" << 5432;
+    QTest::newRow("bad port") << "db.example:x" << false << "db.example" << 0;
+    QTest::newRow("port out of range") << "db.example:70000" << false << "db.example" << 0;
     QTest::newRow("v6 with port") << "[::1]:5433" << false << "::1" << 5433;
     QTest::newRow("v6 bare") << "fe80::1" << false << "fe80::1" << 5432;
 }

@@ -8,7 +8,9 @@
 #include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QtTest>
 
 class TestStartupOpen : public QObject
@@ -22,6 +24,8 @@ private slots:
     void missingCurrentYearFailsAfterThreeAttempts();
     void postgresServerFromSettings();
     void unreachableServerFails();
+    void damagedSettingsFileStopsTheStart_data();
+    void damagedSettingsFileStopsTheStart();
 };
 
 void TestStartupOpen::init()
@@ -157,6 +161,62 @@ void TestStartupOpen::unreachableServerFails()
     QVERIFY(r.message.startsWith("SQL Server Error OR Database is not exists:"));
     // bounded: a few seconds per attempt at most
     QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
+}
+
+// A terminal whose settings file cannot be read stays off every database:
+// no defaults, no new local year, and the file keeps its bytes.
+void TestStartupOpen::damagedSettingsFileStopsTheStart_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder"); // a folder where the file should be
+
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("saved as UTF-16")
+        << QByteArray(utf16.encode(QStringLiteral("10.0.0.5\r\nsa\r\n"))) << false;
+    QTest::newRow("disk damage in line 1") << QByteArray("10.0\x00\x13.5\r\nsa\r\n", 14) << false;
+    QTest::newRow("port out of range") << QByteArray("10.0.0.5:70000\r\nsa\r\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("folder in its place") << QByteArray() << true;
+}
+
+void TestStartupOpen::damagedSettingsFileStopsTheStart()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString appDir = dir.path() + u'/';
+    const QString path = appDir + DbSettings::kFileName;
+    if (folder) {
+        QVERIFY(QDir(appDir).mkdir(DbSettings::kFileName));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    TDataFormSQL data;
+    StartupOpen open;
+    open.pauseMs = 0;
+    QStringList shown;
+    open.progress = [&](const QString &text) { shown << text; };
+    DbSettings settings;
+    settings.server = QStringLiteral("untouched");
+    const StartupOpen::Result r = open.run(data, appDir, &settings);
+    QVERIFY(!r.ok);
+    QVERIFY(r.settingsDamaged);
+    QVERIFY(!r.yearDamaged);
+    QVERIFY(!r.createdFirstYear);
+    QVERIFY(!data.isOpen());
+    QVERIFY2(r.message.contains(path), qPrintable(r.message));
+    QVERIFY(shown.isEmpty()); // no second attempt: the file will not mend itself
+    QCOMPARE(settings.server, QStringLiteral("untouched"));
+    // Nothing was made in the data folder, and the file is as it was.
+    QCOMPARE(QDir(appDir).entryList({"*.sqlite*"}, QDir::Files), QStringList());
+    if (!folder) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartupOpen)

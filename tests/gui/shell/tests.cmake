@@ -37,3 +37,5 @@ qarvel_add_test(NAME tst_pagegrids LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}
 set_property(TEST tst_pagegrids APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 # The new-year offer at start-up is answered through its own window's buttons.
 qarvel_add_test(NAME tst_newyear_window LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_newyear_window.cpp ${CMAKE_CURRENT_LIST_DIR}/OptionRows.h GUI)
+qarvel_add_test(NAME tst_startup_damaged LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startup_damaged.cpp GUI)
+set_property(TEST tst_startup_damaged APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)

@@ -103,7 +103,7 @@ void TestDbOptions::saveWritesTheFileAndReconnects()
 
     const QString path = m_f->dataDir() + QLatin1String(DbSettings::kFileName);
     DbSettings saved;
-    QVERIFY(saved.load(path));
+    QCOMPARE(saved.load(path), DbSettings::LoadResult::Read);
     QCOMPARE(saved.server, QStringLiteral("local"));
     QCOMPARE(saved.user, QStringLiteral("owner"));
     QCOMPARE(saved.password, QStringLiteral("pa'ss"));
