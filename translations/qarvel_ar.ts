@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>AppointmentModel</name>
+    <message>
+        <location filename="../src/gui/side/AppointmentModel.cpp" line="45"/>
+        <source>Date Time</source>
+        <translation>التاريخ الوقت</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/AppointmentModel.cpp" line="45"/>
+        <source>Note</source>
+        <translation>ملاحظات</translation>
+    </message>
+</context>
+<context>
     <name>BackupControl</name>
     <message>
         <location filename="../src/gui/data/BackupControl.cpp" line="59"/>
@@ -127,6 +140,35 @@ Exit anyway?</source>
         <location filename="../src/gui/accounts/BalancesModel.cpp" line="95"/>
         <source>Credit</source>
         <translation>دائن</translation>
+    </message>
+</context>
+<context>
+    <name>Banks</name>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp" line="25"/>
+        <source>The bank name is longer than %1 characters.</source>
+        <translation>اسم البنك أطول من %1 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp" line="31"/>
+        <source>The bank could not be saved: %1</source>
+        <translation>تعذر حفظ البنك: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp" line="36"/>
+        <source>This bank is no longer in the list.</source>
+        <translation>لم يعد هذا البنك في القائمة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp" line="55"/>
+        <location filename="../src/core/accounts/Banks.cpp" line="71"/>
+        <source>The banks could not be read: %1</source>
+        <translation>تعذرت قراءة البنوك: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp" line="149"/>
+        <source>The bank could not be deleted: %1</source>
+        <translation>تعذر حذف البنك: %1</translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,77 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>ChequeFieldPanel</name>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="37"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="44"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="60"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="67"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="74"/>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="81"/>
+        <source>En Text Amount</source>
+        <translation>En Text Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="88"/>
+        <source>Ar Text Amount</source>
+        <translation>Ar Text Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="95"/>
+        <source>Account Only</source>
+        <translation>Account Only</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="105"/>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="122"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="139"/>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/ChequeFieldPanel.ui" line="156"/>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>ChequeLayout</name>
+    <message>
+        <location filename="../src/core/accounts/ChequeLayout.cpp" line="194"/>
+        <source>The cheque layout of this bank could not be read (at character %1).</source>
+        <translation>تعذرت قراءة تصميم الشيك لهذا البنك (عند الحرف %1).</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionParams</name>
     <message>
         <location filename="../src/core/data/DbEngine.cpp" line="9"/>
@@ -600,9 +713,93 @@ Exit anyway?</source>
 <context>
     <name>DbSettings</name>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="141"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="110"/>
+        <source>The port of the server &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation>منفذ الخادم &quot;%1&quot; ليس رقماً من 1 إلى 65535.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="118"/>
+        <source>The connection settings file %1 cannot be read:
+%2
+
+The file was left as it is. Enter the settings in the database options and save them (or use qarvel-admin set-connection), or repair the file.</source>
+        <translation>لا يمكن قراءة ملف إعدادات الاتصال %1:
+%2
+
+تُرك الملف كما هو. أدخل الإعدادات في خيارات قاعدة البيانات واحفظها (أو استعمل qarvel-admin set-connection)، أو أصلح الملف.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="139"/>
+        <source>It is a folder, not a file.</source>
+        <translation>إنه مجلد وليس ملفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="143"/>
+        <source>It is %1 bytes long; a settings file has four short lines.</source>
+        <translation>طوله %1 بايت؛ ملف الإعدادات أربعة أسطر قصيرة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="150"/>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="164"/>
+        <source>Line 1 (the server) holds control characters; the file may have been saved in another encoding or damaged.</source>
+        <translation>السطر 1 (الخادم) يحوي محارف تحكم؛ ربما حُفظ الملف بترميز آخر أو تلف.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="176"/>
+        <source>Line 2 (the login name) holds control characters.</source>
+        <translation>السطر 2 (اسم الدخول) يحوي محارف تحكم.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="189"/>
+        <source>Line 3 (the password) is not in the stored form.</source>
+        <translation>السطر 3 (كلمة السر) ليس بالصيغة المحفوظة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DbSettings.cpp" line="203"/>
         <source>The password is longer than %1 characters; the connection file keeps at most %1.</source>
         <translation>كلمة السر أطول من %1 أحرف؛ ملف الاتصال يحفظ %1 أحرف على الأكثر.</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <location filename="../src/core/side/Diary.cpp" line="101"/>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Diary.cpp" line="107"/>
+        <source>The note has %1 characters; a note holds at most %2.</source>
+        <translation>في الملاحظة %1 حرفاً، ولا تتسع الملاحظة لأكثر من %2 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Diary.cpp" line="123"/>
+        <location filename="../src/core/side/Diary.cpp" line="137"/>
+        <source>Error Not Added</source>
+        <translation>خطأ، لم تتم الإضافة </translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Diary.cpp" line="141"/>
+        <location filename="../src/core/side/Diary.cpp" line="155"/>
+        <source>The appointment is not in the diary any more.</source>
+        <translation>لم يعد هذا الموعد موجوداً في المفكرة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Diary.cpp" line="151"/>
+        <source>The appointment could not be deleted.</source>
+        <translation>تعذّر حذف الموعد.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryPanel</name>
+    <message>
+        <location filename="../src/gui/side/DiaryPanel.ui" line="6"/>
+        <source>Diary</source>
+        <translation>المفكرة</translation>
     </message>
 </context>
 <context>
@@ -925,25 +1122,25 @@ Exit anyway?</source>
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="239"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="243"/>
         <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
         <source>Out </source>
         <translation>مواد مصنعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="239"/>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="357"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="243"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="361"/>
         <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
         <source>In</source>
         <translation>مواد أولية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="440"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="444"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="440"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="444"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
@@ -993,7 +1190,7 @@ Exit anyway?</source>
         <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="461"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="465"/>
         <source>Payment/Invoice </source>
         <translation>دفعة عن الفاتورة </translation>
     </message>
@@ -3058,17 +3255,17 @@ The current database was not changed.</source>
 <context>
     <name>SchemaUpgrade</name>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="413"/>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="414"/>
         <source>These values of %1.%2 are used more than once: %3</source>
         <translation>هذه القيم من %1.%2 مستخدمة أكثر من مرة: %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="543"/>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="544"/>
         <source>Data Maintenance: %1</source>
         <translation>صيانة قاعدة البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/SchemaUpgrade.cpp" line="606"/>
+        <location filename="../src/core/data/SchemaUpgrade.cpp" line="616"/>
         <source>This database has schema version %1, made by a newer version of the program; this program knows versions up to %2.</source>
         <translation>إصدار مخطط قاعدة البيانات هذه %1، وقد أنشأتها نسخة أحدث من البرنامج؛ هذا البرنامج يعرف الإصدارات حتى %2.</translation>
     </message>
@@ -3245,12 +3442,12 @@ The current database was not changed.</source>
 <context>
     <name>StartupOpen</name>
     <message>
-        <location filename="../src/core/data/StartupOpen.cpp" line="76"/>
+        <location filename="../src/core/data/StartupOpen.cpp" line="82"/>
         <source>A new year database %1 was created in %2</source>
         <translation>تم إنشاء قاعدة بيانات السنة %1 في %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/StartupOpen.cpp" line="81"/>
+        <location filename="../src/core/data/StartupOpen.cpp" line="90"/>
         <source>SQL Server Error OR Database is not exists:</source>
         <translation>خطأ في الخادم أو قاعدة البيانات غير موجودة:</translation>
     </message>
@@ -3275,14 +3472,14 @@ The current database was not changed.</source>
     <message>
         <location filename="../src/gui/accounts/StatementsPage.ui" line="61"/>
         <location filename="../src/gui/accounts/StatementsPage.ui" line="203"/>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="170"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="173"/>
         <source>Debit</source>
         <translation>مدين</translation>
     </message>
     <message>
         <location filename="../src/gui/accounts/StatementsPage.ui" line="68"/>
         <location filename="../src/gui/accounts/StatementsPage.ui" line="226"/>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="178"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="181"/>
         <source>Credit</source>
         <translation>دائن</translation>
     </message>
@@ -3325,39 +3522,39 @@ The current database was not changed.</source>
         <translation>شيك</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="82"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="80"/>
         <source>Debits </source>
         <translation>الذمم</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="90"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="88"/>
         <source>Debit of </source>
         <translation>ذمة </translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="92"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="90"/>
         <source>Balance:   </source>
         <translation>الرصيد:    </translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="172"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="175"/>
         <source>/ on him</source>
         <translation>/ عليه</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="180"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="183"/>
         <source>/ for him</source>
         <translation>/ له</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="206"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="209"/>
         <source>The statements could not be filled:</source>
         <translation>تعذر ملء كشوف الحسابات:</translation>
     </message>
     <message>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="246"/>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="296"/>
-        <location filename="../src/gui/accounts/StatementsPage.cpp" line="304"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="249"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="300"/>
+        <location filename="../src/gui/accounts/StatementsPage.cpp" line="308"/>
         <source>The statements could not be read:</source>
         <translation>تعذرت قراءة كشوف الحسابات:</translation>
     </message>
@@ -3933,6 +4130,192 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TChequeForm</name>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="14"/>
+        <source>Cheque Options</source>
+        <translation>Cheque Options</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="68"/>
+        <source>Print Test</source>
+        <translation>Print Test</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="85"/>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="109"/>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="119"/>
+        <source>Prior</source>
+        <translation>Prior</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="129"/>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="139"/>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="177"/>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="187"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="197"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="207"/>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="217"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="226"/>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="580"/>
+        <source>Load Cheque Image</source>
+        <translation>Load Cheque Image</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="233"/>
+        <source>Save Options</source>
+        <translation>Save Options</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="242"/>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="256"/>
+        <source>Labels Count</source>
+        <translation>Labels Count</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="276"/>
+        <source>B/A Ammount</source>
+        <translation>B/A Ammount</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="290"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="300"/>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="317"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="307"/>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.ui" line="324"/>
+        <source>Portial</source>
+        <translation>Portial</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="364"/>
+        <source>The banks could not be read:
+%1</source>
+        <translation>تعذّرت قراءة البنوك:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="429"/>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="619"/>
+        <source>The cheque layout of the bank &quot;%1&quot; could not be saved:
+%2</source>
+        <translation>تعذّر حفظ تصميم شيك البنك &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="460"/>
+        <source>The cheque layout of the bank &quot;%1&quot; cannot be read; the designer shows the default layout.
+%2</source>
+        <translation>لا يمكن قراءة تصميم شيك البنك &quot;%1&quot;؛ يعرض المصمم التصميم الافتراضي.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="504"/>
+        <source>Enter the bank&apos;s name.</source>
+        <translation>أدخل اسم البنك.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="514"/>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="529"/>
+        <source>The bank could not be saved:
+%1</source>
+        <translation>تعذّر حفظ البنك:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="555"/>
+        <source>Delete the bank &quot;%1&quot;?</source>
+        <translation>حذف البنك &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="560"/>
+        <source>The bank could not be deleted:
+%1</source>
+        <translation>تعذّر حذف البنك:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="575"/>
+        <source>Insert a bank first; the picture is kept with the bank.</source>
+        <translation>أضف بنكاً أولاً؛ تُحفظ الصورة مع البنك.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="581"/>
+        <source>Pictures (*.png *.jpg *.jpeg)</source>
+        <translation>صور (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="587"/>
+        <source>The file %1 could not be read:
+%2</source>
+        <translation>تعذّرت قراءة الملف %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="596"/>
+        <source>The file %1 is not a PNG or JPEG picture.</source>
+        <translation>الملف %1 ليس صورة PNG أو JPEG.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="601"/>
+        <source>The cheque picture could not be saved:
+%1</source>
+        <translation>تعذّر حفظ صورة الشيك:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TChosePrinterDialog</name>
     <message>
         <location filename="../src/gui/shell/TChosePrinterDialog.ui" line="6"/>
@@ -4035,18 +4418,18 @@ The current database was not changed.</source>
 <context>
     <name>TDataFormSQL</name>
     <message>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="69"/>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="71"/>
         <source>Database does not exist: %1</source>
         <translation>قاعدة البيانات غير موجودة: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="103"/>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="111"/>
         <source>Wait DB Open %1</source>
         <translation>انتظر فتح قاعدة البيانات %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="190"/>
-        <location filename="../src/core/data/TDataFormSQL.cpp" line="217"/>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="212"/>
+        <location filename="../src/core/data/TDataFormSQL.cpp" line="239"/>
         <source>No database is open</source>
         <translation>لا توجد قاعدة بيانات مفتوحة</translation>
     </message>
@@ -4054,12 +4437,12 @@ The current database was not changed.</source>
 <context>
     <name>TDatePickForm</name>
     <message>
-        <location filename="../src/gui/shell/TDatePickForm.ui" line="31"/>
+        <location filename="../src/gui/shell/TDatePickForm.ui" line="41"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TDatePickForm.ui" line="41"/>
+        <location filename="../src/gui/shell/TDatePickForm.ui" line="51"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -4278,6 +4661,64 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TDiaryForm</name>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.ui" line="14"/>
+        <source>Diary</source>
+        <translation>المفكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.ui" line="22"/>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.ui" line="32"/>
+        <source>Shows the appointments whose note contains this text</source>
+        <translation>يعرض المواعيد التي تحتوي ملاحظتها على هذا النص</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.ui" line="84"/>
+        <source>All Appointments</source>
+        <translation>كل المواعيد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.ui" line="165"/>
+        <source>From Yesterday to Tomorrow Appointments</source>
+        <translation>مواعيد الأمس حتى الغد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.cpp" line="157"/>
+        <source>The diary could not be read:</source>
+        <translation>تعذّرت قراءة المفكرة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.cpp" line="187"/>
+        <source>New appointment</source>
+        <translation>موعد جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.cpp" line="188"/>
+        <source>Edit the current appointment</source>
+        <translation>تعديل الموعد الحالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.cpp" line="189"/>
+        <source>Delete the current appointment</source>
+        <translation>حذف الموعد الحالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.cpp" line="218"/>
+        <source>The appointment is not in the diary any more.</source>
+        <translation>لم يعد هذا الموعد موجوداً في المفكرة.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TDiaryForm.cpp" line="239"/>
+        <source>Are you sure to delete the Item :</source>
+        <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
+    </message>
+</context>
+<context>
     <name>TGetItemForm</name>
     <message>
         <location filename="../src/gui/items/TGetItemForm.ui" line="14"/>
@@ -4400,6 +4841,143 @@ The current database was not changed.</source>
         <location filename="../src/gui/accounts/TMoneyForm.ui" line="255"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TNewAppForm</name>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.ui" line="11"/>
+        <source>Date/Time</source>
+        <translation>التاريخ/الوقت</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.ui" line="23"/>
+        <source>dd/mm/yyyy hh:mm:ss</source>
+        <translation>يوم/شهر/سنة ساعة:دقيقة:ثانية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.ui" line="30"/>
+        <location filename="../src/gui/side/TNewAppForm.cpp" line="94"/>
+        <source>Appointment Date</source>
+        <translation>تاريخ الموعد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.ui" line="42"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.ui" line="85"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.ui" line="95"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.cpp" line="60"/>
+        <source> Edit </source>
+        <translation> تحرير </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.cpp" line="60"/>
+        <source> Insert </source>
+        <translation> إضافة </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNewAppForm.cpp" line="103"/>
+        <source>Error in Date</source>
+        <translation>خطأ- التاريخ غير صحيح</translation>
+    </message>
+</context>
+<context>
+    <name>TNewChequeForm</name>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="6"/>
+        <source>Print Cheque</source>
+        <translation>طباعة شيك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="10"/>
+        <source>Bank</source>
+        <translation>البنك</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="21"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="25"/>
+        <source>Date</source>
+        <translation>تاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="28"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="39"/>
+        <source>One</source>
+        <translation>واحد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="40"/>
+        <source>Many</source>
+        <translation>متعدد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="41"/>
+        <source>Count</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="46"/>
+        <source>Account Only</source>
+        <translation>على الحساب فقط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="54"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.ui" line="55"/>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.cpp" line="190"/>
+        <source>The count of cheques is a number from 1 to %1</source>
+        <translation>عدد الشيكات رقم من 1 إلى %1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.cpp" line="206"/>
+        <source>There is no bank to print the cheque on. Add a bank under &quot;Cheque Options&quot; first.</source>
+        <translation>لا يوجد بنك لطباعة الشيك عليه. أضف بنكاً من &quot;خيارات الشيكات&quot; أولاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.cpp" line="223"/>
+        <source>The cheque layout of the bank &quot;%1&quot; cannot be read, nothing was printed: %2</source>
+        <translation>لا يمكن قراءة تصميم شيك البنك &quot;%1&quot;، لم تتم الطباعة: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.cpp" line="232"/>
+        <source>Add Cheque to Diary</source>
+        <translation>إضافة الشيك للمفكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.cpp" line="260"/>
+        <source>%1: the date is no date, the note cannot be dated</source>
+        <translation>%1: ليس تاريخاً، لا يمكن تأريخ الملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TNewChequeForm.cpp" line="270"/>
+        <source>The cheque was printed but not added to the diary:</source>
+        <translation>طُبع الشيك ولكن لم يُضف إلى المفكرة:</translation>
     </message>
 </context>
 <context>
@@ -5047,9 +5625,37 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TNoteForm</name>
+    <message>
+        <location filename="../src/gui/side/TNoteForm.ui" line="14"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNoteForm.ui" line="45"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNoteForm.cpp" line="38"/>
+        <source>Each year&apos;s accounts hold the months of one Gregorian year. If the zakah is computed every year in Ramadan, it covers the months of the year only up to Ramadan&apos;s month; the months after it are never counted. As Ramadan comes about eleven days earlier every year, the months left out change and grow from year to year.</source>
+        <translation>تحفظ حسابات كل سنة أشهرَ سنة ميلادية واحدة. فإذا حُسبت الزكاة كل عام في شهر رمضان، فإنها لا تشمل من أشهر السنة إلا ما كان حتى شهر رمضان، ولا تُحسب الأشهر التي بعده أبداً. ولأن رمضان يتقدّم نحو أحد عشر يوماً كل عام، تتغيّر الأشهر المتروكة وتزداد من سنة إلى أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNoteForm.cpp" line="42"/>
+        <source>The zakah should therefore be computed at the end of the Gregorian year (for example on 31/12/2006), so that all twelve months of the year are counted.</source>
+        <translation>لذلك ينبغي حساب الزكاة في نهاية السنة الميلادية (مثلاً في 31/12/2006)، حتى تُحسب أشهر السنة الاثنا عشر كلها.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TNoteForm.cpp" line="45"/>
+        <source>Important note</source>
+        <translation>ملاحظة مهمة</translation>
+    </message>
+</context>
+<context>
     <name>TOptForm</name>
     <message>
-        <location filename="../src/gui/data/TOptForm.cpp" line="297"/>
+        <location filename="../src/gui/data/TOptForm.cpp" line="298"/>
         <source>Empty: the backup folder in the data folder</source>
         <translation>فارغ: مجلد النسخ الاحتياطي في مجلد البيانات</translation>
     </message>
@@ -5323,27 +5929,27 @@ The current database was not changed.</source>
         <translation>الشيكات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1021"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1018"/>
         <source>Change Database</source>
         <translation>تغيير قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1028"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1025"/>
         <source>Data Maintenance</source>
         <translation>صيانة قاعدة البيانات</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1035"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1032"/>
         <source>Build Nwe Year</source>
         <translation>بناء سنة جديدة</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1057"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1054"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../src/gui/data/TOptForm.ui" line="1064"/>
+        <location filename="../src/gui/data/TOptForm.ui" line="1061"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -6293,37 +6899,37 @@ The current database was not changed.</source>
         <translation> [ENTER] لإضافة عنصر  ,   [Ctrl]+[Del]لحذف عنصر</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="136"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="152"/>
         <source>It is new Version, You must Maitain DB, Do you like to do that now?</source>
         <translation>يبدو أن هذه نسخة جديدة،يجب صيانة قاعدة البيانات، هل تريد صيانة قاعدة البيانات الآن؟</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/OptionsControl.cpp" line="133"/>
+        <location filename="../src/gui/shell/OptionsControl.cpp" line="154"/>
         <source>The database settings could not be saved to %1:
 %2</source>
         <translation>تعذر حفظ إعدادات قاعدة البيانات في %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/OptionsControl.cpp" line="157"/>
-        <location filename="../src/gui/shell/StoreStartup.cpp" line="143"/>
+        <location filename="../src/gui/shell/OptionsControl.cpp" line="178"/>
+        <location filename="../src/gui/shell/StoreStartup.cpp" line="159"/>
         <source>The database maintenance failed:
 %1</source>
         <translation>فشلت صيانة قاعدة البيانات:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="358"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="370"/>
         <source>       User: </source>
         <translation>       المستخدم الحالي: </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="393"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="405"/>
         <source>Are You Sure To EXIT program?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="392"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="404"/>
         <source>Are You Sure To EXIT program and shut the computer down?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
     </message>
@@ -6347,7 +6953,7 @@ Do you want to create it now?</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="440"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="452"/>
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
     </message>
@@ -6813,134 +7419,133 @@ Do you want to build it now from the year %3?</source>
 <context>
     <name>YearBackup</name>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="49"/>
+        <location filename="../src/core/data/Backup.cpp" line="50"/>
         <source>The file is not a backup of a year database.</source>
         <translation>الملف ليس نسخة احتياطية لقاعدة بيانات سنة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="97"/>
+        <location filename="../src/core/data/Backup.cpp" line="89"/>
         <source>The backup was made by a newer version of the program.</source>
         <translation>النسخة الاحتياطية مصنوعة بإصدار أحدث من البرنامج.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="153"/>
+        <location filename="../src/core/data/Backup.cpp" line="145"/>
         <source>Cannot open the backup file %1: %2</source>
         <translation>لا يمكن فتح ملف النسخة الاحتياطية %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="60"/>
+        <location filename="../src/core/data/Backup.cpp" line="61"/>
         <source>The backup holds a database of a newer version of the program (version %1; this program knows up to %2).</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات لإصدار أحدث من البرنامج (الإصدار %1، وهذا البرنامج يعرف حتى %2).</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="164"/>
+        <location filename="../src/core/data/Backup.cpp" line="156"/>
         <source>The backup file is incomplete (%1 of %2 bytes).</source>
         <translation>ملف النسخة الاحتياطية غير كامل (%1 من %2 بايت).</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="168"/>
+        <location filename="../src/core/data/Backup.cpp" line="160"/>
         <source>The backup file is damaged: it is longer than its header says.</source>
         <translation>ملف النسخة الاحتياطية تالف: طوله أكبر مما يذكره رأسه.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="176"/>
-        <location filename="../src/core/data/Backup.cpp" line="198"/>
+        <location filename="../src/core/data/Backup.cpp" line="168"/>
+        <location filename="../src/core/data/Backup.cpp" line="190"/>
         <source>Cannot read the backup file %1: %2</source>
         <translation>لا يمكن قراءة ملف النسخة الاحتياطية %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="183"/>
+        <location filename="../src/core/data/Backup.cpp" line="175"/>
         <source>The backup file is damaged: its checksum does not match.</source>
         <translation>ملف النسخة الاحتياطية تالف: المجموع الاختباري لا يطابق.</translation>
     </message>
     <message>
+        <location filename="../src/core/data/Backup.cpp" line="195"/>
         <location filename="../src/core/data/Backup.cpp" line="203"/>
-        <location filename="../src/core/data/Backup.cpp" line="211"/>
-        <location filename="../src/core/data/Backup.cpp" line="218"/>
-        <location filename="../src/core/data/Backup.cpp" line="837"/>
-        <location filename="../src/core/data/Backup.cpp" line="849"/>
-        <location filename="../src/core/data/Backup.cpp" line="854"/>
+        <location filename="../src/core/data/Backup.cpp" line="210"/>
+        <location filename="../src/core/data/Backup.cpp" line="780"/>
+        <location filename="../src/core/data/Backup.cpp" line="792"/>
+        <location filename="../src/core/data/Backup.cpp" line="797"/>
         <source>Cannot write %1: %2</source>
         <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="262"/>
+        <location filename="../src/core/data/Backup.cpp" line="233"/>
         <source>The database in the backup cannot be opened: %1</source>
         <translation>لا يمكن فتح قاعدة البيانات التي في النسخة الاحتياطية: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="271"/>
-        <location filename="../src/core/data/Backup.cpp" line="279"/>
+        <location filename="../src/core/data/Backup.cpp" line="242"/>
         <source>The database in the backup is damaged: %1</source>
         <translation>قاعدة البيانات التي في النسخة الاحتياطية تالفة: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="55"/>
+        <location filename="../src/core/data/Backup.cpp" line="56"/>
         <source>The backup does not hold a year database.</source>
         <translation>النسخة الاحتياطية لا تحوي قاعدة بيانات سنة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="309"/>
+        <location filename="../src/core/data/Backup.cpp" line="262"/>
         <source>Cannot copy the database: %1</source>
         <translation>لا يمكن نسخ قاعدة البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="777"/>
+        <location filename="../src/core/data/Backup.cpp" line="720"/>
         <source>No database is open.</source>
         <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="779"/>
+        <location filename="../src/core/data/Backup.cpp" line="722"/>
         <source>A backup cannot be made inside a transaction.</source>
         <translation>لا يمكن عمل نسخة احتياطية أثناء عملية لم تكتمل.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="733"/>
-        <location filename="../src/core/data/Backup.cpp" line="801"/>
-        <location filename="../src/core/data/Backup.cpp" line="872"/>
-        <location filename="../src/core/data/Backup.cpp" line="902"/>
-        <location filename="../src/core/data/Backup.cpp" line="994"/>
+        <location filename="../src/core/data/Backup.cpp" line="676"/>
+        <location filename="../src/core/data/Backup.cpp" line="744"/>
+        <location filename="../src/core/data/Backup.cpp" line="815"/>
+        <location filename="../src/core/data/Backup.cpp" line="845"/>
+        <location filename="../src/core/data/Backup.cpp" line="939"/>
         <source>Cannot make a temporary folder: %1</source>
         <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="820"/>
-        <location filename="../src/core/data/Backup.cpp" line="825"/>
-        <location filename="../src/core/data/Backup.cpp" line="831"/>
+        <location filename="../src/core/data/Backup.cpp" line="763"/>
+        <location filename="../src/core/data/Backup.cpp" line="768"/>
+        <location filename="../src/core/data/Backup.cpp" line="774"/>
         <source>Cannot read %1: %2</source>
         <translation>لا يمكن قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="925"/>
+        <location filename="../src/core/data/Backup.cpp" line="868"/>
         <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="70"/>
+        <location filename="../src/core/data/Backup.cpp" line="71"/>
         <source>The database %1 is in use by another connection; close it everywhere before restoring.</source>
         <translation>قاعدة البيانات %1 مستخدمة من اتصال آخر؛ أغلقها في كل مكان قبل الاسترجاع.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="632"/>
-        <location filename="../src/core/data/Backup.cpp" line="640"/>
-        <location filename="../src/core/data/Backup.cpp" line="674"/>
-        <location filename="../src/core/data/Backup.cpp" line="686"/>
-        <location filename="../src/core/data/Backup.cpp" line="977"/>
+        <location filename="../src/core/data/Backup.cpp" line="575"/>
+        <location filename="../src/core/data/Backup.cpp" line="583"/>
+        <location filename="../src/core/data/Backup.cpp" line="617"/>
+        <location filename="../src/core/data/Backup.cpp" line="629"/>
+        <location filename="../src/core/data/Backup.cpp" line="922"/>
         <source>Cannot replace %1: %2</source>
         <translation>لا يمكن استبدال %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="791"/>
+        <location filename="../src/core/data/Backup.cpp" line="734"/>
         <source>A backup cannot be written over the database itself: %1</source>
         <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="929"/>
+        <location filename="../src/core/data/Backup.cpp" line="872"/>
         <source>The backup holds an embedded database; it cannot be restored into a server database.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات محلية، ولا يمكن استرجاعها إلى قاعدة بيانات على الخادم.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="336"/>
+        <location filename="../src/core/data/Backup.cpp" line="289"/>
         <source>Backup is available on SERVER only</source>
         <translation>النسخ الاحتياطي متاح على الخادم فقط</translation>
     </message>
@@ -6970,101 +7575,130 @@ Do you want to build it now from the year %3?</source>
         <translation>فشل %1 بالحالة %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="323"/>
-        <location filename="../src/core/data/Backup.cpp" line="727"/>
+        <location filename="../src/core/data/Backup.cpp" line="276"/>
+        <location filename="../src/core/data/Backup.cpp" line="670"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="338"/>
-        <location filename="../src/core/data/Backup.cpp" line="343"/>
+        <location filename="../src/core/data/Backup.cpp" line="291"/>
+        <location filename="../src/core/data/Backup.cpp" line="296"/>
         <source>The backup of %1 failed: %2</source>
         <translation>فشل النسخ الاحتياطي لـ %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="345"/>
+        <location filename="../src/core/data/Backup.cpp" line="298"/>
         <source>pg_dump wrote nothing.</source>
         <translation>لم يكتب pg_dump شيئاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="399"/>
-        <location filename="../src/core/data/Backup.cpp" line="421"/>
+        <location filename="../src/core/data/Backup.cpp" line="352"/>
+        <location filename="../src/core/data/Backup.cpp" line="374"/>
         <source>The backup file is damaged: its archive cannot be read. %1</source>
         <translation>ملف النسخة الاحتياطية تالف: لا يمكن قراءة أرشيفه. %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="577"/>
+        <location filename="../src/core/data/Backup.cpp" line="520"/>
         <source>Cannot create the database %1: %2</source>
         <translation>لا يمكن إنشاء قاعدة البيانات %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="593"/>
+        <location filename="../src/core/data/Backup.cpp" line="536"/>
         <source>The backup cannot be restored: %1</source>
         <translation>لا يمكن استرجاع النسخة الاحتياطية: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="571"/>
-        <location filename="../src/core/data/Backup.cpp" line="618"/>
+        <location filename="../src/core/data/Backup.cpp" line="514"/>
+        <location filename="../src/core/data/Backup.cpp" line="561"/>
         <source>Cannot connect to the server %1: %2</source>
         <translation>لا يمكن الاتصال بالخادم %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="677"/>
+        <location filename="../src/core/data/Backup.cpp" line="620"/>
         <source>A session of another login could not be disconnected: %1</source>
         <translation>تعذر قطع جلسة لمستخدم آخر: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="694"/>
+        <location filename="../src/core/data/Backup.cpp" line="637"/>
         <source>The year database is kept under the name %1; rename it back to %2 on the server.</source>
         <translation>قاعدة بيانات السنة محفوظة باسم %1؛ أعد تسميتها إلى %2 على الخادم.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="989"/>
+        <location filename="../src/core/data/Backup.cpp" line="934"/>
         <source>The database %1 exists already.</source>
         <translation>قاعدة البيانات %1 موجودة من قبل.</translation>
     </message>
 </context>
 <context>
+    <name>YearCheck</name>
+    <message>
+        <location filename="../src/core/data/YearCheck.cpp" line="107"/>
+        <source>It was made by a newer version of the program (schema %1; this program knows up to %2).</source>
+        <translation>أُنشئت بإصدار أحدث من البرنامج (المخطط %1؛ هذا البرنامج يعرف حتى %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearCheck.cpp" line="118"/>
+        <source>The file is empty (0 bytes).</source>
+        <translation>الملف فارغ (0 بايت).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearCheck.cpp" line="123"/>
+        <source>It is not a year database: its tables or its system accounts are missing.</source>
+        <translation>ليست قاعدة بيانات سنة: جداولها أو حسابات النظام فيها مفقودة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearCheck.cpp" line="129"/>
+        <source>The year database %1 is damaged or empty and cannot be used:
+%2
+
+Restore it from a backup: &quot;Restore DB from (.BAK) File&quot; in the login window or Services &gt; Restore in the program, or qarvel-admin restore %1 FILE.</source>
+        <translation>قاعدة بيانات السنة %1 تالفة أو فارغة ولا يمكن استعمالها:
+%2
+
+استعدها من نسخة احتياطية: &quot;استعادة من ملف (.BAK)&quot; في نافذة الدخول أو خدمات &gt; استرجاع قاعدة البيانات !!! في البرنامج، أو qarvel-admin restore %1 FILE.</translation>
+    </message>
+</context>
+<context>
     <name>YearDatabases</name>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="99"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="112"/>
         <source>The data folder does not exist: %1</source>
         <translation>مجلد البيانات غير موجود: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="188"/>
-        <location filename="../src/core/data/YearDatabases.cpp" line="292"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="203"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="342"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="193"/>
-        <location filename="../src/core/data/YearDatabases.cpp" line="300"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="208"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="350"/>
         <source>The database exists already: %1</source>
         <translation>قاعدة البيانات موجودة مسبقاً: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="204"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="220"/>
         <source>Cannot create the data folder: %1</source>
         <translation>تعذر إنشاء مجلد البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="254"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="274"/>
         <source>Cannot create the file %1</source>
         <translation>تعذر إنشاء الملف %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="307"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="357"/>
         <source>The database does not exist: %1</source>
         <translation>قاعدة البيانات غير موجودة: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="315"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="365"/>
         <source>The database %1 is in use.</source>
         <translation>قاعدة البيانات %1 قيد الاستخدام.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/YearDatabases.cpp" line="324"/>
+        <location filename="../src/core/data/YearDatabases.cpp" line="374"/>
         <source>Cannot rename %1: %2</source>
         <translation>تعذرت إعادة تسمية %1: %2</translation>
     </message>
@@ -7123,21 +7757,31 @@ Do you want to build it now from the year %3?</source>
     </message>
     <message>
         <location filename="../src/gui/reports/ZakahTab.ui" line="400"/>
+        <source>Why the zakah is best computed at the end of the Gregorian year</source>
+        <translation>لماذا يُفضَّل حساب الزكاة في نهاية السنة الميلادية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="403"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/ZakahTab.ui" line="410"/>
         <source>Calculate</source>
         <translation>احسب</translation>
     </message>
     <message>
-        <location filename="../src/gui/reports/ZakahTab.cpp" line="32"/>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="34"/>
         <source>Zakah/Charity</source>
         <translation>الزكاة</translation>
     </message>
     <message>
-        <location filename="../src/gui/reports/ZakahTab.cpp" line="53"/>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="55"/>
         <source>Wait</source>
         <translation>انتظر</translation>
     </message>
     <message>
-        <location filename="../src/gui/reports/ZakahTab.cpp" line="63"/>
+        <location filename="../src/gui/reports/ZakahTab.cpp" line="65"/>
         <source>The zakah could not be computed:</source>
         <translation>تعذر حساب الزكاة:</translation>
     </message>
