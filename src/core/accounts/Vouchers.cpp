@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/shell/DateText.h"
 #include "core/shell/Options.h"
 
 #include <QCoreApplication>
@@ -164,14 +165,7 @@ bool Vouchers::parseAmount(const QString &text, double *amount)
 
 QDateTime Vouchers::parseDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
-                               "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "d/M/yyyy"}) {
-        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(format));
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
+    return DateText::read(text);
 }
 
 QString Vouchers::check(const VoucherEntry &entry) const

@@ -2,6 +2,7 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/shell/DateText.h"
 
 #include <QSqlQuery>
 
@@ -75,19 +76,12 @@ Appointment Diary::get(int id) const
 
 QDateTime Diary::readDateTime(const QString &text)
 {
-    const QString t = text.trimmed();
-    for (const char *format : {"dd/MM/yyyy hh:mm:ss", "d/M/yyyy h:m:s", "dd/MM/yyyy hh:mm",
-                               "d/M/yyyy h:m", "dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(format));
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
+    return DateText::read(text);
 }
 
 QString Diary::dateTimeText(const QDateTime &when)
 {
-    return when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    return DateText::show(when);
 }
 
 int Diary::noteLength(const QString &note)

@@ -6,6 +6,7 @@
 #include "core/shell/AppState.h"
 #include "core/shell/ChangeGuard.h"
 #include "core/shell/Clock.h"
+#include "core/shell/DateText.h"
 #include "core/shell/Options.h"
 #include "gui/accounts/TNewNameForm.h"
 #include "gui/documents/DocumentLinesModel.h"
@@ -113,14 +114,7 @@ void TNewInvForm::putNow(QLineEdit *field)
 
 QDateTime TNewInvForm::readDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    for (const char *format : {"dd/MM/yyyy hh:mm:ss", "d/M/yyyy h:m:s", "dd/MM/yyyy hh:mm",
-                               "d/M/yyyy h:m", "dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(format));
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
+    return DateText::read(text);
 }
 
 int TNewInvForm::readInvoiceNo(const QString &text, bool *ok)

@@ -82,6 +82,9 @@ const QStringList kOneLanguageTexts = {
     QStringLiteral("New Invoice"), // the diary's buttons keep their stored captions
     QStringLiteral("Edit Invoice"),
     QStringLiteral("Delete Invoice"),
+    QStringLiteral("Cash"), // the cheque window's buttons put these words into the payee
+    QStringLiteral("نقداً"),
+    QStringLiteral("+1M"),
 };
 // Widgets that show a sample in one language on purpose.
 const QStringList kOneLanguageWidgets = {QStringLiteral("SampleArabicLbl"),
