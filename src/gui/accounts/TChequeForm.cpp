@@ -36,11 +36,11 @@ QFont qFontOf(const ChequeFont &f)
 }
 } // namespace
 
-TChequeForm::TChequeForm(TDataFormSQL &data, Session &session, QWidget *parent)
+TChequeForm::TChequeForm(TDataFormSQL &dataModule, Session &session, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TChequeForm>())
     , m_session(session)
-    , m_bankTable(data)
+    , m_bankTable(dataModule)
 {
     m_ui->setupUi(this);
     // Places over a picture: left to right whatever the interface language.
