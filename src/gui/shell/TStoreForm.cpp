@@ -44,6 +44,7 @@
 #include "gui/shell/WaitPanel.h"
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearControl.h"
+#include "gui/side/CalcInstall.h"
 #include "gui/side/DiaryInstall.h"
 
 #include <QAction>
@@ -143,6 +144,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installSqlForm(*this);
     installBackup(*this);
     *diary = installDiary(*this);
+    installCalculator(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
