@@ -23,6 +23,7 @@ TCalcForm *installCalculator(TStoreForm &window)
     // The button must not take the focus from the field the result is for.
     QPushButton *button = window.topBar()->calculatorButton();
     button->setFocusPolicy(Qt::NoFocus);
+    button->setEnabled(true);
     QObject::connect(button, &QPushButton::clicked, form, open);
 
     // The next user starts without the last one's paste target.

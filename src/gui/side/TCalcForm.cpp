@@ -214,18 +214,18 @@ bool TCalcForm::pasteInto(QWidget *field, const QString &text, double value)
             return outside(box->minimum(), box->maximum(), box->decimals());
         box->setValue(value);
         box->selectAll();
-    } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
-        if (box->isReadOnly())
+    } else if (auto *whole = qobject_cast<QSpinBox *>(field)) {
+        if (whole->isReadOnly())
             return false;
         if (value != std::trunc(value)) {
             MsgBox::warning(this,
                             tr("The field takes whole numbers only; the result is %1.").arg(text));
             return false;
         }
-        if (value < box->minimum() || value > box->maximum())
-            return outside(box->minimum(), box->maximum(), 0);
-        box->setValue(int(value));
-        box->selectAll();
+        if (value < whole->minimum() || value > whole->maximum())
+            return outside(whole->minimum(), whole->maximum(), 0);
+        whole->setValue(int(value));
+        whole->selectAll();
     } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
         if (edit->isReadOnly())
             return false;

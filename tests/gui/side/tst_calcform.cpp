@@ -1,6 +1,7 @@
 #include "../shell/UsersSupport.h"
 
 #include "gui/shell/MsgBox.h"
+#include "gui/shell/SessionControl.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/side/TCalcForm.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -59,8 +61,12 @@ void typeKeys(QWidget *w, const QString &keys)
             const auto key = named.value(keys.mid(i + 1, end - i - 1));
             QTest::keyClick(w, key.first, key.second);
             i = end;
-        } else {
+        } else if (keys.at(i).unicode() < 0x80) {
             QTest::keyClicks(w, QString(keys.at(i)));
+        } else {
+            // what an Arabic keyboard layout sends
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(keys.at(i)),
+                                Qt::NoModifier);
         }
     }
 }
@@ -270,7 +276,7 @@ void TstCalcForm::pasteIntoGridCell()
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("18"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(model.item(1, 1)->text(), QStringLiteral("18"));
+    QTRY_COMPARE(model.item(1, 1)->text(), QStringLiteral("18"));
 
     // a grid whose current cell cannot be edited is no paste target
     grid->setCurrentIndex(model.index(2, 0));
