@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/documents/PrepNotify.h"
 #include "print/PrintUnits.h"
 #include "print/ReceiptLayout.h"
 
@@ -425,9 +426,7 @@ std::optional<SaleDocument> load(TDataFormSQL &data, DocKind kind, int invId, QS
 
 bool notifyWorkstations(TDataFormSQL &data)
 {
-    return data.DoSqlNEW(
-        QStringLiteral(R"(INSERT INTO "LogFile" ("ver", "details") )"
-                       R"(SELECT 'UPDT', CAST("UID" AS VARCHAR(5)) FROM "Users")"));
+    return PrepNotify::post(data);
 }
 
 Route route(bool previewOption, bool pointOfSalePage, bool secondHalf)

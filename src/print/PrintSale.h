@@ -86,7 +86,8 @@ std::optional<SaleDocument> load(TDataFormSQL &data, DocKind kind, int invId,
                                  QString *error = nullptr);
 
 // Tells the other workstations to refresh their preparation lists: one
-// LogFile notice row per user. Returns success.
+// LogFile notice row per user, and on a server a notification at once.
+// Returns success.
 bool notifyWorkstations(TDataFormSQL &data);
 
 // Where a print goes.

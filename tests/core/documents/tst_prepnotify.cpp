@@ -1,0 +1,193 @@
+#include "TestDb.h"
+
+#include "core/documents/PrepNotify.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+// The news of a printed sale between workstations: the notice rows, the
+// timer that finds them on both engines, and the server's notification
+// that reaches a second connection at once.
+class TstPrepNotify : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase_data() { TestDb::addEngines(); }
+
+    void oneNoticeRowPerUser();
+    void timerFindsTheNotice();
+    void serverNotificationArrivesAtOnce();
+    void listensAgainAfterReopening();
+    void stoppedWatcherStaysQuiet();
+};
+
+namespace {
+
+int addUser(TDataFormSQL &d, const char *name)
+{
+    if (!d.DoSqlNEW(R"(INSERT INTO "Users"("UName","UKind") VALUES(?,0))",
+                    {QString::fromLatin1(name)}))
+        qWarning() << d.lastErrorText();
+    return d.scalar(R"(SELECT max("UID") FROM "Users")").toInt();
+}
+
+int notices(TDataFormSQL &d, int uid)
+{
+    return d
+        .scalar(R"(SELECT count(*) FROM "LogFile" WHERE "ver" = 'UPDT' AND "details" = ?)",
+                {QString::number(uid)})
+        .toInt();
+}
+
+} // namespace
+
+void TstPrepNotify::oneNoticeRowPerUser()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const int cook = addUser(d, "cook");
+    const int waiter = addUser(d, "waiter");
+    const int users = d.scalar(R"(SELECT count(*) FROM "Users")").toInt();
+    QVERIFY2(PrepNotify::post(d), qPrintable(d.lastErrorText()));
+    QCOMPARE(notices(d, cook), 1);
+    QCOMPARE(notices(d, waiter), 1);
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "LogFile")").toInt(), users);
+    // news the users have not seen yet: still one row each
+    QVERIFY(PrepNotify::post(d));
+    QVERIFY(PrepNotify::post(d));
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "LogFile")").toInt(), users);
+    // other rows of the table are left alone by the watcher
+    QVERIFY(d.DoSqlNEW(R"(INSERT INTO "LogFile"("ver","details") VALUES('NOTE',?))",
+                       {QString::number(cook)}));
+    PrepWatcher watcher(d);
+    watcher.start(cook);
+    QVERIFY(watcher.checkNotice());
+    QCOMPARE(notices(d, cook), 0);
+    QCOMPARE(notices(d, waiter), 1);
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "LogFile" WHERE "ver" = 'NOTE')").toInt(), 1);
+}
+
+void TstPrepNotify::timerFindsTheNotice()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int cook = addUser(year.data(), "cook");
+    const int waiter = addUser(year.data(), "waiter");
+    TDataFormSQL till;
+    QVERIFY(till.OpenDB(year.params()));
+
+    PrepWatcher kitchen(year.data());
+    QSignalSpy changed(&kitchen, &PrepWatcher::changed);
+    QVERIFY(!kitchen.timer()->isActive()); // nobody logged in
+    kitchen.start(cook);
+    QCOMPARE(kitchen.timer()->objectName(), QStringLiteral("PrepUpdateTimer"));
+    QCOMPARE(kitchen.timer()->interval(), PrepWatcher::kInterval);
+    QVERIFY(kitchen.timer()->isActive());
+    QCOMPARE(kitchen.isListening(), engine == DbEngine::PostgreSQL);
+    // no news, no refresh
+    QVERIFY(!kitchen.checkNotice());
+    QCOMPARE(changed.size(), 0);
+
+    // the timer alone brings the news (sped up here)
+    kitchen.stop();
+    QVERIFY(!kitchen.timer()->isActive());
+    QVERIFY(PrepNotify::post(till));
+    kitchen.start(cook);
+    kitchen.timer()->setInterval(20);
+    QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 2000);
+    QCOMPARE(notices(year.data(), cook), 0);
+    QCOMPARE(notices(year.data(), waiter), 1);
+    // taken once: the next rounds find nothing more
+    QTest::qWait(100);
+    QCOMPARE(changed.size(), 1);
+    till.CloseDB();
+}
+
+void TstPrepNotify::serverNotificationArrivesAtOnce()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    if (engine != DbEngine::PostgreSQL)
+        QSKIP("notifications come from a server");
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int cook = addUser(year.data(), "cook");
+    TDataFormSQL till;
+    QVERIFY(till.OpenDB(year.params()));
+
+    PrepWatcher kitchen(year.data());
+    kitchen.start(cook);
+    QVERIFY(kitchen.isListening());
+    QSignalSpy changed(&kitchen, &PrepWatcher::changed);
+    // a sale printed at the till, inside its transaction
+    {
+        TTransaction tx(till);
+        QVERIFY(PrepNotify::post(till));
+        QVERIFY(!changed.wait(300)); // nothing before the commit
+        QVERIFY(tx.commit());
+    }
+    QVERIFY(changed.wait(1000));
+    QCOMPARE(changed.size(), 1);
+    // the notice row went with it, so the timer does not bring it again
+    QCOMPARE(notices(year.data(), cook), 0);
+    QVERIFY(!kitchen.checkNotice());
+
+    // a second print, a second refresh
+    QVERIFY(PrepNotify::post(till));
+    QVERIFY(changed.wait(1000));
+    QCOMPARE(changed.size(), 2);
+    till.CloseDB();
+}
+
+void TstPrepNotify::listensAgainAfterReopening()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    if (engine != DbEngine::PostgreSQL)
+        QSKIP("notifications come from a server");
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int cook = addUser(year.data(), "cook");
+    PrepWatcher kitchen(year.data());
+    kitchen.start(cook);
+    QVERIFY(kitchen.isListening());
+    // a change of year closes the connection and opens another
+    QVERIFY(year.reopen());
+    QVERIFY(kitchen.isListening());
+    TDataFormSQL till;
+    QVERIFY(till.OpenDB(year.params()));
+    QSignalSpy changed(&kitchen, &PrepWatcher::changed);
+    QVERIFY(PrepNotify::post(till));
+    QVERIFY(changed.wait(1000));
+    till.CloseDB();
+}
+
+void TstPrepNotify::stoppedWatcherStaysQuiet()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int cook = addUser(year.data(), "cook");
+    TDataFormSQL till;
+    QVERIFY(till.OpenDB(year.params()));
+    PrepWatcher kitchen(year.data());
+    kitchen.start(cook);
+    kitchen.stop(); // logged out
+    QVERIFY(!kitchen.isListening());
+    QSignalSpy changed(&kitchen, &PrepWatcher::changed);
+    QVERIFY(PrepNotify::post(till));
+    QTest::qWait(engine == DbEngine::PostgreSQL ? 500 : 50);
+    QVERIFY(!kitchen.checkNotice());
+    QCOMPARE(changed.size(), 0);
+    // the news waits for the next login
+    QCOMPARE(notices(year.data(), cook), 1);
+    kitchen.start(cook);
+    QVERIFY(kitchen.checkNotice());
+    QCOMPARE(changed.size(), 1);
+    till.CloseDB();
+}
+
+QTEST_GUILESS_MAIN(TstPrepNotify)
+#include "tst_prepnotify.moc"
