@@ -246,14 +246,27 @@ void PageAppearance::applyFont(QWidget *widget, const QString &key)
 
 void PageAppearance::load()
 {
-    if (const auto font = storedFont(QStringLiteral("TNote.font"), m_note->font()))
+    if (const auto font = storedFont(QStringLiteral("TNote.font"), m_note->font())) {
         m_note->setFont(*font);
+        for (QWidget *follower : std::as_const(m_fontFollowers))
+            if (follower)
+                follower->setFont(*font);
+    }
     for (int page = 0; page < m_note->count(); ++page) {
         QWidget *widget = panel(page);
         applyColor(widget, colorKey(page));
         applyFont(widget, fontKey(page));
+        applyColorToFollowers(page);
     }
     loadPanelWidths();
+}
+
+void PageAppearance::applyColorToFollowers(int page)
+{
+    const QString key = colorKey(page);
+    for (const auto &[followed, follower] : std::as_const(m_colorFollowers))
+        if (followed == page && follower)
+            applyColor(follower, key);
 }
 
 void PageAppearance::changeColor(int page)
@@ -268,9 +281,7 @@ void PageAppearance::changeColor(int page)
         return;
     options().setNumber(key, colorNumber(*color));
     applyColor(widget, key);
-    for (const auto &[followed, follower] : std::as_const(m_colorFollowers))
-        if (followed == page && follower)
-            applyColor(follower, key);
+    applyColorToFollowers(page);
 }
 
 void PageAppearance::resetColor(int page)
@@ -281,6 +292,7 @@ void PageAppearance::resetColor(int page)
         return;
     options().setNumber(key, kButtonFace);
     applyColor(widget, key);
+    applyColorToFollowers(page);
 }
 
 void PageAppearance::changeFont(int page)

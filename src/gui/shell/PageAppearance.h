@@ -80,6 +80,7 @@ public:
 private:
     void applyColor(QWidget *widget, const QString &key);
     void applyFont(QWidget *widget, const QString &key);
+    void applyColorToFollowers(int page);
     QTabWidget *m_note;
     QHash<int, QPointer<QWidget>> m_panels;
     QList<QPair<int, QPointer<QWidget>>> m_colorFollowers;
