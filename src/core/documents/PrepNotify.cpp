@@ -60,18 +60,19 @@ PrepWatcher::~PrepWatcher()
 
 void PrepWatcher::start(int uid)
 {
-    if (uid == 0) {
-        stop();
-        return;
-    }
     m_uid = uid;
-    m_timer->start();
+    m_watching = true;
+    if (uid != 0)
+        m_timer->start();
+    else
+        m_timer->stop();
     listen();
 }
 
 void PrepWatcher::stop()
 {
     m_uid = 0;
+    m_watching = false;
     m_timer->stop();
     unlisten();
 }
@@ -110,7 +111,8 @@ void PrepWatcher::onNotification(const QString &name)
         return;
     // The notice row has done its work; without taking it the timer would
     // bring the same news again.
-    takeNotice();
+    if (m_uid != 0)
+        takeNotice();
     emit changed();
 }
 
@@ -123,7 +125,7 @@ bool PrepWatcher::takeNotice()
 
 bool PrepWatcher::checkNotice()
 {
-    if (!isWatching() || !m_data.isOpen())
+    if (!isWatching() || m_uid == 0 || !m_data.isOpen())
         return false;
     // Looked for first: a read leaves an embedded database free for the
     // other workstations' writes most of the time.

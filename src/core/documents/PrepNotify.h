@@ -38,10 +38,12 @@ public:
     explicit PrepWatcher(TDataFormSQL &data, QObject *parent = nullptr);
     ~PrepWatcher() override;
 
-    // Watches for user uid's news (a logged-in user); 0 stops.
+    // Watches for the news of the logged-in user uid. The automatic
+    // administrator (uid 0) has no notice row: only the server's
+    // notifications reach him.
     void start(int uid);
     void stop();
-    bool isWatching() const { return m_uid != 0; }
+    bool isWatching() const { return m_watching; }
     int user() const { return m_uid; }
     // Subscribed to the server's notifications (PostgreSQL only).
     bool isListening() const { return m_listening; }
@@ -63,5 +65,6 @@ private:
     TDataFormSQL &m_data;
     QTimer *m_timer = nullptr;
     int m_uid = 0;
+    bool m_watching = false;
     bool m_listening = false;
 };

@@ -333,12 +333,22 @@ void DocumentsPage::enterPage()
 
 void DocumentsPage::PurSale(int kind)
 {
+    showKind(kind, true);
+}
+
+void DocumentsPage::selectKind(int kind)
+{
+    showKind(kind, false);
+}
+
+void DocumentsPage::showKind(int kind, bool goToPage)
+{
     if (kind < 0 || kind >= DocumentKinds::kCount)
         return;
     if (!m_tabs->isTabVisible(kind))
         kind = int(DocKind::Sale);
     const QSignalBlocker block(m_tabs);
-    if (m_session.currentPage() != StorePages::Purchase
+    if (goToPage && m_session.currentPage() != StorePages::Purchase
         && m_session.isPageVisible(StorePages::Purchase)) {
         // The page's own work shows the current tab; make it this one.
         m_tabs->setCurrentIndex(kind);

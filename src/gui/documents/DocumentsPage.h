@@ -53,6 +53,9 @@ public:
     void enterPage();
     // Shows kind k (0..5): tables, list on its last document, lines.
     void PurSale(int kind);
+    // Shows kind k the same way while another page stays active (the page
+    // is ready on that kind when the user comes to it).
+    void selectKind(int kind);
     DocKind kind() const { return m_kind; }
 
     // -- the documents
@@ -134,6 +137,8 @@ private:
     void applyTabOptions();
     // the document shown (DocumentsPage.cpp)
     void InvIdEdChange();
+    // PurSale and selectKind: goToPage makes the page active first.
+    void showKind(int kind, bool goToPage);
     void showHeader();
     void updateButtons();
     void reloadLines(int selectLineId = -1);

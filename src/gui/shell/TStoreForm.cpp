@@ -17,6 +17,7 @@
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/data/TOptForm.h"
 #include "gui/documents/DocumentsInstall.h"
+#include "gui/documents/PrepPage.h"
 #include "gui/items/CataloguePage.h"
 #include "gui/items/LabelInstall.h"
 #include "gui/items/StockInstall.h"
@@ -118,6 +119,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installOpeningBalancesPage(*this); // before and after the opening stock tab
     installBarcodeLabels(*this, *codes);
     DocumentsPage *documents = installDocumentsPage(*this, *codes);
+    installPrepPage(*this, *documents);
     NamesPage *names = installAddressBookPage(*this);
     installVoucherPages(*this);
     installMoneyForm(*this);

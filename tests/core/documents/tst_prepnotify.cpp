@@ -88,6 +88,11 @@ void TstPrepNotify::timerFindsTheNotice()
     QCOMPARE(kitchen.timer()->interval(), PrepWatcher::kInterval);
     QVERIFY(kitchen.timer()->isActive());
     QCOMPARE(kitchen.isListening(), engine == DbEngine::PostgreSQL);
+    // the automatic administrator has no notice row to look for
+    PrepWatcher admin(year.data());
+    admin.start(0);
+    QVERIFY(admin.isWatching());
+    QVERIFY(!admin.timer()->isActive());
     // no news, no refresh
     QVERIFY(!kitchen.checkNotice());
     QCOMPARE(changed.size(), 0);
@@ -135,10 +140,17 @@ void TstPrepNotify::serverNotificationArrivesAtOnce()
     QCOMPARE(notices(year.data(), cook), 0);
     QVERIFY(!kitchen.checkNotice());
 
-    // a second print, a second refresh
+    // a second print, a second refresh; the automatic administrator (no
+    // user row, no notice row) hears it too
+    PrepWatcher admin(year.data());
+    admin.start(0);
+    QVERIFY(admin.isWatching() && admin.isListening());
+    QVERIFY(!admin.timer()->isActive());
+    QSignalSpy adminChanged(&admin, &PrepWatcher::changed);
     QVERIFY(PrepNotify::post(till));
     QVERIFY(changed.wait(1000));
     QCOMPARE(changed.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(adminChanged.size(), 1, 1000);
     till.CloseDB();
 }
 
