@@ -4,7 +4,6 @@
 #include "core/shell/Users.h"
 #include "gui/pos/CustomerDisplay.h"
 #include "gui/pos/PosPage.h"
-#include "gui/pos/TCusomerLCDForm.h"
 #include "gui/pos/TQKBForm.h"
 #include "gui/shell/Session.h"
 #include "gui/shell/SessionControl.h"
@@ -39,9 +38,6 @@ void installPosPage(TStoreForm &window)
     qkb->hide();
     pos->setQuickKeyboard(qkb);
 
-    auto *lcd = new TCusomerLCDForm(window.data(), &window);
-    lcd->hide();
-
     // The print action (Ctrl+P) on the sale screen prints the bill, as the
     // Print button does: it stays live there while every other shortcut of
     // the main window is off.
@@ -54,15 +50,11 @@ void installPosPage(TStoreForm &window)
             return window.session().isLoggedIn() && window.currentPage() == StorePages::POS;
         });
 
-    QObject::connect(&window, &TStoreForm::optionsApplied, display, [display, lcd] {
-        display->configure(CustomerDisplay::configFromOptions());
-        lcd->refreshMenu();
-    });
-    QObject::connect(&window, &TStoreForm::startupFinished, display, [display, lcd](bool) {
+    QObject::connect(&window, &TStoreForm::optionsApplied, display,
+                     [display] { display->configure(CustomerDisplay::configFromOptions()); });
+    QObject::connect(&window, &TStoreForm::startupFinished, display, [display](bool) {
         display->configure(CustomerDisplay::configFromOptions());
         display->SendLineToDisplay(QStringLiteral("Welcome"));
-        lcd->refreshMenu();
-        lcd->placeOnScreens();
     });
 
     // The start page's OK button, shown (as default button) to a

@@ -23,6 +23,7 @@
 #include "gui/items/StockInstall.h"
 #include "gui/payroll/EmployeePage.h"
 #include "gui/payroll/PartnersTab.h"
+#include "gui/pos/CustomerScreen.h"
 #include "gui/pos/PosInstall.h"
 #include "gui/reports/MonthlyInstall.h"
 #include "gui/reports/MonthlyTab.h"
@@ -119,7 +120,8 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installOpeningBalancesPage(*this); // before and after the opening stock tab
     installBarcodeLabels(*this, *codes);
     DocumentsPage *documents = installDocumentsPage(*this, *codes);
-    installPrepPage(*this, *documents);
+    PrepPage *prep = installPrepPage(*this, *documents);
+    installCustomerScreen(*this, *prep); // the customer's orders follow the page
     NamesPage *names = installAddressBookPage(*this);
     installVoucherPages(*this);
     installMoneyForm(*this);
