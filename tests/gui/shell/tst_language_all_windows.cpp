@@ -85,6 +85,13 @@ const QStringList kOneLanguageTexts = {
     QStringLiteral("Cash"), // the cheque window's buttons put these words into the payee
     QStringLiteral("نقداً"),
     QStringLiteral("+1M"),
+    QStringLiteral("MC"), // the calculator's keys, as on any calculator
+    QStringLiteral("MR"),
+    QStringLiteral("M+"),
+    QStringLiteral("M\u2212"),
+    QStringLiteral("C"),
+    QStringLiteral("CE"),
+    QStringLiteral("M"),
 };
 // Widgets that show a sample in one language on purpose.
 const QStringList kOneLanguageWidgets = {QStringLiteral("SampleArabicLbl"),
