@@ -44,6 +44,7 @@
 #include "gui/shell/WaitPanel.h"
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearControl.h"
+#include "gui/side/ClaimInstall.h"
 #include "gui/side/DiaryInstall.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installBarcodeLabels(*this, *codes);
     DocumentsPage *documents = installDocumentsPage(*this, *codes);
     NamesPage *names = installAddressBookPage(*this);
+    installClaimPage(*this, *documents);
     installVoucherPages(*this);
     installMoneyForm(*this);
     const CashPages cash = installCashPages(*this);
