@@ -10,7 +10,14 @@
 #include "gui/side/ClaimListModel.h"
 #include "gui/side/ClaimPage.h"
 
+#include "gui/print/ReportPrinting.h"
+#include "print/PrintOutput.h"
+
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 class TestClaimPage : public QObject
@@ -26,6 +33,7 @@ private slots:
     void nothingToClaim();
     void laterStepsAreSaved();
     void editsAreOfferedBeforeAnotherClaim();
+    void listIsPrinted();
 };
 
 namespace {
@@ -298,6 +306,45 @@ void TestClaimPage::editsAreOfferedBeforeAnotherClaim()
     QCOMPARE(MsgBox::shownTexts(), QStringList{QStringLiteral("Save the changes of claim 3?")});
     QCOMPARE(d.onClaims<QLineEdit>("FUs1IDEd")->text(), QString());
     QCOMPARE(claims->currentClaimId(), 3);
+}
+
+void TestClaimPage::listIsPrinted()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ClaimsFixture d(engine);
+    QVERIFY(d.start());
+    Claims core(d.f.data());
+    QCOMPARE(core.record(QStringLiteral("A1"), d.customer, QStringLiteral("SER-100")), 1);
+    QCOMPARE(core.record(QStringLiteral("B2"), d.customer, QStringLiteral("SER-200")), 2);
+    ClaimSteps sent;
+    sent.supplierId = d.supplier;
+    sent.sent = QDateTime(QDate(2026, 12, 12), QTime(0, 0));
+    QVERIFY2(core.saveSteps(2, sent), qPrintable(core.lastError()));
+    d.f.window().GoTab(StorePages::Claim);
+
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    QList<QPageLayout::Orientation> orientations;
+    ReportPrinting::setPrinterHook([&](QPrinter &p, bool preview) {
+        QVERIFY(preview);
+        orientations << p.pageLayout().orientation();
+    });
+    QTest::mouseClick(d.onClaims<QPushButton>("PrintClaimBtn"), Qt::LeftButton);
+    // The print action prints the same list.
+    d.f.window().PrintBillNor();
+    ReportPrinting::setPrinterHook({});
+    QCOMPARE(orientations,
+             (QList<QPageLayout::Orientation>{QPageLayout::Landscape, QPageLayout::Landscape}));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("claims.pdf"));
+    QVERIFY(PrintOutput::writePdf(ReportPrinting::lastReport(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char *shown : {"Warranty claims", "SER-100", "SER-200", "Alpha Trading",
+                              "Supplier One", "Soap", "12/12/2026"})
+        QVERIFY2(text.contains(QString::fromLatin1(shown)), qPrintable(text));
 }
 
 QTEST_MAIN(TestClaimPage)
