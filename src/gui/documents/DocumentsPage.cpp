@@ -139,6 +139,7 @@ DocumentsPage::DocumentsPage(TDataFormSQL &dataModule, Session &session, QWidget
     GridPrinting::connectCopy(m_toExcel, [this] { return activeView(); });
     connect(m_delItem, &QPushButton::clicked, this, &DocumentsPage::InvDelItemBtnClick);
     connect(m_moveItem, &QPushButton::clicked, this, &DocumentsPage::MoveItemBtnClick);
+    connect(m_claim, &QPushButton::clicked, this, &DocumentsPage::ClaimBtnClick);
     connect(m_newCode, &QPushButton::clicked, this, &DocumentsPage::InvAddNewItemBtnClick);
     connect(m_copy, &QPushButton::clicked, this, &DocumentsPage::CopyItemsBtnClick);
     connect(m_paste, &QPushButton::clicked, this, &DocumentsPage::PasteItemsBtnClick);
@@ -208,6 +209,7 @@ void DocumentsPage::setUpParts()
     m_moveItem = lines.MoveItemBtn;
     m_newCode = lines.InvAddNewItemBtn;
     m_toExcel = lines.ToExcelOneInvBtn;
+    m_claim = lines.ClaimBtn;
     m_copy = lines.CopyItemsBtn;
     m_paste = lines.PasteItemsBtn;
     m_copyFile = lines.CopyToFileBtn;
@@ -488,6 +490,7 @@ void DocumentsPage::updateButtons()
     m_credit->setEnabled(vouchersAllowed());
     m_cheque->setEnabled(row);
     m_toExcel->setEnabled(row);
+    m_claim->setEnabled(row);
     m_print->setEnabled(row && m_kind != DocKind::Purchase);
     m_cost->setEnabled(row);
     m_newCode->setEnabled(m_newCodeAvailable);

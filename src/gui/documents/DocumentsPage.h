@@ -93,6 +93,10 @@ public:
     void InvBarCodeEdEnter();
     void InvDelItemBtnClick();
     void MoveItemBtnClick();
+    // "Claim": a warranty claim for the current line (its item, its note as
+    // the serial number, the document's account); claimRecorded() tells the
+    // claim's number. "Error" when there is no item or account.
+    void ClaimBtnClick();
 
     // -- the item clipboard (the lines of the lines grid)
     void CopyItemsBtnClick();
@@ -125,6 +129,8 @@ signals:
     void newCodeRequested();
     // "Cheque": a cheque for the current document's account and total.
     void chequeRequested(const QString &payee, const QString &amountText);
+    // "Claim" recorded claim `claimId`.
+    void claimRecorded(int claimId);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -210,6 +216,7 @@ private:
     QPushButton *m_moveItem = nullptr;
     QPushButton *m_newCode = nullptr;
     QPushButton *m_toExcel = nullptr;
+    QPushButton *m_claim = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_paste = nullptr;
     QPushButton *m_copyFile = nullptr;

@@ -6,6 +6,7 @@
 #include "core/data/TDataFormSQL.h"
 #include "core/items/Catalogue.h"
 #include "core/shell/Options.h"
+#include "core/side/Claims.h"
 #include "gui/documents/DocumentLinesModel.h"
 #include "gui/items/TGetItemForm.h"
 #include "gui/shell/Guard.h"
@@ -14,6 +15,7 @@
 #include "gui/shell/Session.h"
 #include "gui/shell/YearGuard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +207,23 @@ void DocumentsPage::MoveItemBtnClick()
         return;
     }
     refreshTotals(-2);
+}
+
+void DocumentsPage::ClaimBtnClick()
+{
+    if (!m_session.yearAllowsChange(this))
+        return;
+    // A note still being typed is posted first: it is the serial number.
+    if (QWidget *focus = QApplication::focusWidget(); focus && activeView()->isAncestorOf(focus))
+        activeView()->setFocus();
+    const CurrentDocumentLine line = currentLine();
+    Claims claims(m_data);
+    const int claimId = claims.recordFromLine(m_kind, currentInvId(), line.lineId, line.products);
+    if (claimId <= 0) {
+        MsgBox::error(this, claims.lastError());
+        return;
+    }
+    emit claimRecorded(claimId);
 }
 
 void DocumentsPage::InvAddNewItemBtnClick()

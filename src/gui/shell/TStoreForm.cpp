@@ -47,6 +47,7 @@
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearControl.h"
 #include "gui/side/CalcInstall.h"
+#include "gui/side/ClaimInstall.h"
 #include "gui/side/DiaryInstall.h"
 
 #include <QAction>
@@ -123,6 +124,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     PrepPage *prep = installPrepPage(*this, *documents);
     installCustomerScreen(*this, *prep); // the customer's orders follow the page
     NamesPage *names = installAddressBookPage(*this);
+    installClaimPage(*this, *documents);
     installVoucherPages(*this);
     installMoneyForm(*this);
     const CashPages cash = installCashPages(*this);

@@ -4,3 +4,5 @@ qarvel_add_test(NAME tst_calcform LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/t
 qarvel_add_test(NAME tst_noteform LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_noteform.cpp GUI)
 # No test may wait for a message box that nobody answers.
 set_property(TEST tst_calcform tst_diaryform tst_diarystrip tst_noteform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_claimpage LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_claimpage.cpp ${CMAKE_CURRENT_LIST_DIR}/../documents/DocsFixture.h ${CMAKE_CURRENT_LIST_DIR}/../shell/StoreFixture.h GUI)
+set_property(TEST tst_claimpage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
