@@ -45,6 +45,7 @@
 #include "gui/shell/WindowPlace.h"
 #include "gui/shell/YearControl.h"
 #include "gui/side/DiaryInstall.h"
+#include "gui/side/TExcelForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -143,6 +144,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installSqlForm(*this);
     installBackup(*this);
     *diary = installDiary(*this);
+    installVehicleSheet(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

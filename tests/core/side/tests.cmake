@@ -1,1 +1,2 @@
 qarvel_add_test(NAME tst_diary LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_diary.cpp)
+qarvel_add_test(NAME tst_vehiclesheet LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_vehiclesheet.cpp)
