@@ -281,8 +281,10 @@ void TExcelForm::showWeek(int id)
 
 void TExcelForm::fillWeek()
 {
-    const bool last = m_week.id > 0 && m_week.id == m_lastWeek;
-    m_ui->DelWeekBtn->setEnabled(last);
+    // The last week is open to changes; with no week at all the fleet is
+    // entered before the first one.
+    const bool last = m_week.id == m_lastWeek;
+    m_ui->DelWeekBtn->setEnabled(last && m_week.id > 0);
     m_ui->CasePanel->setVisible(last);
     m_ui->WeekValuesLb->setText(weekText());
     int index = -1;
@@ -346,7 +348,7 @@ void TExcelForm::commitOpenEditor()
     QWidget *editor = QApplication::focusWidget();
     while (editor && editor->parentWidget() != grid->viewport())
         editor = editor->parentWidget();
-    if (!editor || grid->state() != QAbstractItemView::EditingState)
+    if (!editor)
         return;
     QAbstractItemDelegate *delegate = grid->itemDelegate();
     emit delegate->commitData(editor);
