@@ -46,6 +46,7 @@ StoreMenus::StoreMenus(QMenuBar *bar, StoreActions &actions)
     addItem(language, "EnglishItem", QT_TRANSLATE_NOOP("TStoreForm", "English"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addActions(services, {"CalcAction", "BackupAction", "RestoreAction", "DiaryAction"});
+    // Enabled by the vehicle sheet's install.
     addItem(services, "TrucksItem", QT_TRANSLATE_NOOP("TStoreForm", "Vehicle Returns"))
         ->setEnabled(false);
     addActions(services, {"QCashAction"});

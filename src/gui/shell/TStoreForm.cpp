@@ -49,6 +49,7 @@
 #include "gui/side/CalcInstall.h"
 #include "gui/side/ClaimInstall.h"
 #include "gui/side/DiaryInstall.h"
+#include "gui/side/TExcelForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -151,6 +152,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installBackup(*this);
     *diary = installDiary(*this);
     installCalculator(*this);
+    installVehicleSheet(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

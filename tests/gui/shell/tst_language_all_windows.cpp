@@ -54,6 +54,7 @@ const QStringList kOneLanguageWords = {
     QStringLiteral("A4"),     QStringLiteral("Ctrl"), QStringLiteral("Del"),
     QStringLiteral("ENTER"),  QStringLiteral("BAK"),  QStringLiteral("All.txt"),
     QStringLiteral("EAN"),    QStringLiteral("GS1"), // barcode standards (scale labels)
+    QStringLiteral("KM"),     QStringLiteral("GLN"), // the vehicle sheet's units
 };
 const QStringList kOneLanguageTexts = {
     QStringLiteral("You Can not Modify  لا يمكنك التعديل"), // the read-only marker, in both at once

@@ -6,3 +6,6 @@ qarvel_add_test(NAME tst_noteform LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/t
 set_property(TEST tst_calcform tst_diaryform tst_diarystrip tst_noteform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
 qarvel_add_test(NAME tst_claimpage LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_claimpage.cpp ${CMAKE_CURRENT_LIST_DIR}/../documents/DocsFixture.h ${CMAKE_CURRENT_LIST_DIR}/../shell/StoreFixture.h GUI)
 set_property(TEST tst_claimpage APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+qarvel_add_test(NAME tst_excelform LABEL side SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_excelform.cpp ${CMAKE_CURRENT_LIST_DIR}/../shell/StoreFixture.h GUI)
+target_link_libraries(tst_excelform PRIVATE Qt6::Charts)
+set_property(TEST tst_excelform APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
