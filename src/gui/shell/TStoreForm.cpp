@@ -31,6 +31,7 @@
 #include "gui/reports/ZakahTab.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
+#include "gui/shell/HelpInstall.h"
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/OptionsControl.h"
@@ -143,6 +144,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     installSqlForm(*this);
     installBackup(*this);
     *diary = installDiary(*this);
+    installHelp(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.
