@@ -1,8 +1,11 @@
 #include "gui/shell/AboutPage.h"
 
 #include "core/shell/AppState.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/shell/Version.h"
 #include "ui_AboutPage.h"
+
+#include <QTextBrowser>
 
 AboutPage::AboutPage(QWidget *parent)
     : QWidget(parent)
@@ -31,6 +34,11 @@ QPushButton *AboutPage::languageButton() const
     return m_ui->AboutArEn;
 }
 
+QTextBrowser *AboutPage::helpBrowser() const
+{
+    return m_ui->AboutHelpBrowser;
+}
+
 void AboutPage::retranslate()
 {
     m_ui->retranslateUi(this);
@@ -38,4 +46,9 @@ void AboutPage::retranslate()
     m_ui->GreetingLB->setVisible(arabic);
     m_ui->VersionLB->setText(tr("Version %1").arg(programVersion()));
     m_ui->AboutArEn->setText(arabic ? QStringLiteral("Ar") : QStringLiteral("En"));
+    if (m_helpLanguage != int(arabic)) {
+        m_helpLanguage = int(arabic);
+        m_ui->AboutHelpBrowser->setSource(HelpPages::url(arabic));
+        m_ui->AboutHelpBrowser->clearHistory();
+    }
 }

@@ -33,6 +33,7 @@
 #include "gui/reports/ZakahTab.h"
 #include "gui/shell/AboutPage.h"
 #include "gui/shell/HeaderFit.h"
+#include "gui/shell/HelpInstall.h"
 #include "gui/shell/LanguageManager.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/OptionsControl.h"
@@ -153,6 +154,7 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     *diary = installDiary(*this);
     installCalculator(*this);
     installVehicleSheet(*this);
+    installHelp(*this);
 
     // Nothing is open until the window is shown; the start-up opens the
     // year database of the settings file.

@@ -39,3 +39,7 @@ set_property(TEST tst_pagegrids APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOAN
 qarvel_add_test(NAME tst_newyear_window LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_newyear_window.cpp ${CMAKE_CURRENT_LIST_DIR}/OptionRows.h GUI)
 qarvel_add_test(NAME tst_startup_damaged LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startup_damaged.cpp GUI)
 set_property(TEST tst_startup_damaged APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+# The help window, its pages and the audit of the main menu.
+qarvel_add_test(NAME tst_help LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_help.cpp GUI)
+qarvel_add_test(NAME tst_menu_actions LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menu_actions.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersSupport.h GUI)
+set_property(TEST tst_help tst_menu_actions APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
