@@ -7,6 +7,7 @@
 #include "core/data/DbSettings.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/data/YearCheck.h"
 #include "core/data/YearDatabases.h"
 #include "core/items/ItemImport.h"
@@ -375,11 +376,11 @@ int AdminCommands::words(const QStringList &argsIn)
         return fail(QStringLiteral("unknown currency: %1 (UAE or SYR)").arg(country)), 2;
     if (args.size() != 1)
         return usage(2);
-    // A script must not take "nothing" for the words of a mistyped amount.
-    double value = 0;
-    if (!TypedNumber::read(args.first(), &value))
+    // A script must not take "nothing" for the words of a mistyped amount:
+    // only the notation of amounts counts (no exponent, no infinity).
+    if (const QString why = Validate::amountText(args.first()); !why.isEmpty())
         return fail(QStringLiteral("not an amount: %1").arg(args.first())), 2;
-    const AmountWords w = AmountInWords(args.first(), *currency);
+    const AmountWords w = AmountInWords(TypedNumber::latinDigits(args.first()), *currency);
     m_out << w.English << '\n' << w.Arabic << Qt::endl;
     return 0;
 }

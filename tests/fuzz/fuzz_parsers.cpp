@@ -71,12 +71,18 @@ void scaleLabel(const uint8_t *data, size_t size)
 void itemFile(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString text = ItemImport::decode(bytes);
-    if (text != TextCodec::decode(bytes))
-        failed("the item file is decoded unlike other text files", text);
+    const TextCodec::Decoded decoded = TextCodec::decodeOnEvidence(bytes);
+    const QString &text = decoded.text;
     // Byte order marks alone are no text.
     if (text.isEmpty() && !QByteArray(bytes).replace("\xEF\xBB\xBF", "").isEmpty())
         failed("a non-empty item file decodes to nothing", text);
+    if (decoded.ok() && decoded.encoding == TextCodec::Decoded::Encoding::Utf8
+        && text != TextCodec::decode(bytes))
+        failed("a valid UTF-8 item file is decoded unlike other text files", text);
+    if (decoded.badLine < 0 || decoded.badLine > bytes.count('\n') + 1)
+        failed("the line of a stray byte lies outside the file", text);
+    if (!decoded.ok() && decoded.badLine == 0)
+        failed("an item file that cannot be read names no line", text);
 }
 
 void documentLines(const uint8_t *data, size_t size)

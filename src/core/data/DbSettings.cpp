@@ -3,6 +3,7 @@
 #include "core/data/TextCodec.h"
 
 #include "core/data/AppDir.h"
+#include "core/data/Validate.h"
 #include "core/shell/Password.h"
 
 #include <QCoreApplication>
@@ -196,14 +197,19 @@ DbSettings::LoadResult DbSettings::load(const QString &path, QString *problem)
 
 bool DbSettings::save(const QString &path, QString *error) const
 {
-    // The stored form holds no more; a longer password would be cut short
-    // and the next connection refused.
-    if (password.size() > Password::kMaxLength) {
+    // The stored form holds no more than its length, in the code page; a
+    // longer password would be cut short (a character outside the code page
+    // replaced) and the next connection refused.
+    if (const QString why = Validate::storedPassword(password); !why.isEmpty()) {
         if (error)
-            *error = QCoreApplication::translate("DbSettings",
-                                                 "The password is longer than %1 characters; the "
-                                                 "connection file keeps at most %1.")
-                         .arg(Password::kMaxLength);
+            *error = why;
+        return false;
+    }
+    // A line that load() would take for damage is never written.
+    if (isGarbled(singleLine(server)) || isGarbled(singleLine(user))) {
+        if (error)
+            *error = QCoreApplication::translate(
+                "DbSettings", "The server or the login name holds control characters.");
         return false;
     }
     if (!serverValid(error))

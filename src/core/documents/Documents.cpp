@@ -3,10 +3,12 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Options.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -371,9 +373,23 @@ QList<DocumentLine> Documents::lines(int invId, bool products) const
     return out;
 }
 
+QString Documents::checkLine(double quantity, double rate, const QString &note, bool products) const
+{
+    const QString why = Validate::documentLine(quantity, rate, lines_(products));
+    if (!why.isEmpty())
+        return why;
+    return Validate::text(note, lines_(products), QStringLiteral("Note"),
+                          QCoreApplication::translate("Documents", "The note"));
+}
+
 int Documents::addLine(int invId, int itemId, double quantity, double rate, const QString &note,
                        bool products, QString *error)
 {
+    if (const QString why = checkLine(quantity, rate, note, products); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return 0;
+    }
     TTransaction tx(m_data);
     bool ok = false;
     QSqlQuery query =
@@ -415,6 +431,11 @@ int Documents::addItemByCode(int invId, const QString &code, bool products, QStr
 bool Documents::updateLine(int lineId, double quantity, double rate, const QString &note,
                            bool products, QString *error)
 {
+    if (const QString why = checkLine(quantity, rate, note, products); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
     TTransaction tx(m_data);
     const int invId =
         m_data

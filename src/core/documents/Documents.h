@@ -109,6 +109,11 @@ public:
                       QString *error = nullptr);
     bool updateLine(int lineId, double quantity, double rate, const QString &note,
                     bool products = false, QString *error = nullptr);
+    // Why a line with these values cannot be stored (Validate::documentLine
+    // and the width of the note), empty when it can. addLine and updateLine
+    // refuse such a line with this reason.
+    QString checkLine(double quantity, double rate, const QString &note,
+                      bool products = false) const;
     bool deleteLine(int lineId, bool products = false, QString *error = nullptr);
     // The two lines exchange their contents (and serial numbers), keeping
     // their IDs.

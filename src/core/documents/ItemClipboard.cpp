@@ -4,6 +4,7 @@
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/TextCodec.h"
+#include "core/data/Validate.h"
 #include "core/documents/Documents.h"
 #include "core/items/Catalogue.h"
 #include "core/items/StockChanges.h"
@@ -18,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// Column sizes of CodeTb and of the line tables.
-constexpr int kCodeSize = 20;
-constexpr int kDescriptionSize = 100;
-constexpr int kNoteSize = 25;
 
 QString q(const QString &identifier)
 {
@@ -123,37 +119,24 @@ bool ItemClipboard::paste(TDataFormSQL &data, DocKind kind, int invId, const QLi
     if (lines.isEmpty())
         return true;
     const DocumentKind &k = DocumentKinds::get(kind);
+    const QString table = lineTable(kind, products);
 
     // Values the tables cannot hold are refused before anything is written,
     // the same on every engine.
     for (int i = 0; i < lines.size(); ++i) {
         const ClipLine &l = lines[i];
         const QString code = l.ItemCode.trimmed();
-        if (code.isEmpty())
+        QString why = Validate::code(code, QStringLiteral("CodeTb"), QStringLiteral("ItemCode"),
+                                     QCoreApplication::translate("ItemClipboard", "The item code"));
+        if (why.isEmpty())
+            why = Validate::text(l.Note, table, QStringLiteral("Note"),
+                                 QCoreApplication::translate("ItemClipboard", "The note"));
+        if (why.isEmpty())
+            why = Validate::documentLine(l.Quantity, l.Rate1, table);
+        if (!why.isEmpty())
             return setError(
                 error,
-                QCoreApplication::translate("ItemClipboard", "Line %1: the item code is empty.")
-                    .arg(i + 1));
-        if (code.size() > kCodeSize)
-            return setError(
-                error,
-                QCoreApplication::translate(
-                    "ItemClipboard", "Line %1: the item code %2 is longer than %3 characters.")
-                    .arg(i + 1)
-                    .arg(code)
-                    .arg(kCodeSize));
-        if (l.Note.size() > kNoteSize)
-            return setError(error,
-                            QCoreApplication::translate(
-                                "ItemClipboard", "Line %1: the note is longer than %2 characters.")
-                                .arg(i + 1)
-                                .arg(kNoteSize));
-        if (!std::isfinite(l.Quantity) || !std::isfinite(l.Rate1))
-            return setError(
-                error,
-                QCoreApplication::translate("ItemClipboard",
-                                            "Line %1: the quantity or the rate is not a number.")
-                    .arg(i + 1));
+                QCoreApplication::translate("ItemClipboard", "Line %1: %2").arg(i + 1).arg(why));
     }
 
     bool ok = false;
@@ -169,7 +152,6 @@ bool ItemClipboard::paste(TDataFormSQL &data, DocKind kind, int invId, const QLi
                : data.lastErrorText());
 
     TTransaction tx(data);
-    const QString table = lineTable(kind, products);
     for (int i = 0; i < lines.size(); ++i) {
         const ClipLine &l = lines[i];
         const QString code = l.ItemCode.trimmed();
@@ -194,13 +176,14 @@ bool ItemClipboard::paste(TDataFormSQL &data, DocKind kind, int invId, const QLi
                 done.kindName = first.name;
             }
             const QString description = l.Description.trimmed();
-            if (description.size() > kDescriptionSize)
-                return setError(
-                    error,
-                    QCoreApplication::translate(
-                        "ItemClipboard", "Line %1: the description is longer than %2 characters.")
-                        .arg(i + 1)
-                        .arg(kDescriptionSize));
+            const QString why =
+                Validate::text(description, QStringLiteral("CodeTb"), QStringLiteral("Description"),
+                               QCoreApplication::translate("ItemClipboard", "The description"));
+            if (!why.isEmpty())
+                return setError(error,
+                                QCoreApplication::translate("ItemClipboard", "Line %1: %2")
+                                    .arg(i + 1)
+                                    .arg(why));
             QSqlQuery created = data.exec(
                 QStringLiteral(R"(INSERT INTO "CodeTb" ("ItemCode","Description","IsService",)"
                                R"("Kind") VALUES (?,?,?,?) RETURNING "ItemID")"),
@@ -267,6 +250,16 @@ std::optional<QList<ClipLine>> ItemClipboard::fromText(const QStringList &text, 
                               quantity ? QCoreApplication::translate("ItemClipboard", "rate")
                                        : QCoreApplication::translate("ItemClipboard", "quantity"),
                               quantity ? text[at + 4] : text[at + 3]));
+            return std::nullopt;
+        }
+        // Values no document line can hold (1e308, a negative quantity at a
+        // negative rate) are refused here, with the line of the quantity.
+        const QString why = Validate::documentLine(*quantity, *rate, QStringLiteral("InvOne"));
+        if (!why.isEmpty()) {
+            setError(error,
+                     QCoreApplication::translate("ItemClipboard", "Line %1 (item %2): %3")
+                         .arg(at + 4)
+                         .arg(l.ItemCode, why));
             return std::nullopt;
         }
         l.Quantity = *quantity;

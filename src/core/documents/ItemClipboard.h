@@ -63,8 +63,9 @@ public:
     // -- the text form (one value per line)
     static QStringList toText(const QList<ClipLine> &lines);
     // Only whole groups of six lines count; the number of trailing lines
-    // left over goes to ignoredLines. A quantity or rate that is no number
-    // gives nothing, with the reason in error.
+    // left over goes to ignoredLines. A quantity or rate that is no number,
+    // or values no document line holds (Validate::documentLine), give
+    // nothing, with the reason and the line in error.
     static std::optional<QList<ClipLine>>
     fromText(const QStringList &text, int *ignoredLines = nullptr, QString *error = nullptr);
 

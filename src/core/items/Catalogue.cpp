@@ -3,11 +3,15 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace {
 
@@ -211,19 +215,30 @@ Catalogue::SaveOutcome Catalogue::checkItem(const ItemInput &in) const
     bool isNumber = true;
     const QString rate = in.rate.trimmed();
     const double rateValue = rate.isEmpty() ? 0 : rate.toDouble(&isNumber);
-    if (!isNumber)
+    // "nan" and "inf" read as numbers but are none.
+    if (!isNumber || !std::isfinite(rateValue))
         return refuse(Field::Rate, text("Error in Rate", "خطأ- المبلغ غير صحيح"));
     if (rateValue < 0)
         return refuse(
             Field::Rate,
             text("Error the Rate must be positive >0", "خطأ- المبلغ يجب أن يكون موجباً>0"));
+    if (const QString why =
+            Validate::number(rateValue, QStringLiteral("CodeTb"), QStringLiteral("Rate"),
+                             QCoreApplication::translate("Catalogue", "The price"));
+        !why.isEmpty())
+        return refuse(Field::Rate, why);
     const QString min = in.notLes.trimmed();
     const double minValue = min.isEmpty() ? 0 : min.toDouble(&isNumber);
-    if (!isNumber)
+    if (!isNumber || !std::isfinite(minValue))
         return refuse(Field::Min, text("Error in No", "خطأ- العدد غير صحيح"));
     if (minValue < 0)
         return refuse(Field::Min,
                       text("Error the No. must be positive >0", "خطأ- العدد يجب أن يكون موجباً>0"));
+    if (const QString why =
+            Validate::number(minValue, QStringLiteral("CodeTb"), QStringLiteral("NotLes"),
+                             QCoreApplication::translate("Catalogue", "The minimum"));
+        !why.isEmpty())
+        return refuse(Field::Min, why);
     const QString key = in.qkbNo.trimmed();
     if (!key.isEmpty()) {
         bool isInt = false;
@@ -241,6 +256,25 @@ Catalogue::SaveOutcome Catalogue::checkItem(const ItemInput &in) const
     }
     if (inserting && in.kind <= 0)
         return refuse(Field::Kind, text("Error in Kind", "خطأ- يجب اختيار نوع"));
+    // The texts as the columns hold them (the window's fields are as long).
+    const QString table = QStringLiteral("CodeTb");
+    QString why = Validate::code(in.code.trimmed(), table, QStringLiteral("ItemCode"),
+                                 QCoreApplication::translate("Catalogue", "The item code"));
+    const struct
+    {
+        const QString &value;
+        const char *column;
+        const char *what;
+    } texts[] = {{in.description, "Description", QT_TRANSLATE_NOOP("Catalogue", "The description")},
+                 {in.location, "Location", QT_TRANSLATE_NOOP("Catalogue", "The location")},
+                 {in.size, "ISize", QT_TRANSLATE_NOOP("Catalogue", "The size")},
+                 {in.note, "Note", QT_TRANSLATE_NOOP("Catalogue", "The note")}};
+    for (const auto &t : texts)
+        if (why.isEmpty())
+            why = Validate::text(t.value, table, QLatin1String(t.column),
+                                 QCoreApplication::translate("Catalogue", t.what));
+    if (!why.isEmpty())
+        return refuse(Field::None, why);
     out.ok = true;
     return out;
 }

@@ -2,9 +2,11 @@
 
 #include "core/data/TDataFormSQL.h"
 #include "core/data/TextCodec.h"
+#include "core/data/Validate.h"
 #include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 ItemImport::ItemImport(TDataFormSQL &data)
@@ -19,9 +21,11 @@ QString ItemImport::pathIn(const QString &dataDir)
     return dir + fileName();
 }
 
-QString ItemImport::decode(const QByteArray &bytes)
+QString ItemImport::Result::encodingNote() const
 {
-    return TextCodec::decode(bytes);
+    if (encoding.isEmpty())
+        return {};
+    return QCoreApplication::translate("ItemImport", "The file was read as %1 text.").arg(encoding);
 }
 
 ItemImport::Result ItemImport::importFile(const QString &path)
@@ -38,7 +42,25 @@ ItemImport::Result ItemImport::importFile(const QString &path)
 ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
 {
     Result r;
-    QStringList lines = decode(bytes).split(u'\n');
+    const TextCodec::Decoded decoded = TextCodec::decodeOnEvidence(bytes);
+    if (!decoded.ok()) {
+        // Nothing is imported from a file whose text is not known for sure.
+        r.errorLine = decoded.badLine;
+        r.message = decoded.encoding == TextCodec::Decoded::Encoding::Utf8
+            ? QCoreApplication::translate(
+                  "ItemImport",
+                  "Line %1 holds bytes that are not UTF-8, while the rest of the file is "
+                  "UTF-8 text. Nothing was imported: save the file again as UTF-8.")
+                  .arg(decoded.badLine)
+            : QCoreApplication::translate(
+                  "ItemImport",
+                  "The file is neither UTF-8 nor Windows-1256 (Arabic) text; the first "
+                  "byte that is not UTF-8 is on line %1. Nothing was imported.")
+                  .arg(decoded.badLine);
+        return r;
+    }
+    r.encoding = decoded.encodingName();
+    QStringList lines = decoded.text.split(u'\n');
     // A final line feed ends the last line; it does not start another one.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -76,6 +98,19 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
         if (code.isEmpty() || description.isEmpty()) {
             r.errorLine = lineNo;
             r.message = QStringLiteral("Error in Line: %1").arg(lineNo);
+            break;
+        }
+        // A code or a description the columns cannot hold stops the import
+        // like an empty one, with the reason.
+        QString why = Validate::code(code, QStringLiteral("CodeTb"), QStringLiteral("ItemCode"),
+                                     QCoreApplication::translate("ItemImport", "The item code"));
+        if (why.isEmpty())
+            why =
+                Validate::text(description, QStringLiteral("CodeTb"), QStringLiteral("Description"),
+                               QCoreApplication::translate("ItemImport", "The description"));
+        if (!why.isEmpty()) {
+            r.errorLine = lineNo;
+            r.message = QStringLiteral("Error in Line: %1").arg(lineNo) + u'\n' + why;
             break;
         }
         // A line the database refuses (a code already there) is left out

@@ -6,8 +6,10 @@
 class TDataFormSQL;
 
 // The import of items from the text file all.txt: one item a line as
-// "code;description;kind number", no header line. The file is read as
-// Windows-1256 text, or as UTF-8 when it is valid UTF-8.
+// "code;description;kind number", no header line. The encoding is decided
+// for the whole file on the evidence of its bytes (TextCodec::
+// decodeOnEvidence): UTF-8 or Windows-1256; a UTF-8 file with stray bytes
+// and a file that is neither are refused whole, naming the line.
 class ItemImport
 {
 public:
@@ -24,13 +26,14 @@ public:
         int mustBeAdded = 0;    // lines sent to the database
         int reallyAdded = 0;    // growth of the item count
         QString message;        // what the user is told
+        QString encoding;       // the encoding the file was read in ("UTF-8", "Windows-1256")
+        // The encoding for the report of the window, e.g. "The file was
+        // read as UTF-8 text."; empty when the file was not read.
+        QString encodingNote() const;
     };
 
     Result importFile(const QString &path);
     Result importBytes(const QByteArray &bytes);
-
-    // The text of the file's bytes (UTF-8 when valid, else Windows-1256).
-    static QString decode(const QByteArray &bytes);
 
 private:
     TDataFormSQL &m_data;

@@ -13,11 +13,6 @@
 namespace Labels {
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Labels", text);
-}
-
 QString number(double v)
 {
     return QLocale::c().toString(v, 'g', 10);
@@ -76,7 +71,7 @@ Encoded encodedData(const QString &code, bool weightOn, const QString &weightTex
     QString digits = ok ? weightDigits(weight) : QString();
     if (digits.isEmpty()) {
         e.weightOk = false;
-        e.message = tr("Weight: 12.345 less than 100");
+        e.message = QCoreApplication::translate("Labels", "Weight: 12.345 less than 100");
         e.fixedWeight = weightText.left(2) + QStringLiteral(".000");
         const double fixed = QLocale::c().toDouble(e.fixedWeight, &ok);
         digits = ok ? weightDigits(fixed) : QString();
@@ -133,20 +128,50 @@ QStringList Settings::lines() const
             number(whiteOnRight)};
 }
 
-bool Settings::fromLines(const QStringList &l)
+bool Settings::fromLines(const QStringList &l, QString *why)
 {
-    if (l.size() < 17)
+    if (l.size() < 17) {
+        if (why)
+            *why = QCoreApplication::translate("Labels",
+                                               "The file has %1 lines; it needs at least 17.")
+                       .arg(l.size());
         return false;
+    }
     bool ok = true;
+    QString reason;
+    // Millimetres: finite and within kMaxMm (a margin may be negative).
     auto real = [&](int i) {
         bool good = false;
         const double v = QLocale::c().toDouble(l[i].trimmed(), &good);
-        ok = ok && good;
+        if (ok && (!good || !std::isfinite(v) || std::abs(v) > kMaxMm))
+            reason = QCoreApplication::translate(
+                         "Labels", "Line %1 (\"%2\") is not a size in millimetres from -%3 to %3.")
+                         .arg(i + 1)
+                         .arg(l[i].trimmed().left(40))
+                         .arg(kMaxMm);
+        ok = ok && good && std::isfinite(v) && std::abs(v) <= kMaxMm;
+        return v;
+    };
+    // A page has a size: more than 0.
+    auto pageSide = [&](int i) {
+        const double v = real(i);
+        if (ok && !(v > 0)) {
+            reason = QCoreApplication::translate(
+                         "Labels", "Line %1 (\"%2\"): a page size must be more than 0 mm.")
+                         .arg(i + 1)
+                         .arg(l[i].trimmed());
+            ok = false;
+        }
         return v;
     };
     auto whole = [&](int i) {
         bool good = false;
         const qlonglong v = l[i].trimmed().toLongLong(&good);
+        if (ok && !good)
+            reason =
+                QCoreApplication::translate("Labels", "Line %1 (\"%2\") is not a whole number.")
+                    .arg(i + 1)
+                    .arg(l[i].trimmed().left(40));
         ok = ok && good;
         return v;
     };
@@ -166,12 +191,15 @@ bool Settings::fromLines(const QStringList &l)
     s.language = whole(12) == 0 ? 0 : 1;
     s.stretch = whole(13) != 0;
     s.upperOn = whole(14) != 0;
-    s.pageWidth = real(15);
-    s.pageHeight = real(16);
+    s.pageWidth = pageSide(15);
+    s.pageHeight = pageSide(16);
     if (l.size() > 17 && !l[17].trimmed().isEmpty())
         s.whiteOnRight = real(17);
-    if (!ok)
+    if (!ok) {
+        if (why)
+            *why = reason;
         return false;
+    }
     *this = s;
     return true;
 }
@@ -188,7 +216,8 @@ bool Settings::open(const QString &path, QString *error)
         return save(path, error);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = tr("Cannot read the label settings %1: %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("Labels", "Cannot read the label settings %1: %2")
+                         .arg(path, file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -197,10 +226,14 @@ bool Settings::open(const QString &path, QString *error)
     for (QString &line : l)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-    if (!fromLines(l)) {
+    QString why;
+    if (!fromLines(l, &why)) {
         if (error)
-            *error = tr("The label settings %1 are not readable; the settings shown are kept.")
-                         .arg(path);
+            *error = QCoreApplication::translate(
+                         "Labels",
+                         "The label settings %1 are not readable; the settings shown are kept.")
+                         .arg(path)
+                + u'\n' + why;
         return false;
     }
     return true;
@@ -208,6 +241,14 @@ bool Settings::open(const QString &path, QString *error)
 
 bool Settings::save(const QString &path, QString *error) const
 {
+    // Never a file that could not be read back.
+    QString why;
+    if (Settings check; !check.fromLines(lines(), &why)) {
+        if (error)
+            *error = QCoreApplication::translate("Labels", "The label settings were not saved: %1")
+                         .arg(why);
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write((lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
@@ -215,7 +256,8 @@ bool Settings::save(const QString &path, QString *error) const
             return true;
     }
     if (error)
-        *error = tr("Cannot write the label settings %1: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Labels", "Cannot write the label settings %1: %2")
+                     .arg(path, file.errorString());
     return false;
 }
 

@@ -40,6 +40,10 @@ constexpr double PixelMm = 277.0 / 464.0;
 QString lowerText(const QString &description, const QString &priceText, bool rateInBar,
                   bool desInBar);
 
+// The largest size in millimetres the settings file may hold (margins,
+// column space, page sides): far beyond any sheet of labels.
+constexpr double kMaxMm = 1000;
+
 struct Settings
 {
     double topMargin = 10, rightMargin = 10, bottomMargin = 10, leftMargin = 10;
@@ -58,8 +62,9 @@ struct Settings
     // One value a line, in the file's order.
     QStringList lines() const;
     // Reads the lines; false when a required line is missing or not a
-    // number (the settings then keep their values).
-    bool fromLines(const QStringList &lines);
+    // number, a size is not finite or beyond kMaxMm, or a page side is not
+    // more than 0 (the settings then keep their values, why tells the line).
+    bool fromLines(const QStringList &lines, QString *why = nullptr);
 
     // The file in the data folder.
     static QString fileName(const QString &appDir);

@@ -2,6 +2,7 @@
 
 #include "core/data/SchemaDef.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/items/StockChanges.h"
 #include "core/shell/AppState.h"
 
@@ -260,6 +261,14 @@ OpeningStock::Outcome OpeningStock::setField(int id, Field field, const QVariant
                             .arg(value.toString());
             return out;
         }
+        const bool quantity = field == Field::Quantity;
+        out.error =
+            Validate::number(number, QStringLiteral("FGood"),
+                             quantity ? QStringLiteral("Quantity") : QStringLiteral("Rate"),
+                             quantity ? QCoreApplication::translate("OpeningStock", "The quantity")
+                                      : QCoreApplication::translate("OpeningStock", "The rate"));
+        if (!out.error.isEmpty())
+            return out;
         bound = number;
     }
     if (!m_data.DoSqlNEW(

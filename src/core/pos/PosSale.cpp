@@ -2,6 +2,7 @@
 
 #include "core/accounts/Money.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/documents/Documents.h"
 #include "core/items/StockChanges.h"
 #include "core/pos/ScaleCode.h"
@@ -282,6 +283,17 @@ bool PosSale::changeQuantity(int lineId, double quantity, int decimals, QString 
     }
     const double factor = std::pow(10.0, decimals);
     const double rounded = std::round(quantity * factor) / factor;
+    // The line's amount must stay within what the table holds.
+    const QString why = Validate::documentLine(
+        rounded,
+        m_data.scalar(QStringLiteral(R"(SELECT "Rate1" FROM "SaleOne" WHERE "ID"=?)"), {lineId})
+            .toDouble(),
+        QStringLiteral("SaleOne"));
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
     TTransaction tx(m_data);
     const bool ok =
         m_data.DoSqlNEW(

@@ -386,10 +386,14 @@ void CataloguePage::ImportBTNClick()
 {
     const ItemImport::Result r =
         ItemImport(m_data).importFile(ItemImport::pathIn(appState().AppDir));
+    // The report names the encoding the file was read in, so that a file
+    // saved in another one is noticed.
+    const QString note = r.encodingNote();
+    const QString text = note.isEmpty() ? r.message : r.message + QStringLiteral("\n") + note;
     if (r.completed)
-        MsgBox::information(this, r.message);
+        MsgBox::information(this, text);
     else
-        MsgBox::error(this, r.message);
+        MsgBox::error(this, text);
     if (r.reallyAdded > 0) {
         m_model->reload();
         updateCount();

@@ -49,6 +49,9 @@ void TstAdminWords::printsEnglishThenArabic_data()
         << QStringLiteral("Negative Only Five Dhs\nسالب فقط خمسة دراهم\n");
     QTest::newRow("too long") << QStringList{QStringLiteral("words"), QStringLiteral("12345678901")}
                               << QStringLiteral("nothing\nلا شيء\n");
+    QTest::newRow("Arabic-Indic digits")
+        << QStringList{QStringLiteral("words"), QStringLiteral("٥")}
+        << QStringLiteral("Only Five Dhs\nفقط خمسة دراهم\n");
 }
 
 void TstAdminWords::printsEnglishThenArabic()
@@ -75,6 +78,10 @@ void TstAdminWords::refusesAnUnknownCurrencyOrMissingAmount_data()
     QTest::newRow("number with letters")
         << QStringList{QStringLiteral("words"), QStringLiteral("12.5x")};
     QTest::newRow("empty") << QStringList{QStringLiteral("words"), QString()};
+    // Texts a number reader takes but that are no amount: they must not
+    // print "nothing" with success.
+    for (const char *text : {"1e3", "1e308", "inf", "-inf", "nan", "0x10", "12,34", "1.2.3", "-"})
+        QTest::newRow(text) << QStringList{QStringLiteral("words"), QString::fromLatin1(text)};
 }
 
 void TstAdminWords::refusesAnUnknownCurrencyOrMissingAmount()

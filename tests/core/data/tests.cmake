@@ -15,3 +15,4 @@ qarvel_add_test(NAME tst_backupschedule LABEL data SOURCES ${CMAKE_CURRENT_LIST_
 qarvel_add_test(NAME tst_fullbackup LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fullbackup.cpp)
 qarvel_add_test(NAME tst_yearcheck LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_yearcheck.cpp)
 target_link_libraries(tst_yearcheck PRIVATE qarvel_admin_lib)
+qarvel_add_test(NAME tst_validate LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_validate.cpp)

@@ -41,6 +41,8 @@ private slots:
     void damagedSettingsStopEveryCommand_data();
     void damagedSettingsStopEveryCommand();
     void damagedSettingsAreReplacedOnlyWhenAllIsGiven();
+    void setConnectionRefusesWhatTheFileCannotKeep_data();
+    void setConnectionRefusesWhatTheFileCannotKeep();
 };
 
 void TestAdmin::createListQueryAndUpgrade()
@@ -229,6 +231,67 @@ void TestAdmin::damagedSettingsAreReplacedOnlyWhenAllIsGiven()
     QVERIFY2(bad.err.contains("65535"), qPrintable(bad.err));
     QCOMPARE(s.load(path), DbSettings::LoadResult::Read);
     QCOMPARE(s.server, QStringLiteral("db.example:6543"));
+}
+
+void TestAdmin::setConnectionRefusesWhatTheFileCannotKeep_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("eleven characters")
+        << "db.example"
+        << "0123456789A"
+        << "The password is longer than 10 characters; the stored form keeps at most 10.";
+    QTest::newRow("10 000 characters")
+        << "db.example" << QString(10000, u'p') << "The password is longer than 10 characters";
+    QTest::newRow("a character outside the code page")
+        << "db.example" << QString::fromUtf8("pw密")
+        << QString::fromUtf8("The password holds the character \"密\"");
+    QTest::newRow("control character in the server")
+        << "db.example\x01"
+        << "pw"
+        << "The server or the login name holds control characters.";
+}
+
+// A password the stored form would cut short (or change) is refused with a
+// message, never written as if it were saved: the terminal could no longer
+// log in.
+void TestAdmin::setConnectionRefusesWhatTheFileCannotKeep()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, password);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString appDir = dir.path() + u'/';
+    const QString path = appDir + DbSettings::kFileName;
+
+    // No file: none is made.
+    qputenv("QARVEL_PASSWORD", password.toUtf8());
+    Run r = admin({"--data", appDir, "set-connection", server, "owner"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(path));
+
+    // A good file stays as it was.
+    qputenv("QARVEL_PASSWORD", "0123456789");
+    r = admin({"--data", appDir, "set-connection", "db.example:6543", "owner"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QStringLiteral("connection: db.example:6543\n"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    qputenv("QARVEL_PASSWORD", password.toUtf8());
+    r = admin({"--data", appDir, "set-connection", server, "owner"});
+    qunsetenv("QARVEL_PASSWORD");
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    DbSettings s;
+    QCOMPARE(s.load(path), DbSettings::LoadResult::Read);
+    QCOMPARE(s.password, QStringLiteral("0123456789"));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <limits>
+
 class TestDocuments : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ private slots:
     void deletedLastLineNumberIsReused();
     void swapMovesSerialNumbers();
     void refusedTotalLeavesNoLine();
+    void valuesNoLineHoldsAreRefused_data();
+    void valuesNoLineHoldsAreRefused();
     void deletingADocumentTakesItsSerials();
     void manufacturing();
     void listSearchAndCash();
@@ -165,6 +169,56 @@ void TestDocuments::totalsWithDiscountAndCommission()
     h.Discount = 0;
     QVERIFY(sales.update(h));
     QCOMPARE(sales.header(inv)->TotalAmount, 100.0);
+}
+
+void TestDocuments::valuesNoLineHoldsAreRefused_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("quantity 1e308") << 1e308 << 10.0 << ""
+                                    << "The quantity is too large: it must stay below "
+                                       "1000000000000.";
+    QTest::newRow("rate 1e9") << 1.0 << 1e9 << ""
+                              << "The rate is too large: it must stay below 100000000.";
+    QTest::newRow("infinite rate") << 1.0 << std::numeric_limits<double>::infinity() << ""
+                                   << "The rate is not a number.";
+    QTest::newRow("both negative") << -5.0 << -3.0 << ""
+                                   << "The quantity and the rate are both negative.";
+    QTest::newRow("note of 26 characters")
+        << 1.0 << 1.0 << QString(26, u'n') << "The note is longer than 25 characters.";
+}
+
+// What the grid types reaches the lines only within their columns; the
+// document and its total stay as they were.
+void TestDocuments::valuesNoLineHoldsAreRefused()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(double, quantity);
+    QFETCH(double, rate);
+    QFETCH(QString, note);
+    QFETCH(QString, reason);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const Shop s = fill(year.data());
+    Documents sales(year.data(), DocKind::Sale);
+    const int inv = sales.create(headerFor(s.customer, s.user, false, 0));
+    const int line = sales.addLine(inv, s.oil, 2, 10);
+    QVERIFY(line > 0);
+    QString error;
+    QVERIFY(!sales.updateLine(line, quantity, rate, note, false, &error));
+    QCOMPARE(error, reason);
+    QCOMPARE(sales.addLine(inv, s.soap, quantity, rate, note, false, &error), 0);
+    QCOMPARE(error, reason);
+    const QList<DocumentLine> lines = sales.lines(inv);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().Quantity, 2.0);
+    QCOMPARE(lines.first().Rate1, 10.0);
+    QCOMPARE(sales.header(inv)->TotalAmount, 20.0);
+    // A return (negative quantity) stays possible.
+    QVERIFY(sales.updateLine(line, -2, 10, {}, false, &error));
+    QCOMPARE(sales.header(inv)->TotalAmount, -20.0);
 }
 
 void TestDocuments::totalsStoredAsPrinted_data()

@@ -27,6 +27,8 @@ private slots:
     void files_data();
     void files();
     void fileTextRoundTrips();
+    void valuesNoLineHolds_data();
+    void valuesNoLineHolds();
     void searchLandsOnTheLatestEarlierDocument();
     void searchFollowsThePurchaseDates();
     void pricePeek();
@@ -372,6 +374,85 @@ void TestItemClipboard::fileTextRoundTrips()
 
     QVERIFY(!ItemClipboard::readFile(dir.filePath("missing.inv"), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestItemClipboard::valuesNoLineHolds_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("reason"); // empty: the line is pasted
+    QTest::newRow("return") << "-5"
+                            << "3"
+                            << "";
+    QTest::newRow("deduction") << "1"
+                               << "-3"
+                               << "";
+    QTest::newRow("both negative") << "-5"
+                                   << "-3"
+                                   << "The quantity and the rate are both negative.";
+    QTest::newRow("quantity 1e308")
+        << "1e308"
+        << "2"
+        << "The quantity is too large: it must stay below 1000000000000.";
+    QTest::newRow("rate 1e308") << "1"
+                                << "1e308"
+                                << "The rate is too large: it must stay below 100000000.";
+    QTest::newRow("amount beyond any total")
+        << "900000000000"
+        << "90000"
+        << "The amount (quantity x rate) is too large: it must stay below 1000000000000.";
+    QTest::newRow("infinite quantity") << "inf"
+                                       << "2"
+                                       << "the quantity \"inf\" is not a number.";
+    QTest::newRow("nan rate") << "1"
+                              << "nan"
+                              << "the rate \"nan\" is not a number.";
+}
+
+// A file's values are checked with the line they stand on; the document
+// keeps its total within what its columns hold.
+void TestItemClipboard::valuesNoLineHolds()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QString, quantity);
+    QFETCH(QString, rate);
+    QFETCH(QString, reason);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const Shop s = people(d);
+    items(d);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bill.inv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The second item's quantity stands on line 10, its rate on line 11.
+    file.write("A1\r\nSoap\r\nFalse\r\n2\r\n2.5\r\n\r\nB2\r\nDelivery\r\nFalse\r\n"
+               + quantity.toLatin1() + "\r\n" + rate.toLatin1() + "\r\nnote\r\n");
+    file.close();
+    QString error;
+    const auto read = ItemClipboard::readFile(path, &error);
+    Documents sales(d, DocKind::Sale);
+    const int inv = newDocument(sales, s.customer, s.user);
+    if (!reason.isEmpty()) {
+        QVERIFY(!read);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY2(error.contains("Line 10") || error.contains("Line 11"), qPrintable(error));
+
+        // Lines made in memory meet the same check before anything is written.
+        QList<ClipLine> lines{{"A1", "Soap", false, 2, 2.5, ""},
+                              {"B2", "Delivery", false, quantity.toDouble(), rate.toDouble(), ""}};
+        QVERIFY(!ItemClipboard::paste(d, DocKind::Sale, inv, lines, false, nullptr, &error));
+        QVERIFY2(error.startsWith("Line 2: "), qPrintable(error));
+        QCOMPARE(sales.lines(inv).size(), 0);
+        QCOMPARE(sales.header(inv)->TotalAmount, 0.0);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(ItemClipboard::paste(d, DocKind::Sale, inv, *read, false, nullptr, &error),
+             qPrintable(error));
+    QCOMPARE(sales.lines(inv).size(), 2);
+    QCOMPARE(sales.header(inv)->TotalAmount, 2 * 2.5 + quantity.toDouble() * rate.toDouble());
 }
 
 void TestItemClipboard::searchLandsOnTheLatestEarlierDocument()

@@ -80,6 +80,22 @@ void TstCatalogue::amountChecks_data()
                                   << 0.0;
     QTest::newRow("text min") << "1"
                               << "x" << false << "Error in No" << 0.0 << 0.0;
+    // Texts that read as numbers but that no column holds.
+    QTest::newRow("nan rate") << "nan"
+                              << "" << false << "Error in Rate" << 0.0 << 0.0;
+    QTest::newRow("infinite rate") << "inf"
+                                   << "" << false << "Error in Rate" << 0.0 << 0.0;
+    QTest::newRow("infinite min") << "1"
+                                  << "inf" << false << "Error in No" << 0.0 << 0.0;
+    QTest::newRow("rate beyond the column")
+        << "1e308"
+        << "" << false << "The price is too large: it must stay below 100000000." << 0.0 << 0.0;
+    QTest::newRow("largest rate") << "99999999.5"
+                                  << "" << true << "" << 99999999.5 << 0.0;
+    QTest::newRow("min beyond any stock")
+        << ""
+        << "1e300" << false << "The minimum is too large: it must stay below 1000000000000." << 0.0
+        << 0.0;
 }
 
 void TstCatalogue::amountChecks()

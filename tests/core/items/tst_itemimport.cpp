@@ -22,6 +22,8 @@ private slots:
     void reportCountsRefusedLines();
     void windows1256Descriptions();
     void utf8AndApostrophe();
+    void encodingDecidedOnEvidence_data();
+    void encodingDecidedOnEvidence();
     void missingFile();
     void adminCommand();
 };
@@ -40,6 +42,30 @@ void TstItemImport::stopsAtLine_data()
         << QByteArray("C1;One;x\n") << "Error in Item Kind, Line: 1" << 0;
     QTest::newRow("too few fields")
         << QByteArray("D1;One;1\nD2\n") << "Error in Item Kind, Line: 2" << 1;
+    // Codes and descriptions the columns cannot hold stop the import at
+    // their line, with the reason, on every engine alike.
+    const QString codeTooLong = "Error in Line: 2\nThe item code is longer than 20 characters.";
+    QTest::newRow("code of 21 characters")
+        << QByteArray("E1;One;1\n" + QByteArray(21, 'E') + ";Two;1\nE3;Three;1\n") << codeTooLong
+        << 1;
+    QTest::newRow("code of 10 000 characters")
+        << QByteArray("E1;One;1\n" + QByteArray(10000, '7') + ";Two;1\n") << codeTooLong << 1;
+    QTest::newRow("Arabic code of 21 characters")
+        << QByteArray("E1;One;1\n" + QString(21, QChar(0x0634)).toUtf8() + ";Two;1\n")
+        << codeTooLong << 1;
+    QTest::newRow("description of 101 characters")
+        << QByteArray("E1;One;1\nE2;" + QByteArray(101, 'd') + ";1\n")
+        << "Error in Line: 2\nThe description is longer than 100 characters." << 1;
+    QTest::newRow("NUL in a code")
+        << QByteArray("F1;One;1\nF\0G;Two;1\n", 20)
+        << "Error in Line: 2\nThe item code holds control characters (such as NUL, tab or line "
+           "breaks)."
+        << 1;
+    QTest::newRow("NUL in a description")
+        << QByteArray("F1;One;1\nF2;T\0wo;1\n", 20)
+        << "Error in Line: 2\nThe description holds control characters (such as NUL or line "
+           "breaks)."
+        << 1;
 }
 
 void TstItemImport::stopsAtLine()
@@ -127,6 +153,57 @@ void TstItemImport::utf8AndApostrophe()
     QCOMPARE(rows.size(), size_t(1));
     QCOMPARE(rows[0].code, QStringLiteral("ع-2"));
     QCOMPARE(cat.search(QStringLiteral("men's")).front().description, QStringLiteral("Men's shoe"));
+}
+
+void TstItemImport::encodingDecidedOnEvidence_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("errorLine");
+    QTest::addColumn<int>("added");
+    const QString text = QString::fromUtf8("P1;قلم رصاص;1\nP2;دفتر كبير;1\nP3;مسطرة;1\n");
+    QStringEncoder cp1256("windows-1256");
+    QTest::newRow("UTF-8") << text.toUtf8() << true << "UTF-8" << 0 << 3;
+    QTest::newRow("Windows-1256") << QByteArray(cp1256.encode(text)) << true << "Windows-1256" << 0
+                                  << 3;
+    // One Latin-1 byte in the third line: the file is UTF-8 all the same,
+    // and nothing is stored as misread letters.
+    QTest::newRow("UTF-8 with a stray byte") << QByteArray(
+        QString::fromUtf8("P1;قلم رصاص;1\nP2;دفتر كبير;1\nP3;مسطرة").toUtf8() + "\xE9;1\n")
+                                             << false << "" << 3 << 0;
+    QByteArray garbage("G1;One;1\n");
+    for (int i = 0; i < 60; ++i)
+        garbage += char(0x80 + (i * 7) % 0x40);
+    QTest::newRow("no text") << garbage << false << "" << 2 << 0;
+}
+
+void TstItemImport::encodingDecidedOnEvidence()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, completed);
+    QFETCH(QString, encoding);
+    QFETCH(int, errorLine);
+    QFETCH(int, added);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Catalogue cat(year.data());
+    cat.addKind(QStringLiteral("K"));
+    const ItemImport::Result r = ItemImport(year.data()).importBytes(file);
+    QCOMPARE(r.completed, completed);
+    QCOMPARE(r.encoding, encoding);
+    QCOMPARE(r.errorLine, errorLine);
+    QCOMPARE(cat.itemCount(), added);
+    if (completed) {
+        QCOMPARE(r.encodingNote(), QStringLiteral("The file was read as %1 text.").arg(encoding));
+        QCOMPARE(cat.search(QString::fromUtf8("مسطرة")).size(), size_t(1));
+    } else {
+        QVERIFY(r.encodingNote().isEmpty());
+        QVERIFY2(r.message.contains(QStringLiteral("line %1").arg(errorLine), Qt::CaseInsensitive),
+                 qPrintable(r.message));
+        QVERIFY2(r.message.contains(QStringLiteral("Nothing was imported")), qPrintable(r.message));
+    }
 }
 
 void TstItemImport::missingFile()

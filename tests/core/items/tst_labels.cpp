@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 class TestLabels : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ private slots:
     void settingsReadBack();
     void missingLastLineMeansNoWhite();
     void unreadableFileKeepsTheSettings();
+    void impossibleSizesAreRefused_data();
+    void impossibleSizesAreRefused();
+    void impossibleSizesAreNotSaved();
 };
 
 void TestLabels::encodedData_data()
@@ -213,6 +218,72 @@ void TestLabels::unreadableFileKeepsTheSettings()
     // The damaged file is left as it was.
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("ten\r\n"));
+}
+
+void TestLabels::impossibleSizesAreRefused_data()
+{
+    QTest::addColumn<int>("line"); // from 1
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+    const QString notMm = "Line %1 (\"%2\") is not a size in millimetres from -1000 to 1000.";
+    const QString noPage = "Line %1 (\"%2\"): a page size must be more than 0 mm.";
+    QTest::newRow("page width NaN") << 16 << "nan" << notMm;
+    QTest::newRow("page width infinite") << 16 << "inf" << notMm;
+    QTest::newRow("page height minus infinite") << 17 << "-inf" << notMm;
+    QTest::newRow("page width 0") << 16 << "0" << noPage;
+    QTest::newRow("page height 0") << 17 << "0" << noPage;
+    QTest::newRow("page width negative") << 16 << "-210" << noPage;
+    QTest::newRow("page height 1e308") << 17 << "1e308" << notMm;
+    QTest::newRow("top margin 1e308") << 1 << "1e308" << notMm;
+    QTest::newRow("column space NaN") << 5 << "nan" << notMm;
+    QTest::newRow("white on right infinite") << 18 << "inf" << notMm;
+}
+
+// A settings file with sizes no sheet has is refused with its line, and
+// the settings shown stay as they were.
+void TestLabels::impossibleSizesAreRefused()
+{
+    QFETCH(int, line);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = Labels::Settings::fileName(dir.path());
+    QStringList lines = Labels::Settings().lines();
+    lines[line - 1] = value;
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray bytes = (lines.join("\r\n") + "\r\n").toUtf8();
+    f.write(bytes);
+    f.close();
+    Labels::Settings s;
+    s.pageWidth = 100;
+    s.pageHeight = 150;
+    s.topMargin = 3;
+    const QStringList before = s.lines();
+    QString error;
+    QVERIFY(!s.open(path, &error));
+    QVERIFY2(error.endsWith(reason.arg(line).arg(value)), qPrintable(error));
+    QCOMPARE(s.lines(), before);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+void TestLabels::impossibleSizesAreNotSaved()
+{
+    QTemporaryDir dir;
+    const QString path = Labels::Settings::fileName(dir.path());
+    Labels::Settings s;
+    QVERIFY(s.save(path));
+    const QStringList good = fileLines(path);
+    s.pageWidth = 0;
+    QString error;
+    QVERIFY(!s.save(path, &error));
+    QVERIFY2(error.contains("Line 16"), qPrintable(error));
+    s.pageWidth = 210;
+    s.topMargin = std::numeric_limits<double>::quiet_NaN();
+    QVERIFY(!s.save(path, &error));
+    QVERIFY2(error.contains("Line 1 "), qPrintable(error));
+    QCOMPARE(fileLines(path), good);
 }
 
 QTEST_GUILESS_MAIN(TestLabels)

@@ -243,6 +243,17 @@ void TestOpeningStock::editInPlaceMovesTheStock()
     QVERIFY(!bad.error.isEmpty());
     QVERIFY(!fg.setField(id + 100, OpeningStock::Field::Quantity, 1).ok);
     QCOMPARE(stockOf(d, "A"), 12.5);
+
+    // neither does a number beyond what the column holds, on any engine
+    const OpeningStock::Outcome huge =
+        fg.setField(id, OpeningStock::Field::Quantity, QStringLiteral("1e308"));
+    QVERIFY(!huge.ok);
+    QCOMPARE(huge.error,
+             QStringLiteral("The quantity is too large: it must stay below 1000000000000."));
+    const OpeningStock::Outcome rate = fg.setField(id, OpeningStock::Field::Rate, 1e9);
+    QVERIFY(!rate.ok);
+    QCOMPARE(rate.error, QStringLiteral("The rate is too large: it must stay below 100000000."));
+    QCOMPARE(stockOf(d, "A"), 12.5);
 }
 
 void TestOpeningStock::valueLeavesServicesOut()

@@ -32,6 +32,8 @@ private slots:
     void barcodeUserScansInsteadOfChoosing();
     void inPlaceEditUpdatesTheTotal_data();
     void inPlaceEditUpdatesTheTotal();
+    void valuesNoLineHoldsAreRefused_data();
+    void valuesNoLineHoldsAreRefused();
     void deleteAndSwapLines();
     void productLinesHaveTheirOwnGrid();
     void searchLandsOnTheLatestEarlierDocument();
@@ -182,6 +184,62 @@ void TestDocumentLines::inPlaceEditUpdatesTheTotal()
     QVERIFY(!model->setData(model->index(0, DocumentLinesModel::ItemCode), "X"));
     QCOMPARE(d.value("TotalAmountLB"), QStringLiteral("10.00"));
     QCOMPARE(d.f.scalar(R"(SELECT "Note" FROM "SaleOne")").toString(), QStringLiteral("gift"));
+}
+
+void TestDocumentLines::valuesNoLineHoldsAreRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quantity 1e308")
+        << int(DocumentLinesModel::Quantity) << "1e308"
+        << "The quantity is too large: it must stay below 1000000000000.";
+    QTest::newRow("rate 1e9") << int(DocumentLinesModel::Rate1) << "1e9"
+                              << "The rate is too large: it must stay below 100000000.";
+}
+
+// A value typed into the grid that no line can hold is told and leaves the
+// line and the total as they were; a damaged .inv file pastes nothing.
+void TestDocumentLines::valuesNoLineHoldsAreRefused()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    DocsFixture d(engine);
+    QVERIFY(d.start());
+    const int inv = d.newDocument(d.customer);
+    QVERIFY(d.addByChooser(d.billGrid(), "B2"));
+    QTableView *grid = d.billGrid();
+    const QModelIndex cell = d.page->linesModel()->index(0, column);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    MsgBox::clearShown();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY2(MsgBox::shownTexts().contains(message), qPrintable(MsgBox::shownTexts().join('|')));
+    QCOMPARE(
+        d.number(QStringLiteral(R"(SELECT "Quantity" FROM "SaleOne" WHERE "InvID"=%1)").arg(inv)),
+        1.0);
+    QCOMPARE(d.value("TotalAmountLB"), QStringLiteral("10.00"));
+
+    const QString file = d.f.dataDir() + QStringLiteral("damaged.inv");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A1\r\nSoap\r\nFalse\r\n-5\r\n-3\r\n\r\n");
+    f.close();
+    MsgBox::clearShown();
+    FileDialogs::queueFileName(file);
+    d.click("PasteFromFileBtn");
+    QVERIFY2(MsgBox::shownTexts().contains(
+                 "Line 4 (item A1): The quantity and the rate are both negative."),
+             qPrintable(MsgBox::shownTexts().join('|')));
+    QCOMPARE(d.page->linesModel()->rowCount(), 1);
+    QCOMPARE(d.value("TotalAmountLB"), QStringLiteral("10.00"));
 }
 
 void TestDocumentLines::deleteAndSwapLines()

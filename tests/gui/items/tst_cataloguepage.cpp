@@ -11,9 +11,11 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -37,6 +39,8 @@ private slots:
     void emptyKindsForceKindsPage();
     void searchCountsAndDeletes();
     void chunkedLoadingKeepsFilter();
+    void importReportNamesTheEncoding_data();
+    void importReportNamesTheEncoding();
     void othersJoinTheButtonRow();
     void languageSwitch_data();
     void languageSwitch();
@@ -110,6 +114,53 @@ void TstCataloguePage::searchCountsAndDeletes()
     QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("DelItemBtn")), Qt::LeftButton);
     QCOMPARE(count->text(), QStringLiteral("2"));
     QCOMPARE(cat.itemCount(), 2);
+}
+
+void TstCataloguePage::importReportNamesTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("count");
+    const QString text = QString::fromUtf8("P1;قلم;1\nP2;دفتر;1\n");
+    QStringEncoder cp1256("windows-1256");
+    QTest::newRow("UTF-8") << text.toUtf8()
+                           << "Must Be Added: 2   Really Added:2\nThe file was read as UTF-8 text."
+                           << 2;
+    QTest::newRow("Windows-1256") << QByteArray(cp1256.encode(
+        text)) << "Must Be Added: 2   Really Added:2\nThe file was read as Windows-1256 text."
+                                  << 2;
+    QTest::newRow("UTF-8 with a stray byte")
+        << QByteArray(QString::fromUtf8("P1;قلم;1\nP2;دفتر").toUtf8() + "\xE9;1\n")
+        << "Line 2 holds bytes that are not UTF-8, while the rest of the file is UTF-8 text. "
+           "Nothing was imported: save the file again as UTF-8."
+        << 0;
+}
+
+// The report of the import from all.txt says how the file was read.
+void TstCataloguePage::importReportNamesTheEncoding()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(int, count);
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    Catalogue(year.data()).addKind(QStringLiteral("Tools"));
+    const QString appDir = appState().AppDir;
+    appState().AppDir = year.dataDir();
+    QFile f(year.dataDir() + QStringLiteral("all.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    CataloguePage page(year.data());
+    page.show();
+    page.enterPage();
+    auto *pages = page.findChild<QTabWidget *>(QStringLiteral("ItemsPC"));
+    pages->setCurrentWidget(pages->findChild<QWidget *>(QStringLiteral("KindsTab")));
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("ImportBTN")), Qt::LeftButton);
+    appState().AppDir = appDir;
+    QCOMPARE(MsgBox::shownTexts(), QStringList{shown});
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("CodesCount"))->text(),
+             QString::number(count));
 }
 
 void TstCataloguePage::chunkedLoadingKeepsFilter()

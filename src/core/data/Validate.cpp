@@ -1,0 +1,173 @@
+#include "core/data/Validate.h"
+
+#include "core/data/SchemaDef.h"
+#include "core/shell/Password.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Validate {
+
+namespace {
+
+const ColumnDef *columnOf(const QString &table, const QString &column)
+{
+    const TableDef *t = Schema::table(table);
+    return t ? t->column(column) : nullptr;
+}
+
+QString limitText(double limit)
+{
+    return QString::number(limit, 'f', 0);
+}
+
+// C0 controls and DEL; the tab only when `tabToo`.
+bool hasControl(const QString &text, bool tabToo)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if ((u < 0x20 && (tabToo || u != u'\t')) || u == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+QString widthReason(const QString &text, const QString &table, const QString &column,
+                    const QString &what)
+{
+    const int width = columnWidth(table, column);
+    if (width > 0 && text.size() > width)
+        return QCoreApplication::translate("Validate", "%1 is longer than %2 characters.")
+            .arg(what)
+            .arg(width);
+    return {};
+}
+
+} // namespace
+
+int columnWidth(const QString &table, const QString &column)
+{
+    const ColumnDef *c = columnOf(table, column);
+    if (!c)
+        return 0;
+    switch (c->type) {
+    case ColType::Char:
+    case ColType::VarChar:
+    case ColType::NVarChar:
+        return c->size;
+    default:
+        return 0;
+    }
+}
+
+double columnLimit(const QString &table, const QString &column)
+{
+    const ColumnDef *c = columnOf(table, column);
+    if (c && c->type == ColType::Decimal && c->size > c->scale)
+        return std::min(kMaxAmount, std::pow(10.0, c->size - c->scale));
+    return kMaxAmount;
+}
+
+QString number(double value, const QString &table, const QString &column, const QString &what)
+{
+    if (!std::isfinite(value))
+        return QCoreApplication::translate("Validate", "%1 is not a number.").arg(what);
+    const double limit = columnLimit(table, column);
+    if (std::abs(value) >= limit)
+        return QCoreApplication::translate("Validate", "%1 is too large: it must stay below %2.")
+            .arg(what, limitText(limit));
+    return {};
+}
+
+QString notNegative(double value, const QString &table, const QString &column, const QString &what)
+{
+    if (std::isfinite(value) && value < 0)
+        return QCoreApplication::translate("Validate", "%1 must not be negative.").arg(what);
+    return number(value, table, column, what);
+}
+
+QString code(const QString &text, const QString &table, const QString &column, const QString &what)
+{
+    if (text.trimmed().isEmpty())
+        return QCoreApplication::translate("Validate", "%1 is empty.").arg(what);
+    if (hasControl(text, true))
+        return QCoreApplication::translate(
+                   "Validate", "%1 holds control characters (such as NUL, tab or line breaks).")
+            .arg(what);
+    return widthReason(text, table, column, what);
+}
+
+QString text(const QString &text, const QString &table, const QString &column, const QString &what)
+{
+    if (hasControl(text, false))
+        return QCoreApplication::translate("Validate",
+                                           "%1 holds control characters (such as NUL or line "
+                                           "breaks).")
+            .arg(what);
+    return widthReason(text, table, column, what);
+}
+
+QString documentLine(double quantity, double rate, const QString &lineTable)
+{
+    QString why = number(quantity, lineTable, QStringLiteral("Quantity"),
+                         QCoreApplication::translate("Validate", "The quantity"));
+    if (why.isEmpty())
+        why = number(rate, lineTable, QStringLiteral("Rate1"),
+                     QCoreApplication::translate("Validate", "The rate"));
+    if (why.isEmpty())
+        why = number(quantity * rate, lineTable, QStringLiteral("Amount1"),
+                     QCoreApplication::translate("Validate", "The amount (quantity x rate)"));
+    if (why.isEmpty() && quantity < 0 && rate < 0)
+        why =
+            QCoreApplication::translate("Validate", "The quantity and the rate are both negative.");
+    return why;
+}
+
+QString amountText(const QString &textIn)
+{
+    // Arabic-Indic and Eastern Arabic-Indic digits are digits too.
+    static const QRegularExpression shape(
+        QStringLiteral("^[+-]?(?:[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{1,3}"
+                       "(?:[,\\x{066C}][0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{3})*"
+                       "|[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]*)"
+                       "(?:[.\\x{066B}][0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]*)?$"));
+    const QString text = textIn.trimmed();
+    const bool digits = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!digits || !shape.match(text).hasMatch())
+        return QCoreApplication::translate("Validate", "\"%1\" is not an amount.").arg(textIn);
+    return {};
+}
+
+QString storedPassword(const QString &password)
+{
+    if (password.size() > Password::kMaxLength)
+        return QCoreApplication::translate(
+                   "Validate",
+                   "The password is longer than %1 characters; the stored form keeps at most %1.")
+            .arg(Password::kMaxLength);
+    // Each character is kept as one byte of the code page: it must read back
+    // as itself.
+    QStringEncoder encoder("windows-1256", QStringEncoder::Flag::Stateless);
+    QStringDecoder decoder("windows-1256", QStringDecoder::Flag::Stateless);
+    for (const QChar ch : password) {
+        bool kept = ch.unicode() < 0x80;
+        if (!kept && encoder.isValid() && decoder.isValid() && !ch.isSurrogate()) {
+            const QByteArray one = encoder.encode(QStringView(&ch, 1));
+            kept = one.size() == 1 && decoder.decode(one) == QString(ch);
+        }
+        if (!kept)
+            return QCoreApplication::translate(
+                       "Validate",
+                       "The password holds the character \"%1\", which the stored form cannot "
+                       "keep.")
+                .arg(ch.isSurrogate() ? QStringLiteral("?") : QString(ch));
+    }
+    return {};
+}
+
+} // namespace Validate
