@@ -4,17 +4,17 @@
 <context>
     <name>AboutPage</name>
     <message>
-        <location filename="../src/gui/shell/AboutPage.cpp" line="39"/>
+        <location filename="../src/gui/shell/AboutPage.cpp" line="47"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/AboutPage.ui" line="77"/>
+        <location filename="../src/gui/shell/AboutPage.ui" line="80"/>
         <source>Switch the interface language</source>
         <translation>تبديل لغة الواجهة</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/AboutPage.ui" line="114"/>
+        <location filename="../src/gui/shell/AboutPage.ui" line="117"/>
         <source>Shut the computer down after the backup</source>
         <translation>ايقاف تشغيل وندوز بعد عملية النسخ الاحتياطي</translation>
     </message>
@@ -414,6 +414,44 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="227"/>
+        <source>The price</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="239"/>
+        <source>The minimum</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="262"/>
+        <source>The item code</source>
+        <translation>رمز العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="268"/>
+        <source>The description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="269"/>
+        <source>The location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="270"/>
+        <source>The size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp" line="271"/>
+        <source>The note</source>
+        <translation>الملاحظة</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueCardTab</name>
     <message>
         <location filename="../src/gui/items/CatalogueCardTab.ui" line="9"/>
@@ -703,6 +741,270 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>ClaimListModel</name>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="81"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="83"/>
+        <source>Item</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="85"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="87"/>
+        <source>Serial No.</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="89"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="91"/>
+        <source>Returned from</source>
+        <translation>مرتجع من</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="93"/>
+        <source>Returned to</source>
+        <translation>مرتجع إلى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="95"/>
+        <source>Sent</source>
+        <translation>أرسل للمورد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="97"/>
+        <source>Came back</source>
+        <translation>عاد إلينا</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimListModel.cpp" line="99"/>
+        <source>Handed back</source>
+        <translation>سُلّم للزبون</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimPage</name>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="7"/>
+        <location filename="../src/gui/side/ClaimPage.cpp" line="63"/>
+        <source>Warranty claims</source>
+        <translation>مطالبات الضمان</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="9"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="10"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <source>Received from the customer</source>
+        <translation>استلام من الزبون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <source>Item</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <source>Serial No.</source>
+        <translation>SN. الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="16"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="17"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="18"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <source>Claim No.</source>
+        <translation>رقم سند التسليم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <source>Returned from</source>
+        <translation>مرتجع من</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="17"/>
+        <source>Report</source>
+        <translation>تقرير</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="16"/>
+        <source>Returned to</source>
+        <translation>مرتجع إلى</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="16"/>
+        <source>Supplier</source>
+        <translation>المورد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="16"/>
+        <source>Note No.</source>
+        <translation>رقم السند</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="16"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="17"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="18"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="17"/>
+        <source>Compensation</source>
+        <translation>قيمة التعويض</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="17"/>
+        <location filename="../src/gui/side/ClaimPage.ui" line="18"/>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="18"/>
+        <source>Handed back to the customer</source>
+        <translation>تسليم إلى الزبون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.ui" line="18"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.cpp" line="135"/>
+        <source>The claims could not be read.</source>
+        <translation>تعذرت قراءة المطالبات.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.cpp" line="189"/>
+        <source>Save the changes of claim %1?</source>
+        <translation>هل تريد حفظ تعديلات المطالبة %1؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.cpp" line="271"/>
+        <source>Error in Date</source>
+        <translation>خطأ في التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/ClaimPage.cpp" line="287"/>
+        <source>The amount &quot;%1&quot; is not a number.</source>
+        <translation>المبلغ &quot;%1&quot; ليس رقماً.</translation>
+    </message>
+</context>
+<context>
+    <name>Claims</name>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="68"/>
+        <location filename="../src/core/side/Claims.cpp" line="89"/>
+        <source>The claim was not recorded.</source>
+        <translation>لم تُسجَّل المطالبة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="77"/>
+        <source>The serial number has %1 characters; a claim keeps at most %2.</source>
+        <translation>الرقم التسلسلي من %1 حرفاً؛ تحفظ المطالبة %2 حرفاً على الأكثر.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="179"/>
+        <source>The report has %1 characters; a report holds at most %2.</source>
+        <translation>التقرير من %1 حرفاً؛ يتسع التقرير لـ %2 حرفاً على الأكثر.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="184"/>
+        <source>Choose the supplier the item was sent to.</source>
+        <translation>اختر المورد الذي أُرسل إليه العنصر.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="186"/>
+        <source>The note number must be a positive whole number.</source>
+        <translation>يجب أن يكون رقم السند عدداً صحيحاً موجباً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="188"/>
+        <source>Enter the date the item was sent to the supplier.</source>
+        <translation>أدخل تاريخ إرسال العنصر إلى المورد.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="190"/>
+        <source>The item cannot come back from a supplier before it was sent to one.</source>
+        <translation>لا يمكن أن يعود العنصر من المورد قبل إرساله إليه.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="192"/>
+        <source>Enter the date the item came back from the supplier.</source>
+        <translation>أدخل تاريخ عودة العنصر من المورد.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="194"/>
+        <source>Enter the date the item was handed back to the customer.</source>
+        <translation>أدخل تاريخ تسليم العنصر إلى الزبون.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="196"/>
+        <source>An amount cannot be negative.</source>
+        <translation>لا يمكن أن يكون المبلغ سالباً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="199"/>
+        <source>The item cannot be sent to the supplier before the claim was recorded.</source>
+        <translation>لا يمكن إرسال العنصر إلى المورد قبل تسجيل المطالبة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="201"/>
+        <source>The item cannot come back before it was sent to the supplier.</source>
+        <translation>لا يمكن أن يعود العنصر قبل إرساله إلى المورد.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="203"/>
+        <source>The item cannot be handed back before the claim was recorded.</source>
+        <translation>لا يمكن تسليم العنصر إلى الزبون قبل تسجيل المطالبة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="212"/>
+        <location filename="../src/core/side/Claims.cpp" line="239"/>
+        <source>The claim is not in the list any more.</source>
+        <translation>لم تعد المطالبة في القائمة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="223"/>
+        <source>The supplier is not in the address book any more.</source>
+        <translation>لم يعد المورد في دفتر العناوين.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp" line="235"/>
+        <source>The claim was not saved.</source>
+        <translation>لم تُحفظ المطالبة.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionParams</name>
     <message>
         <location filename="../src/core/data/DbEngine.cpp" line="9"/>
@@ -711,14 +1013,22 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>CustomerScreenControl</name>
+    <message>
+        <location filename="../src/gui/pos/CustomerScreen.cpp" line="87"/>
+        <source>Customer Screen</source>
+        <translation>شاشة الزبون</translation>
+    </message>
+</context>
+<context>
     <name>DbSettings</name>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="110"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="111"/>
         <source>The port of the server &quot;%1&quot; is not a number from 1 to 65535.</source>
         <translation>منفذ الخادم &quot;%1&quot; ليس رقماً من 1 إلى 65535.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="118"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="119"/>
         <source>The connection settings file %1 cannot be read:
 %2
 
@@ -729,67 +1039,67 @@ The file was left as it is. Enter the settings in the database options and save 
 تُرك الملف كما هو. أدخل الإعدادات في خيارات قاعدة البيانات واحفظها (أو استعمل qarvel-admin set-connection)، أو أصلح الملف.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="139"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="140"/>
         <source>It is a folder, not a file.</source>
         <translation>إنه مجلد وليس ملفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="143"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="144"/>
         <source>It is %1 bytes long; a settings file has four short lines.</source>
         <translation>طوله %1 بايت؛ ملف الإعدادات أربعة أسطر قصيرة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="150"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="151"/>
         <source>The file is empty.</source>
         <translation>الملف فارغ.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="164"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="165"/>
         <source>Line 1 (the server) holds control characters; the file may have been saved in another encoding or damaged.</source>
         <translation>السطر 1 (الخادم) يحوي محارف تحكم؛ ربما حُفظ الملف بترميز آخر أو تلف.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="176"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="177"/>
         <source>Line 2 (the login name) holds control characters.</source>
         <translation>السطر 2 (اسم الدخول) يحوي محارف تحكم.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="189"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="190"/>
         <source>Line 3 (the password) is not in the stored form.</source>
         <translation>السطر 3 (كلمة السر) ليس بالصيغة المحفوظة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="203"/>
-        <source>The password is longer than %1 characters; the connection file keeps at most %1.</source>
-        <translation>كلمة السر أطول من %1 أحرف؛ ملف الاتصال يحفظ %1 أحرف على الأكثر.</translation>
+        <location filename="../src/core/data/DbSettings.cpp" line="211"/>
+        <source>The server or the login name holds control characters.</source>
+        <translation>يحتوي الخادم أو اسم الدخول على محارف تحكم.</translation>
     </message>
 </context>
 <context>
     <name>Diary</name>
     <message>
-        <location filename="../src/core/side/Diary.cpp" line="101"/>
+        <location filename="../src/core/side/Diary.cpp" line="95"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/side/Diary.cpp" line="107"/>
+        <location filename="../src/core/side/Diary.cpp" line="101"/>
         <source>The note has %1 characters; a note holds at most %2.</source>
         <translation>في الملاحظة %1 حرفاً، ولا تتسع الملاحظة لأكثر من %2 حرفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/side/Diary.cpp" line="123"/>
-        <location filename="../src/core/side/Diary.cpp" line="137"/>
+        <location filename="../src/core/side/Diary.cpp" line="117"/>
+        <location filename="../src/core/side/Diary.cpp" line="131"/>
         <source>Error Not Added</source>
         <translation>خطأ، لم تتم الإضافة </translation>
     </message>
     <message>
-        <location filename="../src/core/side/Diary.cpp" line="141"/>
-        <location filename="../src/core/side/Diary.cpp" line="155"/>
+        <location filename="../src/core/side/Diary.cpp" line="135"/>
+        <location filename="../src/core/side/Diary.cpp" line="149"/>
         <source>The appointment is not in the diary any more.</source>
         <translation>لم يعد هذا الموعد موجوداً في المفكرة.</translation>
     </message>
     <message>
-        <location filename="../src/core/side/Diary.cpp" line="151"/>
+        <location filename="../src/core/side/Diary.cpp" line="145"/>
         <source>The appointment could not be deleted.</source>
         <translation>تعذّر حذف الموعد.</translation>
     </message>
@@ -1018,6 +1328,11 @@ The file was left as it is. Enter the settings in the database options and save 
         <source>Paste Bill From File</source>
         <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
+    <message>
+        <location filename="../src/gui/documents/DocumentLinesPanel.ui" line="17"/>
+        <source>Claim</source>
+        <translation>مطالبة</translation>
+    </message>
 </context>
 <context>
     <name>DocumentListModel</name>
@@ -1090,6 +1405,14 @@ The file was left as it is. Enter the settings in the database options and save 
     </message>
 </context>
 <context>
+    <name>Documents</name>
+    <message>
+        <location filename="../src/core/documents/Documents.cpp" line="382"/>
+        <source>The note</source>
+        <translation>الملاحظة</translation>
+    </message>
+</context>
+<context>
     <name>DocumentsPage</name>
     <message>
         <location filename="../src/gui/documents/DocumentTexts.cpp" line="10"/>
@@ -1122,25 +1445,25 @@ The file was left as it is. Enter the settings in the database options and save 
         <translation>تصنيع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="243"/>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="245"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
         <source>Out </source>
         <translation>مواد مصنعة</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="243"/>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="361"/>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="43"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="245"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="373"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="45"/>
         <source>In</source>
         <translation>مواد أولية</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="444"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="456"/>
         <source>Cash</source>
         <translation>نقداً</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="444"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="456"/>
         <source>Debit</source>
         <translation>مؤجل</translation>
     </message>
@@ -1155,22 +1478,22 @@ The file was left as it is. Enter the settings in the database options and save 
         <translation>هل تريد تغيير حالة الفاتورة نقداً / مؤجل ?</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="165"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="167"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="189"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191"/>
         <source> Replace Location</source>
         <translation> تغيير الموضع</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="190"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="192"/>
         <source>Change ther row: (</source>
         <translation>التبديل بين السطر رقم: (</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="191"/>
+        <location filename="../src/gui/documents/DocumentsPageLines.cpp" line="193"/>
         <source>) with the row No:</source>
         <translation>) والسطر رقم:</translation>
     </message>
@@ -1190,7 +1513,7 @@ The file was left as it is. Enter the settings in the database options and save 
         <translation>لصق عناصر الفاتورة من ملف</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/DocumentsPage.cpp" line="465"/>
+        <location filename="../src/gui/documents/DocumentsPage.cpp" line="477"/>
         <source>Payment/Invoice </source>
         <translation>دفعة عن الفاتورة </translation>
     </message>
@@ -1706,69 +2029,98 @@ The file was left as it is. Enter the settings in the database options and save 
 <context>
     <name>ItemClipboard</name>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="135"/>
-        <source>Line %1: the item code is empty.</source>
-        <translation>السطر %1: رمز العنصر فارغ.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="140"/>
-        <source>Line %1: the item code %2 is longer than %3 characters.</source>
-        <translation>السطر %1: رمز العنصر %2 أطول من %3 حرفاً.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="147"/>
-        <source>Line %1: the note is longer than %2 characters.</source>
-        <translation>السطر %1: الملاحظة أطول من %2 حرفاً.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="154"/>
-        <source>Line %1: the quantity or the rate is not a number.</source>
-        <translation>السطر %1: الكمية أو السعر ليس رقماً.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="167"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="150"/>
         <source>The document %1 does not exist.</source>
         <translation>المستند %1 غير موجود.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="188"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="170"/>
         <source>The item %1 is not in this database and there is no item kind to create it in. Add an item kind first.</source>
         <translation>العنصر %1 غير موجود في قاعدة البيانات هذه ولا يوجد نوع عنصر لإنشائه فيه. أضف نوع عنصر أولاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="200"/>
-        <source>Line %1: the description is longer than %2 characters.</source>
-        <translation>السطر %1: الوصف أطول من %2 حرفاً.</translation>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="130"/>
+        <source>The item code</source>
+        <translation>رمز العنصر</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="263"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="133"/>
+        <source>The note</source>
+        <translation>الملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="139"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="184"/>
+        <source>Line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="181"/>
+        <source>The description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="246"/>
         <source>Line %1 (item %2): the %3 &quot;%4&quot; is not a number.</source>
         <translation>السطر %1 (العنصر %2): %3 &quot;%4&quot; ليس رقماً.</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="267"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="250"/>
         <source>rate</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="268"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="251"/>
         <source>quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="292"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="260"/>
+        <source>Line %1 (item %2): %3</source>
+        <translation>السطر %1 (العنصر %2): %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="285"/>
         <source>Can not write %1: %2</source>
         <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="305"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="298"/>
         <source>Can not open %1: %2</source>
         <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documents/ItemClipboard.cpp" line="323"/>
+        <location filename="../src/core/documents/ItemClipboard.cpp" line="316"/>
         <source>Lines left over at the end of the file: %1. They make no whole item (six lines each) and were not pasted.</source>
         <translation>أسطر زائدة في نهاية الملف: %1. لا تكوّن عنصراً كاملاً (ستة أسطر لكل عنصر) ولم يتم لصقها.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemImport</name>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp" line="28"/>
+        <source>The file was read as %1 text.</source>
+        <translation>قُرئ الملف كنص %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp" line="50"/>
+        <source>Line %1 holds bytes that are not UTF-8, while the rest of the file is UTF-8 text. Nothing was imported: save the file again as UTF-8.</source>
+        <translation>السطر %1 يحتوي على بايتات ليست UTF-8 بينما بقية الملف نص UTF-8. لم يُستورد شيء: احفظ الملف مرة أخرى بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp" line="55"/>
+        <source>The file is neither UTF-8 nor Windows-1256 (Arabic) text; the first byte that is not UTF-8 is on line %1. Nothing was imported.</source>
+        <translation>الملف ليس نصاً بترميز UTF-8 ولا Windows-1256 (العربي)؛ أول بايت ليس UTF-8 في السطر %1. لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp" line="106"/>
+        <source>The item code</source>
+        <translation>رمز العنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp" line="110"/>
+        <source>The description</source>
+        <translation>الوصف</translation>
     </message>
 </context>
 <context>
@@ -1926,25 +2278,47 @@ The file was left as it is. Enter the settings in the database options and save 
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="79"/>
+        <location filename="../src/core/items/Labels.cpp" line="74"/>
         <source>Weight: 12.345 less than 100</source>
         <translation>الوزن: 12.345 أقل من 100</translation>
     </message>
-</context>
-<context>
-    <name>Labels::Settings</name>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="191"/>
+        <location filename="../src/core/items/Labels.cpp" line="135"/>
+        <source>The file has %1 lines; it needs at least 17.</source>
+        <translation>في الملف %1 سطر؛ ويلزمه 17 سطراً على الأقل.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="147"/>
+        <source>Line %1 (&quot;%2&quot;) is not a size in millimetres from -%3 to %3.</source>
+        <translation>السطر %1 (&quot;%2&quot;) ليس قياساً بالمليمتر من -%3 إلى %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="159"/>
+        <source>Line %1 (&quot;%2&quot;): a page size must be more than 0 mm.</source>
+        <translation>السطر %1 (&quot;%2&quot;): يجب أن يكون قياس الصفحة أكبر من 0 مم.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="172"/>
+        <source>Line %1 (&quot;%2&quot;) is not a whole number.</source>
+        <translation>السطر %1 (&quot;%2&quot;) ليس عدداً صحيحاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="219"/>
         <source>Cannot read the label settings %1: %2</source>
         <translation>تعذرت قراءة إعدادات الملصقات %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="202"/>
+        <location filename="../src/core/items/Labels.cpp" line="232"/>
         <source>The label settings %1 are not readable; the settings shown are kept.</source>
         <translation>إعدادات الملصقات %1 غير مقروءة؛ أبقيت الإعدادات المعروضة.</translation>
     </message>
     <message>
-        <location filename="../src/core/items/Labels.cpp" line="218"/>
+        <location filename="../src/core/items/Labels.cpp" line="248"/>
+        <source>The label settings were not saved: %1</source>
+        <translation>لم تُحفظ إعدادات الملصقات: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Labels.cpp" line="259"/>
         <source>Cannot write the label settings %1: %2</source>
         <translation>تعذرت كتابة إعدادات الملصقات %1: %2</translation>
     </message>
@@ -2508,17 +2882,27 @@ The file was left as it is. Enter the settings in the database options and save 
 <context>
     <name>OpeningStock</name>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="29"/>
+        <location filename="../src/core/items/OpeningStock.cpp" line="30"/>
         <source>The opening stock could not be read</source>
         <translation>تعذرت قراءة بضاعة أول المدة</translation>
     </message>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="259"/>
+        <location filename="../src/core/items/OpeningStock.cpp" line="260"/>
         <source>Not a number: %1</source>
         <translation>ليس رقماً: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/items/OpeningStock.cpp" line="271"/>
+        <location filename="../src/core/items/OpeningStock.cpp" line="268"/>
+        <source>The quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/OpeningStock.cpp" line="269"/>
+        <source>The rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/OpeningStock.cpp" line="280"/>
         <source>The row is no longer in the opening stock</source>
         <translation>لم يعد هذا السطر في بضاعة أول المدة</translation>
     </message>
@@ -3048,7 +3432,7 @@ The file was left as it is. Enter the settings in the database options and save 
 <context>
     <name>PosPage</name>
     <message>
-        <location filename="../src/gui/pos/PosInstall.cpp" line="74"/>
+        <location filename="../src/gui/pos/PosInstall.cpp" line="66"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
@@ -3114,6 +3498,117 @@ The file was left as it is. Enter the settings in the database options and save 
         <location filename="../src/gui/pos/PosPage.cpp" line="493"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
+    </message>
+</context>
+<context>
+    <name>PrepPage</name>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.ui" line="26"/>
+        <source>Only sales within this many hours of now (0: all)</source>
+        <translation>المبيعات خلال هذا العدد من الساعات حول الآن فقط (0: الكل)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.ui" line="32"/>
+        <source> H</source>
+        <translation> س</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.ui" line="45"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.ui" line="168"/>
+        <source>Prepared &gt;&gt;</source>
+        <translation>جُهـزت &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.ui" line="178"/>
+        <location filename="../src/gui/documents/PrepPage.ui" line="238"/>
+        <source>&lt;&lt; Undo</source>
+        <translation>&lt;&lt; تراجع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.ui" line="228"/>
+        <source>Delevered &gt;&gt;</source>
+        <translation>سـُلمت &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="210"/>
+        <source>The lists could not be read:</source>
+        <translation>تعذرت قراءة القوائم:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="261"/>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="264"/>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="265"/>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="261"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="261"/>
+        <source>Start Prepare At</source>
+        <translation>بدء التجهيز في</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="261"/>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="263"/>
+        <source>Note</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="263"/>
+        <source>Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="263"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="263"/>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="264"/>
+        <source>Prepared at</source>
+        <translation>جُهزت في</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/documents/PrepPage.cpp" line="265"/>
+        <source>Delevered at</source>
+        <translation>سُلمت في</translation>
+    </message>
+</context>
+<context>
+    <name>Preparation</name>
+    <message>
+        <location filename="../src/core/documents/Preparation.cpp" line="222"/>
+        <source>Sale No. %1 was not changed.</source>
+        <translation>لم تتغير الفاتورة رقم %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/Preparation.cpp" line="236"/>
+        <source>Sale No. %1 is no longer waiting to be prepared; another workstation may have moved it.</source>
+        <translation>الفاتورة رقم %1 لم تعد بانتظار التجهيز؛ ربما نقلتها محطة عمل أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/Preparation.cpp" line="244"/>
+        <location filename="../src/core/documents/Preparation.cpp" line="252"/>
+        <source>Sale No. %1 is no longer among the prepared sales; another workstation may have moved it.</source>
+        <translation>الفاتورة رقم %1 لم تعد بين الفواتير المجهزة؛ ربما نقلتها محطة عمل أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documents/Preparation.cpp" line="260"/>
+        <source>Sale No. %1 is no longer among the delivered sales; another workstation may have moved it.</source>
+        <translation>الفاتورة رقم %1 لم تعد بين الفواتير المسلمة؛ ربما نقلتها محطة عمل أخرى.</translation>
     </message>
 </context>
 <context>
@@ -4085,6 +4580,115 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TCalcForm</name>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="17"/>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="41"/>
+        <source>A number is kept in the memory</source>
+        <translation>يوجد رقم محفوظ في الذاكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="116"/>
+        <source>Clear the memory</source>
+        <translation>مسح الذاكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="141"/>
+        <source>Recall the memory</source>
+        <translation>استدعاء الذاكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="166"/>
+        <source>Add to the memory</source>
+        <translation>إضافة إلى الذاكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="191"/>
+        <source>Subtract from the memory</source>
+        <translation>طرح من الذاكرة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="216"/>
+        <source>Clear all (Esc)</source>
+        <translation>مسح الكل (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="241"/>
+        <source>Clear the number (Delete)</source>
+        <translation>مسح الرقم (Delete)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="266"/>
+        <source>Remove the last digit (Backspace)</source>
+        <translation>حذف آخر رقم (Backspace)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="577"/>
+        <source>Change the sign (F9)</source>
+        <translation>تغيير الإشارة (F9)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="646"/>
+        <source>Result (Enter)</source>
+        <translation>النتيجة (Enter)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="671"/>
+        <source>Percent</source>
+        <translation>نسبة مئوية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="696"/>
+        <source>Put the result into the field you were in (Ctrl+Enter)</source>
+        <translation>ضع النتيجة في الحقل الذي كنت فيه (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.ui" line="699"/>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="185"/>
+        <source>The cell cannot take the result now.</source>
+        <translation>لا تقبل الخلية النتيجة الآن.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="191"/>
+        <source>Click into the field the result should go to, then paste.</source>
+        <translation>انقر في الحقل الذي تريد وضع النتيجة فيه، ثم الصق.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="200"/>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="237"/>
+        <source>The field does not take the result %1.</source>
+        <translation>لا يقبل الحقل النتيجة %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="205"/>
+        <source>The result %1 is outside what the field takes (%2 to %3).</source>
+        <translation>النتيجة %1 خارج ما يقبله الحقل (من %2 إلى %3).</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="222"/>
+        <source>The field takes whole numbers only; the result is %1.</source>
+        <translation>يقبل الحقل الأعداد الصحيحة فقط؛ النتيجة %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="331"/>
+        <source>Cannot divide by zero</source>
+        <translation>لا يمكن القسمة على صفر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TCalcForm.cpp" line="334"/>
+        <source>Result too large</source>
+        <translation>النتيجة كبيرة جداً</translation>
+    </message>
+</context>
+<context>
     <name>TChangePassForm</name>
     <message>
         <location filename="../src/gui/shell/TChangePassForm.ui" line="14"/>
@@ -4346,66 +4950,66 @@ The current database was not changed.</source>
         <translation>الزبون</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="95"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="100"/>
         <source>No.</source>
         <translation>الرقم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="95"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="95"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="99"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="100"/>
         <source>Note</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="48"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="95"/>
         <source>Start Time</source>
         <translation>وقت البدء</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="96"/>
         <source>Prepared</source>
         <translation>تم التحضير</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="96"/>
         <source>Prepare Time</source>
         <translation>وقت التحضير</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="49"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="96"/>
         <source>Delivered</source>
         <translation>تم التسليم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="50"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="97"/>
         <source>Delivery Time</source>
         <translation>وقت التسليم</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="99"/>
         <source>Item Code</source>
         <translation>رمز المادة</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="99"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="100"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="52"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="99"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="53"/>
+        <location filename="../src/gui/pos/TCusomerLCDForm.cpp" line="100"/>
         <source>Rate</source>
         <translation>السعر</translation>
     </message>
@@ -4719,6 +5323,233 @@ The current database was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TExcelForm</name>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="14"/>
+        <source>ExcelForm</source>
+        <translation>مردود السيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="27"/>
+        <source>Week            Date         Galon Price  </source>
+        <translation>الأسبوع            التاريخ         سعر الغالون  </translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="77"/>
+        <source>New Week</source>
+        <translation>أسبوع جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="87"/>
+        <source>Delete Week</source>
+        <translation>حذف الأسبوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="107"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="110"/>
+        <source>Prints the week, the drivers summary and its chart</source>
+        <translation>يطبع الأسبوع وملخص السائقين ورسمه البياني</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="120"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="147"/>
+        <source>Drivers</source>
+        <translation>السائقون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="192"/>
+        <source>Trucks</source>
+        <translation>السيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="244"/>
+        <source>Add a truck</source>
+        <translation>إضافة سيارة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="254"/>
+        <source>Delete the selected truck</source>
+        <translation>حذف السيارة المحددة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="337"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="349"/>
+        <source>You can change the driver&apos;s name every week</source>
+        <translation>يمكنك تغيير اسم السائق كل أسبوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.ui" line="359"/>
+        <source>For every new week and every truck enter the odometer reading (km), how much diesel is in the truck (gallons) and how much was spent during the period before in dirhams</source>
+        <translation>لكل أسبوع جديد ولكل شاحنة أدخل قراءة عداد المسافة (كم) وكم يوجد في الشاحنة ديزل(جالون) وكم صرف خلال الفترة السابقة بالدرهم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="208"/>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="213"/>
+        <source>Driver</source>
+        <translation>السائق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="208"/>
+        <source>KM before</source>
+        <translation>KM ماضي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="208"/>
+        <source>KM now</source>
+        <translation>KM الحالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="208"/>
+        <source>GLN before</source>
+        <translation>GLN ماضي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="208"/>
+        <source>GLN now</source>
+        <translation>GLN الحالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="209"/>
+        <source>Diesel spent - Dhs</source>
+        <translation>مصروف ديزل-درهم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="211"/>
+        <source>GLN bought</source>
+        <translation>GLN صرفت</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="211"/>
+        <source>KM driven</source>
+        <translation>KM مشت</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="211"/>
+        <source>GLN change</source>
+        <translation>GLN فرق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="211"/>
+        <source>GLN actually used</source>
+        <translation>GLN مصروف فعلي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="212"/>
+        <source>KM/GLN yield</source>
+        <translation>KM/GLN مردود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="212"/>
+        <source>Dhs against the best</source>
+        <translation>درهم عن الأفضل</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="212"/>
+        <source>Dhs against the average</source>
+        <translation>درهم عن المتوسط</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="213"/>
+        <source>GLN</source>
+        <translation>جالون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="213"/>
+        <source>KM</source>
+        <translation>كم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="213"/>
+        <source>Rate</source>
+        <translation>المردود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="236"/>
+        <source>The weeks could not be read:</source>
+        <translation>تعذرت قراءة الأسابيع:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="252"/>
+        <source>The trucks could not be read:</source>
+        <translation>تعذرت قراءة السيارات:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="275"/>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="305"/>
+        <source>The week could not be read:</source>
+        <translation>تعذرت قراءة الأسبوع:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="403"/>
+        <source>Add a New Week</source>
+        <translation>إضافة أسبوع جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="406"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="412"/>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="422"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="415"/>
+        <source>Gallon Price</source>
+        <translation>سعر الغالون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="439"/>
+        <source>Are you sure to delete the week:</source>
+        <translation>هل أنت متأكد أنك تريد حذف الأسبوع:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="454"/>
+        <source>Add a New Truck Number</source>
+        <translation>إضافة رقم سيارة جديد</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="454"/>
+        <source>Truck Number</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="502"/>
+        <source>Vehicle Returns - week %1 of %2, gallon price %3</source>
+        <translation>مردود السيارات - الأسبوع %1 بتاريخ %2، سعر الغالون %3</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="506"/>
+        <source>Vehicle Returns</source>
+        <translation>مردود السيارات</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="514"/>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="520"/>
+        <source>Drivers Summary</source>
+        <translation>ملخص السائقين</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/TExcelForm.cpp" line="518"/>
+        <source>Rate (km per gallon) of each driver</source>
+        <translation>مردود كل سائق (كم لكل جالون)</translation>
+    </message>
+</context>
+<context>
     <name>TGetItemForm</name>
     <message>
         <location filename="../src/gui/items/TGetItemForm.ui" line="14"/>
@@ -4734,6 +5565,69 @@ The current database was not changed.</source>
         <location filename="../src/gui/items/TGetItemForm.ui" line="76"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="14"/>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="22"/>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="32"/>
+        <source>Forward</source>
+        <translation>تقدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="42"/>
+        <source>Home</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="45"/>
+        <source>The beginning of the help</source>
+        <translation>بداية المساعدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="68"/>
+        <source>Find in page:</source>
+        <translation>بحث في الصفحة:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="91"/>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="94"/>
+        <source>Find the previous place (Shift+Enter)</source>
+        <translation>البحث عن الموضع السابق (Shift+Enter)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="101"/>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="104"/>
+        <source>Find the next place (Enter)</source>
+        <translation>البحث عن الموضع التالي (Enter)</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="111"/>
+        <source>Not found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/THelpForm.ui" line="158"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -5107,12 +6001,12 @@ The current database was not changed.</source>
 <context>
     <name>TNewInvForm</name>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="84"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="85"/>
         <source>Add new </source>
         <translation>إضافة </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="84"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="85"/>
         <source>Edit </source>
         <translation>تعديل </translation>
     </message>
@@ -5177,12 +6071,12 @@ The current database was not changed.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="242"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="236"/>
         <source>Erro No   </source>
         <translation>خطأ في الرقم </translation>
     </message>
     <message>
-        <location filename="../src/gui/documents/TNewInvForm.cpp" line="291"/>
+        <location filename="../src/gui/documents/TNewInvForm.cpp" line="285"/>
         <source>Erro No  or date </source>
         <translation>خطأ في الرقم أو التاريخ</translation>
     </message>
@@ -6779,27 +7673,27 @@ The current database was not changed.</source>
         <translation>انجليزي</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="49"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="50"/>
         <source>Vehicle Returns</source>
         <translation>مردود السيارات</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="52"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="53"/>
         <source>Lock</source>
         <translation>قفل</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="55"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="56"/>
         <source>Other</source>
         <translation>أخرى</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="57"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="58"/>
         <source>SQL (Free Reports)</source>
         <translation>تقارير حرة (SQL)</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/StoreMenus.cpp" line="62"/>
+        <location filename="../src/gui/shell/StoreMenus.cpp" line="63"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
@@ -6919,17 +7813,17 @@ The current database was not changed.</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="370"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="382"/>
         <source>       User: </source>
         <translation>       المستخدم الحالي: </translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="405"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="417"/>
         <source>Are You Sure To EXIT program?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج؟ــ</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="404"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="416"/>
         <source>Are You Sure To EXIT program and shut the computer down?</source>
         <translation>هل أنت متأكد أنك تريد الخروج من البرنامج وإيقاف تشغيل الحاسوب؟</translation>
     </message>
@@ -6953,7 +7847,7 @@ Do you want to create it now?</source>
         <translation>لا توجد قاعدة بيانات سنة مفتوحة. راجع إعدادات قاعدة البيانات أو استرجع نسخة احتياطية.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/TStoreForm.cpp" line="452"/>
+        <location filename="../src/gui/shell/TStoreForm.cpp" line="464"/>
         <source>The program could not be started again. Please start it yourself.</source>
         <translation>تعذر إعادة تشغيل البرنامج. يرجى تشغيله يدوياً.</translation>
     </message>
@@ -7206,6 +8100,164 @@ Do you want to build it now from the year %3?</source>
     </message>
 </context>
 <context>
+    <name>Validate</name>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="45"/>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1: النص أطول من %2 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="79"/>
+        <source>%1 is not a number.</source>
+        <translation>%1: القيمة ليست رقماً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="82"/>
+        <source>%1 is too large: it must stay below %2.</source>
+        <translation>%1: القيمة كبيرة جداً، يجب أن تبقى أقل من %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="90"/>
+        <source>%1 must not be negative.</source>
+        <translation>%1: لا يجوز أن تكون القيمة سالبة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="97"/>
+        <source>%1 is empty.</source>
+        <translation>%1: الحقل فارغ.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="99"/>
+        <source>%1 holds control characters (such as NUL, tab or line breaks).</source>
+        <translation>%1: يحتوي النص على محارف تحكم (مثل NUL أو الجدولة أو فواصل الأسطر).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="108"/>
+        <source>%1 holds control characters (such as NUL or line breaks).</source>
+        <translation>%1: يحتوي النص على محارف تحكم (مثل NUL أو فواصل الأسطر).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="118"/>
+        <source>The quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="121"/>
+        <source>The rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="124"/>
+        <source>The amount (quantity x rate)</source>
+        <translation>المبلغ (الكمية × السعر)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="127"/>
+        <source>The quantity and the rate are both negative.</source>
+        <translation>الكمية والسعر كلاهما سالب.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="142"/>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>&quot;%1&quot; ليس مبلغاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="149"/>
+        <source>The password is longer than %1 characters; the stored form keeps at most %1.</source>
+        <translation>كلمة المرور أطول من %1 محارف؛ الصيغة المخزنة تحفظ %1 محارف على الأكثر.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp" line="164"/>
+        <source>The password holds the character &quot;%1&quot;, which the stored form cannot keep.</source>
+        <translation>تحتوي كلمة المرور على المحرف &quot;%1&quot; الذي لا تستطيع الصيغة المخزنة حفظه.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSheet</name>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="114"/>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="118"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="129"/>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="143"/>
+        <source>The week was not added:</source>
+        <translation>لم يُضف الأسبوع:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="153"/>
+        <source>Only the last week can be deleted.</source>
+        <translation>لا يمكن حذف إلا الأسبوع الأخير.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="161"/>
+        <source>The week was not deleted:</source>
+        <translation>لم يُحذف الأسبوع:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="196"/>
+        <source>Error!</source>
+        <translation>خطأ!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="203"/>
+        <source>Already there</source>
+        <translation>موجود مسبقاً</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="206"/>
+        <source>The truck was not added:</source>
+        <translation>لم تُضف السيارة:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="214"/>
+        <source>Error! I can not delete :</source>
+        <translation>خطأ! لا يمكنني الحذف:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="222"/>
+        <source>Error!, Truck:</source>
+        <translation>خطأ!، السيارة:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="222"/>
+        <source> exists in week: </source>
+        <translation> موجودة في الأسبوع: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="225"/>
+        <source>The truck was not deleted:</source>
+        <translation>لم تُحذف السيارة:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="256"/>
+        <source>A driver&apos;s name holds at most %1 characters.</source>
+        <translation>اسم السائق لا يتجاوز %1 حرفاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="266"/>
+        <source>The row is no longer there.</source>
+        <translation>السطر لم يعد موجوداً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="268"/>
+        <source>Only the last week can be changed.</source>
+        <translation>لا يمكن تعديل إلا الأسبوع الأخير.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="272"/>
+        <source>The row was not saved:</source>
+        <translation>لم يُحفظ السطر:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp" line="367"/>
+        <source>The drivers summary was not kept:</source>
+        <translation>لم يُحفظ ملخص السائقين:</translation>
+    </message>
+</context>
+<context>
     <name>VoucherActionBar</name>
     <message>
         <location filename="../src/gui/accounts/VoucherActionBar.ui" line="12"/>
@@ -7356,64 +8408,97 @@ Do you want to build it now from the year %3?</source>
 <context>
     <name>Vouchers</name>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="180"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="174"/>
         <source>Error, Chose Name</source>
         <translation>خطأ، اختر اسماً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="183"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="177"/>
         <source>Error in Amount</source>
         <translation>خطأ- المبلغ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="185"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="179"/>
         <source>Error the Amount must be positive &gt;0</source>
         <translation>خطأ- المبلغ يجب أن يكون موجباً&gt;0</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="187"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="181"/>
         <source>Error in Date</source>
         <translation>خطأ- التاريخ غير صحيح</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="189"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="183"/>
         <source>Error, the About text is longer than 100 characters</source>
         <translation>خطأ- البيان أطول من 100 حرف</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="191"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="185"/>
         <source>Error, the voucher no longer exists</source>
         <translation>خطأ- السند لم يعد موجوداً</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="197"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="191"/>
         <source>Error in Name</source>
         <translation>خطأ- يجب اختيار اسم</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="244"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="238"/>
         <source>Error Not Added</source>
         <translation>خطأ، لم يتم إضافة السند</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="253"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="247"/>
         <source>Are You Sure that You want to delete the Payment Voucher: </source>
         <translation>هل أنت متأكد من أنك تريد حذف سند الصرف: </translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="254"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="248"/>
         <source>Are You Sure that You want to delete the Credit Voucher: </source>
         <translation>هل أنت متأكد من أنك تريد حذف سند القبض: </translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="262"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="256"/>
         <source>Only the voucher with the highest number can be deleted</source>
         <translation>لا يمكن حذف إلا السند ذي الرقم الأعلى</translation>
     </message>
     <message>
-        <location filename="../src/core/accounts/Vouchers.cpp" line="270"/>
+        <location filename="../src/core/accounts/Vouchers.cpp" line="264"/>
         <source>Error, the voucher was not deleted</source>
         <translation>خطأ، لم يتم حذف السند</translation>
+    </message>
+</context>
+<context>
+    <name>WeekCaseModel</name>
+    <message>
+        <location filename="../src/gui/side/WeekCaseModel.cpp" line="106"/>
+        <source>Week</source>
+        <translation>الأسبوع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/WeekCaseModel.cpp" line="108"/>
+        <source>Truck No</source>
+        <translation>رقم الشاحنة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/WeekCaseModel.cpp" line="110"/>
+        <source>Driver</source>
+        <translation>السائق</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/WeekCaseModel.cpp" line="112"/>
+        <source>Kilometres</source>
+        <translation>كيلومتر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/WeekCaseModel.cpp" line="114"/>
+        <source>Gallons</source>
+        <translation>جالون</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/side/WeekCaseModel.cpp" line="116"/>
+        <source>Spent in Dhs</source>
+        <translation>صرف بالدرهم</translation>
     </message>
 </context>
 <context>
