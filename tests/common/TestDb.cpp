@@ -41,6 +41,15 @@ ConnectionParams serverParams(DbEngine engine, const QString &dataDir)
     return p;
 }
 
+ConnectionParams superuserParams(const QString &database)
+{
+    ConnectionParams p = serverParams(DbEngine::PostgreSQL, QString());
+    p.user = qEnvironmentVariable("QARVEL_TEST_PG_SUPERUSER", p.user);
+    p.password = qEnvironmentVariable("QARVEL_TEST_PG_SUPERUSER_PASSWORD", p.password);
+    p.database = database;
+    return p;
+}
+
 QString engineName(DbEngine engine)
 {
     return engine == DbEngine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgres");

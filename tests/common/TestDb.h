@@ -24,6 +24,9 @@ bool postgresConfigured();
 bool postgresRequired();
 // Server part of the connection (no database chosen yet).
 ConnectionParams serverParams(DbEngine engine, const QString &dataDir);
+// The server's superuser, for the few tests that make another login. The
+// program's own login is an ordinary one, as at a shop.
+ConnectionParams superuserParams(const QString &database);
 QString engineName(DbEngine engine);
 // A database name no other test uses ("Qarvel" + unique prefix + year).
 QString uniqueName(int year = 2026);

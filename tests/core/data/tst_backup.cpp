@@ -548,17 +548,20 @@ void TestBackup::serverRestoreAsThePlainOwnerOfTheDatabase()
     // A shop's login owns its year databases and may create databases,
     // nothing more. It can disconnect its own sessions on every
     // workstation, not those of a superuser.
-    ScratchYear admin(DbEngine::PostgreSQL);
-    QVERIFY2(admin.ok(), qPrintable(admin.error()));
-    if (!admin.data()
+    ScratchYear year(DbEngine::PostgreSQL);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL adminLink;
+    QVERIFY2(adminLink.OpenDB(TestDb::superuserParams(year.params().database)),
+             qPrintable(adminLink.lastErrorText()));
+    if (!adminLink
              .scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = "
                                     "current_user"))
              .toBool())
         QSKIP("the test login cannot make another login");
     const QString role = QStringLiteral("qarvel_owner_%1").arg(QCoreApplication::applicationPid());
-    QVERIFY(admin.data().DoSqlNEW(
+    QVERIFY(adminLink.DoSqlNEW(
         QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD 'owner-pw'").arg(role)));
-    ConnectionParams owner = admin.params();
+    ConnectionParams owner = year.params();
     owner.user = role;
     owner.password = QStringLiteral("owner-pw");
     owner.database = TestDb::uniqueName();
@@ -572,14 +575,14 @@ void TestBackup::serverRestoreAsThePlainOwnerOfTheDatabase()
             YearDatabases::drop(database);
             admin.DoSqlNEW(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
         }
-    } cleanup{admin.params(), admin.data(), role};
+    } cleanup{year.params(), adminLink, role};
     cleanup.database.database = owner.database;
 
     QString error;
     QVERIFY2(YearDatabases::create(owner, &error), qPrintable(error));
     TDataFormSQL shop;
     QVERIFY2(shop.OpenDB(owner), qPrintable(shop.lastErrorText()));
-    const QString file = admin.dataDir() + QStringLiteral("owner.bak");
+    const QString file = year.dataDir() + QStringLiteral("owner.bak");
     const YearBackup::Result made = YearBackup::backup(shop, file);
     QVERIFY2(made.ok, qPrintable(made.error));
     QVERIFY(shop.DoSqlNEW(QStringLiteral("UPDATE \"Address\" SET \"AName\" = ? WHERE \"ID\" = 1"),
@@ -588,8 +591,7 @@ void TestBackup::serverRestoreAsThePlainOwnerOfTheDatabase()
 
     // A superuser's session cannot be ended by the owner: refused, and the
     // database stays as it was, open to its users again.
-    ConnectionParams superParams = admin.params();
-    superParams.database = owner.database;
+    ConnectionParams superParams = TestDb::superuserParams(owner.database);
     {
         TDataFormSQL superSession;
         QVERIFY(superSession.OpenDB(superParams));
