@@ -829,7 +829,7 @@ Exit anyway?</source>
     <message>
         <location filename="../src/gui/side/ClaimPage.ui" line="15"/>
         <source>Serial No.</source>
-        <translation>SN. الرقم التسلسلي</translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <location filename="../src/gui/side/ClaimPage.ui" line="15"/>

@@ -50,10 +50,11 @@ const QStringList kOneLanguageWords = {
     QStringLiteral("Ar"),     QStringLiteral("En"), // the language button
     QStringLiteral("S"),      QStringLiteral("X"),  // label window: printer setup, close
     QStringLiteral("adm"),                          // the automatic administrator
-    QStringLiteral("PDF"),    QStringLiteral("FTP"),  QStringLiteral("SQL"),
-    QStringLiteral("A4"),     QStringLiteral("Ctrl"), QStringLiteral("Del"),
-    QStringLiteral("ENTER"),  QStringLiteral("BAK"),  QStringLiteral("All.txt"),
-    QStringLiteral("EAN"),    QStringLiteral("GS1"), // barcode standards (scale labels)
+    QStringLiteral("PDF"),    QStringLiteral("FTP"),     QStringLiteral("SQL"),
+    QStringLiteral("A4"),     QStringLiteral("Ctrl"),    QStringLiteral("Del"),
+    QStringLiteral("ENTER"),  QStringLiteral("Enter"),   QStringLiteral("Shift"), // key names
+    QStringLiteral("BAK"),    QStringLiteral("All.txt"), QStringLiteral("EAN"),
+    QStringLiteral("GS1"),                           // barcode standards (scale labels)
     QStringLiteral("KM"),     QStringLiteral("GLN"), // the vehicle sheet's units
 };
 const QStringList kOneLanguageTexts = {

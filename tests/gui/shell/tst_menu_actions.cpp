@@ -18,12 +18,8 @@
 namespace {
 
 // Entries that stay disabled for an administrator, with the reason.
-const QHash<QString, QString> kDisabledWithReason = {
-    // enabled by its own install
-    {QStringLiteral("CalcAction"), QStringLiteral("the calculator window")},
-    // enabled by its own install
-    {QStringLiteral("TrucksItem"), QStringLiteral("the vehicle returns sheet")},
-};
+// None today: every entry has its work.
+const QHash<QString, QString> kDisabledWithReason = {};
 
 bool generate(StoreFixture &f)
 {

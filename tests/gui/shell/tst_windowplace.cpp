@@ -268,15 +268,16 @@ void TestWindowPlace::mainWindowMaximisedThenAsLeft()
     main.SetMyLanguage(false);
     QCoreApplication::processEvents();
 
-    // Left smaller: the next start opens so.
+    // Left smaller (yet wider than the invoices page's row of line buttons): the next
+    // start opens so.
     main.showNormal();
-    main.resize(1100, 700);
-    QCOMPARE(main.size(), QSize(1100, 700));
+    main.resize(1180, 700);
+    QCOMPARE(main.size(), QSize(1180, 700));
     main.closeWithoutQuestions();
     QVERIFY(m_p->f.start());
     QVERIFY(QTest::qWaitForWindowExposed(&m_p->f.window()));
     QVERIFY(!m_p->f.window().isMaximized());
-    QCOMPARE(m_p->f.window().size(), QSize(1100, 700));
+    QCOMPARE(m_p->f.window().size(), QSize(1180, 700));
     QVERIFY(screenArea().contains(m_p->f.window().frameGeometry()));
 
     // Left maximised: maximised again.
