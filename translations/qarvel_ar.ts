@@ -7723,7 +7723,7 @@ The current database was not changed.</source>
     </message>
     <message>
         <location filename="../src/gui/shell/StorePages.cpp" line="23"/>
-        <source>&amp;Stock</source>
+        <source>Stoc&amp;k</source>
         <comment>page caption</comment>
         <translation>المخزن</translation>
     </message>

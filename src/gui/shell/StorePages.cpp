@@ -20,7 +20,7 @@ constexpr PageDef kPages[kCount] = {
     {"TabPurchase", QT_TRANSLATE_NOOP3("TStoreForm", "&Invoices", "page caption")},
     {"TabSum", QT_TRANSLATE_NOOP3("TStoreForm", "S&tatistics", "page caption")},
     {"TabItemCode", QT_TRANSLATE_NOOP3("TStoreForm", "&Codes", "page caption")},
-    {"TabStore", QT_TRANSLATE_NOOP3("TStoreForm", "&Stock", "page caption")},
+    {"TabStore", QT_TRANSLATE_NOOP3("TStoreForm", "Stoc&k", "page caption")},
     {"TabAbout", QT_TRANSLATE_NOOP3("TStoreForm", "&About", "page caption")},
     {"TabPay", QT_TRANSLATE_NOOP3("TStoreForm", "Pa&yment Voucher", "page caption")},
     {"TabCredit", QT_TRANSLATE_NOOP3("TStoreForm", "Cre&dit Voucher", "page caption")},

@@ -326,7 +326,12 @@ void TstCalcForm::mainWindow()
     QVERIFY(w.sessionControl().isLoggedIn());
     w.GoTab(StorePages::Names);
     QVERIFY(action->isEnabled());
-    action->trigger();
+    // Typed as a user would, with the stock page's tab shown: no caption of
+    // the main window may take Alt+S for itself.
+    QVERIFY(w.isPageVisible(StorePages::Store));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
     QVERIFY(form->isVisible());
     QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!form->isModal());
