@@ -96,7 +96,11 @@ Outcome throughDialog(QWidget *parent, const QList<Print::Report> &reports, bool
     last() = reports;
     const Print::Report &first = reports.first();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(first.title);
+    // The print dialog offers the job's name as the file name of a PDF: a
+    // title with a date must not turn into folders.
+    QString job = first.title;
+    job.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    printer.setDocName(job);
     setUpPage(first, printer);
     if (hook())
         hook()(printer, preview);

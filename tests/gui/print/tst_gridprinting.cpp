@@ -119,6 +119,7 @@ private slots:
     void saveWritesSpreadsheetFiles();
     void pageButtonReachesThePrintDialog();
     void acrossThePaperIsLandscape();
+    void jobNameMakesNoFolders();
 };
 
 void TstGridPrinting::tableIsTheGridAsShown()
@@ -293,6 +294,20 @@ void TstGridPrinting::acrossThePaperIsLandscape()
     const Print::Report &r = ReportPrinting::lastReport();
     QCOMPARE(r.page.width, 297.0);
     QVERIFY(r.detail.find(QStringLiteral("RowRule")));
+}
+
+void TstGridPrinting::jobNameMakesNoFolders()
+{
+    // The dialog's PDF file name comes from the job's name; a date in the
+    // title must not put the file into folders that do not exist.
+    Print::Report report;
+    report.title = QStringLiteral("Vehicle Returns - week 2 of 14/12/2026");
+    QStringList names;
+    ReportPrinting::setPrinterHook([&](QPrinter &p, bool) { names << p.docName(); });
+    FileDialogs::queuePrintAnswer(false);
+    ReportPrinting::throughDialog(nullptr, QList<Print::Report>{report}, false);
+    ReportPrinting::setPrinterHook({});
+    QCOMPARE(names, QStringList{QStringLiteral("Vehicle Returns - week 2 of 14-12-2026")});
 }
 
 QTEST_MAIN(TstGridPrinting)
