@@ -5,13 +5,13 @@
 // restored with the PostgreSQL client tools.
 
 #include "AdminRun.h"
+#include "SmallShop.h"
 #include "TestDb.h"
 
 #include "core/data/Backup.h"
 #include "core/data/PgTools.h"
 #include "core/data/SchemaDef.h"
 #include "core/data/YearDatabases.h"
-#include "tools/DataGenerator.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -102,17 +102,7 @@ QByteArray wrap(const QByteArray &payload, const QString &database, int schemaVe
 
 bool generateSmall(TDataFormSQL &data)
 {
-    DataGeneratorOptions o;
-    o.items = 40;
-    o.accounts = 12;
-    o.lines = 300;
-    o.vouchers = 30;
-    o.seed = 7;
-    QString error;
-    const bool ok = DataGenerator(data, o).run(&error);
-    if (!ok)
-        qWarning("generation failed: %s", qPrintable(error));
-    return ok;
+    return SmallShop::generate(data, 40, 12, 300, 30, 7);
 }
 
 void addEngineRows()

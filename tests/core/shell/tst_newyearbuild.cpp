@@ -3,6 +3,7 @@
 // an existing year is refused; renaming a database; the admin command.
 
 #include "AdminRun.h"
+#include "SmallShop.h"
 #include "TestDb.h"
 
 #include "core/accounts/CashBook.h"
@@ -13,7 +14,6 @@
 #include "core/items/StoreChk.h"
 #include "core/shell/NewYearBuild.h"
 #include "core/shell/Options.h"
-#include "tools/DataGenerator.h"
 
 #include <QCryptographicHash>
 #include <QSqlRecord>
@@ -25,17 +25,7 @@ constexpr int kYear = 2026;
 
 bool generate(TDataFormSQL &data)
 {
-    DataGeneratorOptions o;
-    o.items = 40;
-    o.accounts = 15;
-    o.lines = 400;
-    o.vouchers = 40;
-    o.seed = 11;
-    QString error;
-    const bool ok = DataGenerator(data, o).run(&error);
-    if (!ok)
-        qWarning("generation failed: %s", qPrintable(error));
-    return ok;
+    return SmallShop::generate(data, 40, 15, 400, 40, 11);
 }
 
 QString prefixOf(const ConnectionParams &p)

@@ -2,6 +2,7 @@
 // main menu and every action of the main window can be used; the few that
 // cannot are listed below with their reason.
 
+#include "SmallShop.h"
 #include "StoreFixture.h"
 #include "UsersSupport.h"
 
@@ -9,7 +10,6 @@
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreMenus.h"
 #include "gui/shell/StorePages.h"
-#include "tools/DataGenerator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,17 +26,7 @@ bool generate(StoreFixture &f)
     TDataFormSQL data;
     if (!data.OpenDB(f.yearParams()))
         return false;
-    DataGeneratorOptions o;
-    o.items = 30;
-    o.accounts = 10;
-    o.lines = 200;
-    o.vouchers = 20;
-    o.seed = 7;
-    QString error;
-    const bool ok = DataGenerator(data, o).run(&error);
-    if (!ok)
-        qWarning("generation failed: %s", qPrintable(error));
-    return ok;
+    return SmallShop::generate(data, 30, 10, 200, 20, 7);
 }
 
 // Every entry of a menu and of its sub-menus, with the path that leads to it.

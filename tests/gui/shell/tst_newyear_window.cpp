@@ -3,6 +3,7 @@
 // Nwe Year" with the new-year window's note.
 
 #include "OptionRows.h"
+#include "SmallShop.h"
 #include "StoreFixture.h"
 
 #include "core/data/Backup.h"
@@ -16,7 +17,6 @@
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TNewYearForm.h"
 #include "gui/shell/TNewYearOfferForm.h"
-#include "tools/DataGenerator.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -75,17 +75,7 @@ bool generate(StoreFixture &f, int year)
     TDataFormSQL data;
     if (!data.OpenDB(f.yearParams(year)))
         return false;
-    DataGeneratorOptions o;
-    o.items = 30;
-    o.accounts = 10;
-    o.lines = 200;
-    o.vouchers = 20;
-    o.seed = 5;
-    QString error;
-    const bool ok = DataGenerator(data, o).run(&error);
-    if (!ok)
-        qWarning("generation failed: %s", qPrintable(error));
-    return ok;
+    return SmallShop::generate(data, 30, 10, 200, 20, 5);
 }
 
 QStringList shownYears(TStoreForm &w)
