@@ -2,7 +2,8 @@
 // (exact lookup, weight fallback, line insert, total) against the bare
 // statements through the sqlite3 C API on the same file.
 //
-//   bench_pos --data DIR --db NAME [--scans 5000] [--per-sale 20]
+//   bench_pos --data DIR --db NAME [--scans 5000] [--per-sale 20] [--rounds 5]
+//                [--label TEXT]
 
 #include "BenchTable.h"
 
@@ -143,8 +144,12 @@ int main(int argc, char *argv[])
     const QString name = option(args, "--db");
     const int scans = option(args, "--scans", "5000").toInt();
     const int perSale = std::max(1, option(args, "--per-sale", "20").toInt());
+    const int rounds = std::max(1, option(args, "--rounds", "5").toInt());
+    const QString label = option(args, "--label");
     if (dir.isEmpty() || name.isEmpty()) {
-        fprintf(stderr, "usage: bench_pos --data DIR --db NAME [--scans N] [--per-sale N]\n");
+        fprintf(stderr,
+                "usage: bench_pos --data DIR --db NAME [--scans N] [--per-sale N] [--rounds N] "
+                "[--label TEXT]\n");
         return 2;
     }
     DbSettings settings;
@@ -161,33 +166,60 @@ int main(int argc, char *argv[])
     const QString engine =
         params.engine == DbEngine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
 
+    // Several rounds, the program's scans and the bare statements taking
+    // turns, so that a burst of load on the machine falls on both sides; the
+    // figure is the median of the rounds' percentiles.
     int failures = 0;
+    PosSale pos(data);
     runCore(data, warm, perSale, uid, &failures);
     failures = 0;
-    const QList<double> core = runCore(data, codes, perSale, uid, &failures);
+    const bool sqlite = params.engine == DbEngine::SQLite;
+    const int account = pos.cashAccount();
+    if (sqlite)
+        runBare(params.sqliteFile(), warm, perSale, uid, account);
+    QList<double> core50, core99, bare50, bare99, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const QList<double> core = runCore(data, codes, perSale, uid, &failures);
+        core50 << Bench::percentile(core, 0.5);
+        core99 << Bench::percentile(core, 0.99);
+        if (sqlite) {
+            const QList<double> bare = runBare(params.sqliteFile(), codes, perSale, uid, account);
+            bare50 << Bench::percentile(bare, 0.5);
+            bare99 << Bench::percentile(bare, 0.99);
+            ratios << (bare99.last() > 0 ? core99.last() / bare99.last() : 0);
+            fprintf(stderr, "bench_pos: round %d: p99 %.3f ms, bare %.3f ms, ratio %.2f\n",
+                    round + 1, core99.last(), bare99.last(), ratios.last());
+        }
+    }
     if (failures)
         fprintf(stderr, "bench_pos: %d scans were not added\n", failures);
 
-    if (params.engine == DbEngine::SQLite) {
-        PosSale pos(data);
-        const int account = pos.cashAccount();
-        data.CloseDB();
-        runBare(params.sqliteFile(), warm, perSale, uid, account);
-        const QList<double> bare = runBare(params.sqliteFile(), codes, perSale, uid, account);
-        const double c50 = Bench::percentile(core, 0.5), b50 = Bench::percentile(bare, 0.5);
-        const double c99 = Bench::percentile(core, 0.99), b99 = Bench::percentile(bare, 0.99);
-        Bench::row(QStringLiteral("POS scan p50 (%1, %2 scans)").arg(engine).arg(scans),
-                   Bench::ms(c50), Bench::ms(b50), b50 > 0 ? c50 / b50 : 0, QStringLiteral("-"));
-        Bench::row(QStringLiteral("POS scan p99 (%1, %2 scans)").arg(engine).arg(scans),
-                   Bench::ms(c99), Bench::ms(b99), b99 > 0 ? c99 / b99 : 0,
-                   QStringLiteral("<= 2 ms, ratio <= 1.5"));
+    const QString what =
+        QStringLiteral("(%1%2, %3 rounds of %4 scans, median)")
+            .arg(engine, label.isEmpty() ? QString() : QStringLiteral(", ") + label)
+            .arg(rounds)
+            .arg(scans);
+    const double c50 = Bench::percentile(core50, 0.5), c99 = Bench::percentile(core99, 0.5);
+    if (sqlite) {
+        const double b50 = Bench::percentile(bare50, 0.5), b99 = Bench::percentile(bare99, 0.5);
+        Bench::row(QStringLiteral("POS scan p50 %1").arg(what), Bench::ms(c50), Bench::ms(b50),
+                   b50 > 0 ? c50 / b50 : 0, QStringLiteral("-"));
+        Bench::row(QStringLiteral("POS scan p99 %1").arg(what), Bench::ms(c99), Bench::ms(b99),
+                   b99 > 0 ? c99 / b99 : 0, QStringLiteral("<= 2 ms, ratio <= 1.5"));
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(core99.begin(), core99.end());
+        std::sort(bare99.begin(), bare99.end());
+        Bench::row(QStringLiteral("  the rounds' p99: lowest to highest"),
+                   Bench::ms(core99.first()) + QStringLiteral(" to ") + Bench::ms(core99.last()),
+                   Bench::ms(bare99.first()) + QStringLiteral(" to ") + Bench::ms(bare99.last()), 0,
+                   QStringLiteral("ratios %1 to %2")
+                       .arg(ratios.first(), 0, 'f', 2)
+                       .arg(ratios.last(), 0, 'f', 2));
     } else {
-        Bench::row(QStringLiteral("POS scan p50 (%1)").arg(engine),
-                   Bench::ms(Bench::percentile(core, 0.5)), QStringLiteral("-"), 0,
-                   QStringLiteral("-"));
-        Bench::row(QStringLiteral("POS scan p99 (%1)").arg(engine),
-                   Bench::ms(Bench::percentile(core, 0.99)), QStringLiteral("-"), 0,
-                   QStringLiteral("-"));
+        Bench::row(QStringLiteral("POS scan p50 %1").arg(what), Bench::ms(c50), QStringLiteral("-"),
+                   0, QStringLiteral("-"));
+        Bench::row(QStringLiteral("POS scan p99 %1").arg(what), Bench::ms(c99), QStringLiteral("-"),
+                   0, QStringLiteral("-"));
     }
     return 0;
 }

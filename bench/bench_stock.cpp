@@ -250,18 +250,22 @@ int main(int argc, char **argv)
               << (c.upTo.isValid() ? " (" + c.upTo.toString("dd/MM/yyyy") + ")" : QString()) << ": "
               << rows << " rows\n"
               << ratioLine(bare, costed, core, recompute) << Qt::flush;
-        // The rows of the common table (wall time, medians).
-        QList<double> b, r;
-        for (const Timing &t : bare)
-            b << t.wall;
+        // The rows of the common table: wall figures (medians), the ratio of
+        // processor time against the shell running the program's own
+        // statement (the same work: quantities and unit costs).
+        QList<double> cw, ccpu, rw, rcpu;
+        for (const Timing &t : costed)
+            cw << t.wall, ccpu << t.cpu;
         for (const Timing &t : recompute)
-            r << t.wall;
+            rw << t.wall, rcpu << t.cpu;
         const QString what = QStringLiteral("Stock recomputation, %1 (%2 rows)")
                                  .arg(QString::fromLatin1(c.name))
                                  .arg(rows);
-        Bench::row(what, QString::number(median(r), 'f', 2) + QStringLiteral(" s"),
-                   QString::number(median(b), 'f', 2) + QStringLiteral(" s (sqlite3 shell)"),
-                   median(b) > 0 ? median(r) / median(b) : 0, QStringLiteral("ratio <= 1.3"));
+        Bench::row(what, QString::number(median(rw), 'f', 2) + QStringLiteral(" s"),
+                   QString::number(median(cw), 'f', 2)
+                       + QStringLiteral(" s (sqlite3 shell, same statement)"),
+                   median(ccpu) > 0 ? median(rcpu) / median(ccpu) : 0,
+                   QStringLiteral("ratio <= 1.3 (processor time)"));
     }
     return 0;
 }

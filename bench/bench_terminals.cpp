@@ -5,6 +5,7 @@
 // number was lost, duplicated or written into another terminal's sale.
 //
 //   bench_terminals --data DIR --db NAME [--terminals 4] [--seconds 20] [--per-sale 20]
+//                   [--label TEXT]
 
 #include "BenchTable.h"
 
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
     const int terminals = std::max(1, option(args, "--terminals", "4").toInt());
     const int seconds = std::max(1, option(args, "--seconds", "20").toInt());
     const int perSale = std::max(1, option(args, "--per-sale", "20").toInt());
+    const QString label = option(args, "--label");
     if (dir.isEmpty() || name.isEmpty()) {
         fprintf(stderr,
                 "usage: bench_terminals --data DIR --db NAME [--terminals N] [--seconds S]\n");
@@ -163,10 +165,12 @@ int main(int argc, char *argv[])
     const int lost =
         std::abs(linesAfter - linesBefore - added) + mismatched + duplicateSales + failed;
     const double perSecond = double(linesAfter - linesBefore) / seconds;
-    Bench::row(
-        QStringLiteral("%1 terminals selling for %2 s (PostgreSQL)").arg(terminals).arg(seconds),
-        QStringLiteral("%1 lines/s").arg(perSecond, 0, 'f', 0), QStringLiteral("-"), 0,
-        QStringLiteral(">= 500 lines/s"));
+    Bench::row(QStringLiteral("%1 terminals selling for %2 s (PostgreSQL%3)")
+                   .arg(terminals)
+                   .arg(seconds)
+                   .arg(label.isEmpty() ? QString() : QStringLiteral(", ") + label),
+               QStringLiteral("%1 lines/s").arg(perSecond, 0, 'f', 0), QStringLiteral("-"), 0,
+               QStringLiteral(">= 1500 lines/s"));
     Bench::row(QStringLiteral("  lines or sales lost, duplicated or mixed"), QString::number(lost),
                QStringLiteral("-"), 0, QStringLiteral("0"));
     if (lost)

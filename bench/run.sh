@@ -13,8 +13,8 @@ YEAR="$(date +%Y)"
 DB="QarvelDATA$YEAR"
 
 case "$SCALE" in
-    small) GEN=(--items 2000 --accounts 200 --lines 20000 --vouchers 2000); SCANS=2000 ;;
-    large) GEN=(--items 200000 --accounts 5000 --lines 2000000 --vouchers 200000); SCANS=5000 ;;
+    small) GEN=(--items 2000 --accounts 200 --lines 20000 --vouchers 2000); SCANS=5000 ;;
+    large) GEN=(--items 200000 --accounts 5000 --lines 2000000 --vouchers 200000); SCANS=10000 ;;
     *) echo "usage: bench/run.sh BUILD_DIR small|large" >&2; exit 2 ;;
 esac
 
@@ -43,7 +43,7 @@ trap 'rm -rf "$WORK" "$ROWS"' EXIT
 cp "$DATA/$DB.sqlite" "$WORK/"
 
 say "point-of-sale scan path"
-"$BIN/bench_pos" --data "$WORK" --db "$DB" --scans "$SCANS" | grep '^ROW' >>"$ROWS" || say "bench_pos failed"
+"$BIN/bench_pos" --data "$WORK" --db "$DB" --scans "$SCANS" --rounds 7 | grep '^ROW' >>"$ROWS" || say "bench_pos failed"
 
 if [[ -x "$BIN/bench_stock" ]]; then
     say "stock recomputation"
@@ -72,22 +72,40 @@ if [[ -x "$BIN/bench_summary" ]]; then
     "$BIN/bench_summary" --data "$WORK" --db "$DB" | grep '^ROW' >>"$ROWS" || say "bench_summary failed"
 fi
 
-if [[ -n "${QARVEL_BENCH_PG:-}" ]]; then
-    # A PostgreSQL year database with the catalogue of the scale and a
-    # smaller history (generating millions of lines over the network would
-    # take most of the run).
-    say "PostgreSQL: scan path and terminals selling at once"
-    PGDATA_DIR="$WORK/pg"
-    mkdir -p "$PGDATA_DIR"
-    if [[ "$SCALE" == large ]]; then PGGEN=(--items 200000 --accounts 5000 --lines 200000 --vouchers 20000); else PGGEN=(--items 2000 --accounts 200 --lines 20000 --vouchers 2000); fi
-    if QARVEL_PASSWORD="${QARVEL_BENCH_PG_PASSWORD:-}" "$BIN/qarvel-admin" --data "$PGDATA_DIR" set-connection "$QARVEL_BENCH_PG" postgres >&2 \
-        && "$BIN/qarvel-admin" --data "$PGDATA_DIR" generate "$DB" "${PGGEN[@]}" --seed 1 >&2; then
-        "$BIN/bench_pos" --data "$PGDATA_DIR" --db "$DB" --scans "$SCANS" | grep '^ROW' >>"$ROWS" || say "bench_pos (PostgreSQL) failed"
-        "$BIN/bench_terminals" --data "$PGDATA_DIR" --db "$DB" --terminals 4 --seconds 20 | grep '^ROW' >>"$ROWS" \
-            || say "bench_terminals failed"
+# The PostgreSQL rows: a year database with the catalogue of the scale and a
+# smaller history (generating millions of lines over the network would take
+# most of the run), on each server given: QARVEL_BENCH_PG_DURABLE (fsync and
+# synchronous commit on, as a shop runs it) and QARVEL_BENCH_PG_FAST (fsync
+# off), both host:port. The program logs in as QARVEL_BENCH_PG_USER
+# (default qarvel), an ordinary login that may create databases.
+PG_USER="${QARVEL_BENCH_PG_USER:-qarvel}"
+if [[ "$SCALE" == large ]]; then PGGEN=(--items 200000 --accounts 5000 --lines 200000 --vouchers 20000); else PGGEN=(--items 2000 --accounts 200 --lines 20000 --vouchers 2000); fi
+PG_SETTINGS=()
+
+pg_rows() {
+    local server="$1" label="$2" dir="$WORK/pg-$3"
+    say "PostgreSQL ($label): scan path and terminals selling at once"
+    local settings
+    settings="$(PGPASSWORD="${QARVEL_BENCH_PG_PASSWORD:-}" psql -h "${server%:*}" -p "${server##*:}" -U "$PG_USER" -d postgres -At \
+        -c "SELECT current_setting('fsync') || '/' || current_setting('synchronous_commit')" 2>/dev/null || echo "?")"
+    PG_SETTINGS+=("$label: fsync/synchronous_commit $settings")
+    mkdir -p "$dir"
+    if QARVEL_PASSWORD="${QARVEL_BENCH_PG_PASSWORD:-}" "$BIN/qarvel-admin" --data "$dir" set-connection "$server" "$PG_USER" >&2 \
+        && "$BIN/qarvel-admin" --data "$dir" generate "$DB" "${PGGEN[@]}" --seed 1 >&2; then
+        "$BIN/bench_pos" --data "$dir" --db "$DB" --scans "$SCANS" --rounds 3 --label "$label" | grep '^ROW' >>"$ROWS" \
+            || say "bench_pos (PostgreSQL, $label) failed"
+        "$BIN/bench_terminals" --data "$dir" --db "$DB" --terminals 4 --seconds 20 --label "$label" | grep '^ROW' >>"$ROWS" \
+            || say "bench_terminals ($label) failed"
     else
-        say "the PostgreSQL data set could not be made"
+        say "the PostgreSQL data set ($label) could not be made"
     fi
+}
+
+if [[ -n "${QARVEL_BENCH_PG_DURABLE:-}" ]]; then
+    pg_rows "$QARVEL_BENCH_PG_DURABLE" durable durable
+fi
+if [[ -n "${QARVEL_BENCH_PG_FAST:-}" ]]; then
+    pg_rows "$QARVEL_BENCH_PG_FAST" "fsync off" fast
 fi
 
 say "start-up"
@@ -104,6 +122,9 @@ printf 'ROW\tStart-up to the login window (%s)\t%s ms\t-\t-\t<= 500 ms\n' "$SCAL
 {
     echo "Qarvel benchmarks, $SCALE data set, $(date -u '+%Y-%m-%d %H:%M UTC')"
     echo "Machine: $(nproc) cores, $(uname -m), SQLite $(sqlite3 --version 2>/dev/null | cut -d' ' -f1), $(psql --version 2>/dev/null | head -1)"
+    echo "Commit: $(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo ?)$(git -C "$(dirname "$0")" diff --quiet HEAD 2>/dev/null || echo ' (with changes not committed)')"
+    echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+    ((${#PG_SETTINGS[@]})) && printf 'PostgreSQL servers: %s\n' "$(IFS=';'; echo "${PG_SETTINGS[*]}" | sed 's/;/; /g')"
     echo
     printf 'operation\tfigure\tbaseline\tratio\tgoal\n'
     cut -f2- "$ROWS"

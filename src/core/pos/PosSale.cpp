@@ -21,15 +21,26 @@ struct PosSale::Prepared
     explicit Prepared(const QSqlDatabase &db)
         : item(db)
         , insertLine(db)
+        , amounts(db)
+        , setTotal(db)
     {
         item.prepare(QStringLiteral(
             R"(SELECT "ItemID", "Rate", "Description" FROM "CodeTb" WHERE "ItemCode"=?)"));
         insertLine.prepare(
             QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
                            R"(VALUES(?,?,?,?) RETURNING "ID")"));
+        // The sale's discount and its lines' amounts in one statement; a sale
+        // without lines gives one row with no amount.
+        amounts.setForwardOnly(true);
+        amounts.prepare(QStringLiteral(R"(SELECT h."Discount", o."Amount1" FROM "Sales" h )"
+                                       R"(LEFT JOIN "SaleOne" o ON o."InvID" = h."InvID" )"
+                                       R"(WHERE h."InvID"=?)"));
+        setTotal.prepare(QStringLiteral(R"(UPDATE "Sales" SET "TotalAmount"=? WHERE "InvID"=?)"));
     }
     QSqlQuery item;
     QSqlQuery insertLine;
+    QSqlQuery amounts;
+    QSqlQuery setTotal;
 };
 
 PosSale::PosSale(TDataFormSQL &data, QObject *parent)
@@ -254,19 +265,37 @@ bool PosSale::storeLine(Scan *scan)
     }
     scan->lineId = p.insertLine.value(0).toInt();
     p.insertLine.finish();
-    Documents sales(m_data, DocKind::Sale);
-    if (!sales.FindSumP(m_invId)) {
-        scan->error = m_data.lastErrorText();
+    // The total as every document computes it, through statements prepared
+    // once: preparing them again on every scan cost more than running them.
+    p.amounts.addBindValue(m_invId);
+    if (!p.amounts.exec()) {
+        scan->error = p.amounts.lastError().text();
+        p.amounts.finish();
         return false;
     }
-    bool ok = false;
-    const QVariant total = m_data.scalar(
-        QStringLiteral(R"(SELECT "TotalAmount" FROM "Sales" WHERE "InvID"=?)"), {m_invId}, &ok);
-    if (!ok) {
-        scan->error = m_data.lastErrorText();
+    QList<double> amounts;
+    double discount = 0;
+    bool found = false;
+    while (p.amounts.next()) {
+        found = true;
+        discount = p.amounts.value(0).toDouble();
+        if (!p.amounts.isNull(1))
+            amounts << p.amounts.value(1).toDouble();
+    }
+    p.amounts.finish();
+    if (!found) {
+        scan->error = QStringLiteral("The sale %1 is not stored").arg(m_invId);
         return false;
     }
-    scan->total = total.toDouble();
+    scan->total = Documents::documentTotal(amounts, discount, Money::decimals());
+    p.setTotal.addBindValue(scan->total);
+    p.setTotal.addBindValue(m_invId);
+    const bool totalSet = p.setTotal.exec();
+    if (!totalSet)
+        scan->error = p.setTotal.lastError().text();
+    p.setTotal.finish();
+    if (!totalSet)
+        return false;
     if (!tx.commit()) {
         scan->error = m_data.lastErrorText();
         return false;
