@@ -19,6 +19,8 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+
 namespace {
 
 QString option(const QStringList &args, const QString &name, const QString &fallback = {})
@@ -49,26 +51,41 @@ QStringList scanCodes(TDataFormSQL &data, int count)
     return out;
 }
 
-QList<double> runCore(TDataFormSQL &data, const QStringList &codes, int perSale, int uid,
-                      int *failures)
+// Processor time of this thread, in milliseconds: what a scan costs the
+// machine, whatever else runs on it (waiting for the disk is not counted).
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Per scan: wall time and processor time.
+struct Samples
+{
+    QList<double> wall, cpu;
+};
+
+Samples runCore(TDataFormSQL &data, const QStringList &codes, int perSale, int uid, int *failures)
 {
     PosSale pos(data);
-    QList<double> samples;
+    Samples samples;
     QElapsedTimer t;
     for (int i = 0; i < codes.size(); ++i) {
         if (i % perSale == 0)
             pos.closeSale();
+        const double cpu0 = threadCpuMs();
         t.start();
         const PosSale::Scan s = pos.AddItemFromBarCode(codes[i], uid);
-        samples << t.nsecsElapsed() / 1e6;
+        samples.wall << t.nsecsElapsed() / 1e6;
+        samples.cpu << threadCpuMs() - cpu0;
         if (s.status != PosSale::Scan::Added)
             ++*failures;
     }
     return samples;
 }
 
-QList<double> runBare(const QString &file, const QStringList &codes, int perSale, int uid,
-                      int account)
+Samples runBare(const QString &file, const QStringList &codes, int perSale, int uid, int account)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
@@ -89,21 +106,23 @@ QList<double> runBare(const QString &file, const QStringList &codes, int perSale
         db,
         R"(INSERT INTO "Sales"("CompanyID","Date1","Cash","UID") VALUES(?,datetime('now'),1,?))",
         -1, &header, nullptr);
-    QList<double> samples;
+    Samples samples;
     QElapsedTimer t;
     qint64 inv = 0;
     for (int i = 0; i < codes.size(); ++i) {
+        const double cpu0 = threadCpuMs();
+        t.start();
+        QByteArray code = codes[i].toUtf8();
+        double quantity = 1;
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         if (i % perSale == 0) {
+            // the first line of a sale opens it in the same transaction
             sqlite3_bind_int(header, 1, account);
             sqlite3_bind_int(header, 2, uid);
             sqlite3_step(header);
             sqlite3_reset(header);
             inv = sqlite3_last_insert_rowid(db);
         }
-        t.start();
-        QByteArray code = codes[i].toUtf8();
-        double quantity = 1;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_bind_text(item, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(item);
         if (rc != SQLITE_ROW) {
@@ -126,7 +145,8 @@ QList<double> runBare(const QString &file, const QStringList &codes, int perSale
         sqlite3_step(total);
         sqlite3_reset(total);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        samples << t.nsecsElapsed() / 1e6;
+        samples.wall << t.nsecsElapsed() / 1e6;
+        samples.cpu << threadCpuMs() - cpu0;
     }
     for (sqlite3_stmt *s : {item, line, total, header})
         sqlite3_finalize(s);
@@ -177,49 +197,89 @@ int main(int argc, char *argv[])
     const int account = pos.cashAccount();
     if (sqlite)
         runBare(params.sqliteFile(), warm, perSale, uid, account);
-    QList<double> core50, core99, bare50, bare99, ratios;
+    // Per round: p50 and p99 of wall and processor time, each side.
+    struct Round
+    {
+        double wall50, wall99, cpu50, cpu99;
+    };
+    auto summary = [](const Samples &v) {
+        return Round{Bench::percentile(v.wall, 0.5), Bench::percentile(v.wall, 0.99),
+                     Bench::percentile(v.cpu, 0.5), Bench::percentile(v.cpu, 0.99)};
+    };
+    const QString side = option(args, "--side"); // core or bare alone, for profiling
+    QList<Round> core, bare;
     for (int round = 0; round < rounds; ++round) {
-        const QList<double> core = runCore(data, codes, perSale, uid, &failures);
-        core50 << Bench::percentile(core, 0.5);
-        core99 << Bench::percentile(core, 0.99);
-        if (sqlite) {
-            const QList<double> bare = runBare(params.sqliteFile(), codes, perSale, uid, account);
-            bare50 << Bench::percentile(bare, 0.5);
-            bare99 << Bench::percentile(bare, 0.99);
-            ratios << (bare99.last() > 0 ? core99.last() / bare99.last() : 0);
-            fprintf(stderr, "bench_pos: round %d: p99 %.3f ms, bare %.3f ms, ratio %.2f\n",
-                    round + 1, core99.last(), bare99.last(), ratios.last());
-        }
+        if (side != QLatin1String("bare"))
+            core << summary(runCore(data, codes, perSale, uid, &failures));
+        if (sqlite && side != QLatin1String("core"))
+            bare << summary(runBare(params.sqliteFile(), codes, perSale, uid, account));
+        if (!core.isEmpty() && !bare.isEmpty())
+            fprintf(stderr,
+                    "bench_pos: round %d: wall p50 %.3f/%.3f p99 %.3f/%.3f ms, processor p50 "
+                    "%.3f/%.3f p99 %.3f/%.3f ms (program/bare)\n",
+                    round + 1, core.last().wall50, bare.last().wall50, core.last().wall99,
+                    bare.last().wall99, core.last().cpu50, bare.last().cpu50, core.last().cpu99,
+                    bare.last().cpu99);
     }
     if (failures)
         fprintf(stderr, "bench_pos: %d scans were not added\n", failures);
+    if (core.isEmpty())
+        return 0;
 
+    // The median over the rounds of one percentile.
+    auto median = [](const QList<Round> &rs, double Round::*field) {
+        QList<double> v;
+        for (const Round &r : rs)
+            v << r.*field;
+        return Bench::percentile(v, 0.5);
+    };
+    auto spread = [](const QList<Round> &rs, double Round::*field) {
+        QList<double> v;
+        for (const Round &r : rs)
+            v << r.*field;
+        std::sort(v.begin(), v.end());
+        return Bench::ms(v.first()) + QStringLiteral(" to ") + Bench::ms(v.last());
+    };
     const QString what =
         QStringLiteral("(%1%2, %3 rounds of %4 scans, median)")
             .arg(engine, label.isEmpty() ? QString() : QStringLiteral(", ") + label)
             .arg(rounds)
             .arg(scans);
-    const double c50 = Bench::percentile(core50, 0.5), c99 = Bench::percentile(core99, 0.5);
-    if (sqlite) {
-        const double b50 = Bench::percentile(bare50, 0.5), b99 = Bench::percentile(bare99, 0.5);
-        Bench::row(QStringLiteral("POS scan p50 %1").arg(what), Bench::ms(c50), Bench::ms(b50),
-                   b50 > 0 ? c50 / b50 : 0, QStringLiteral("-"));
-        Bench::row(QStringLiteral("POS scan p99 %1").arg(what), Bench::ms(c99), Bench::ms(b99),
-                   b99 > 0 ? c99 / b99 : 0, QStringLiteral("<= 2 ms, ratio <= 1.5"));
-        std::sort(ratios.begin(), ratios.end());
-        std::sort(core99.begin(), core99.end());
-        std::sort(bare99.begin(), bare99.end());
-        Bench::row(QStringLiteral("  the rounds' p99: lowest to highest"),
-                   Bench::ms(core99.first()) + QStringLiteral(" to ") + Bench::ms(core99.last()),
-                   Bench::ms(bare99.first()) + QStringLiteral(" to ") + Bench::ms(bare99.last()), 0,
-                   QStringLiteral("ratios %1 to %2")
-                       .arg(ratios.first(), 0, 'f', 2)
-                       .arg(ratios.last(), 0, 'f', 2));
-    } else {
-        Bench::row(QStringLiteral("POS scan p50 %1").arg(what), Bench::ms(c50), QStringLiteral("-"),
-                   0, QStringLiteral("-"));
-        Bench::row(QStringLiteral("POS scan p99 %1").arg(what), Bench::ms(c99), QStringLiteral("-"),
-                   0, QStringLiteral("-"));
+    struct Figure
+    {
+        const char *name;
+        double Round::*field;
+        const char *goal;
+    };
+    const Figure figures[] = {{"POS scan p50", &Round::wall50, "-"},
+                              {"POS scan p99", &Round::wall99, "<= 2 ms, ratio <= 1.5"},
+                              {"POS scan p50, processor time", &Round::cpu50, "-"},
+                              {"POS scan p99, processor time", &Round::cpu99, "ratio <= 1.5"}};
+    for (const Figure &f : figures) {
+        const double c = median(core, f.field);
+        if (bare.isEmpty()) {
+            Bench::row(QStringLiteral("%1 %2").arg(QLatin1String(f.name), what), Bench::ms(c),
+                       QStringLiteral("-"), 0, QStringLiteral("-"));
+            continue;
+        }
+        const double b = median(bare, f.field);
+        Bench::row(QStringLiteral("%1 %2").arg(QLatin1String(f.name), what), Bench::ms(c),
+                   Bench::ms(b) + QStringLiteral(" C API"), b > 0 ? c / b : 0,
+                   QString::fromLatin1(f.goal));
+        if (f.field == &Round::wall99 || f.field == &Round::cpu99) {
+            QList<double> ratios;
+            for (int i = 0; i < std::min(core.size(), bare.size()); ++i) {
+                const double rb = bare[i].*f.field;
+                ratios << (rb > 0 ? core[i].*f.field / rb : 0);
+            }
+            std::sort(ratios.begin(), ratios.end());
+            Bench::row(QStringLiteral("  the rounds' %1, lowest to highest")
+                           .arg(QLatin1String(f.name).mid(9)),
+                       spread(core, f.field), spread(bare, f.field), 0,
+                       QStringLiteral("ratios %1 to %2")
+                           .arg(ratios.first(), 0, 'f', 2)
+                           .arg(ratios.last(), 0, 'f', 2));
+        }
     }
     return 0;
 }

@@ -108,16 +108,18 @@ if [[ -n "${QARVEL_BENCH_PG_FAST:-}" ]]; then
     pg_rows "$QARVEL_BENCH_PG_FAST" "fsync off" fast
 fi
 
-say "start-up"
-starts=()
-for i in 1 2 3 4 5 6; do
-    t0=$(date +%s%N)
-    QT_QPA_PLATFORM=offscreen "$BIN/qarvel" --data "$WORK" --quit-at-login >/dev/null 2>&1 || true
-    t1=$(date +%s%N)
-    [[ $i -gt 1 ]] && starts+=($(( (t1 - t0) / 1000000 )))   # the first run warms the caches
-done
-median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n "$(( (${#starts[@]} + 1) / 2 ))p")
-printf 'ROW\tStart-up to the login window (%s)\t%s ms\t-\t-\t<= 500 ms\n' "$SCALE" "$median" >>"$ROWS"
+if [[ -x "$BIN/qarvel" ]]; then
+    say "start-up"
+    starts=()
+    for i in 1 2 3 4 5 6; do
+        t0=$(date +%s%N)
+        QT_QPA_PLATFORM=offscreen "$BIN/qarvel" --data "$WORK" --quit-at-login >/dev/null 2>&1 || true
+        t1=$(date +%s%N)
+        [[ $i -gt 1 ]] && starts+=($(( (t1 - t0) / 1000000 )))   # the first run warms the caches
+    done
+    median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n "$(( (${#starts[@]} + 1) / 2 ))p")
+    printf 'ROW\tStart-up to the login window (%s)\t%s ms\t-\t-\t<= 500 ms\n' "$SCALE" "$median" >>"$ROWS"
+fi
 
 {
     echo "Qarvel benchmarks, $SCALE data set, $(date -u '+%Y-%m-%d %H:%M UTC')"

@@ -237,9 +237,7 @@ PosSale::Scan PosSale::AddItemFromBarCode(const QString &text, int uid)
         scan.status = scan.error.isEmpty() ? Scan::NotFound : Scan::Failed;
         return scan;
     }
-    if (!m_invId && !newSale(uid, &scan.error))
-        return scan;
-    if (!storeLine(&scan))
+    if (!storeLine(uid, &scan))
         return scan;
     StockChanges::post();
     scan.invId = m_invId;
@@ -247,12 +245,32 @@ PosSale::Scan PosSale::AddItemFromBarCode(const QString &text, int uid)
     return scan;
 }
 
-bool PosSale::storeLine(Scan *scan)
+bool PosSale::storeLine(int uid, Scan *scan)
 {
     // The line and the sale's total in one transaction: a line is never
-    // stored without its total.
+    // stored without its total. The first line opens the sale in the same
+    // transaction: one commit (one flush to disk) per scan, and no empty
+    // sale left behind when the line cannot be stored.
     scan->rate = Money::round(scan->rate, Money::decimals());
     TTransaction tx(m_data);
+    if (!tx.isActive()) {
+        scan->error = m_data.lastErrorText();
+        return false;
+    }
+    const bool opensSale = !m_invId;
+    if (opensSale && !newSale(uid, &scan->error))
+        return false;
+    // A sale opened here goes with the transaction when it is rolled back.
+    struct Forget
+    {
+        int &invId;
+        bool armed;
+        ~Forget()
+        {
+            if (armed)
+                invId = 0;
+        }
+    } forget{m_invId, opensSale};
     Prepared &p = prepared();
     p.insertLine.addBindValue(m_invId);
     p.insertLine.addBindValue(scan->itemId);
@@ -300,6 +318,7 @@ bool PosSale::storeLine(Scan *scan)
         scan->error = m_data.lastErrorText();
         return false;
     }
+    forget.armed = false;
     return true;
 }
 

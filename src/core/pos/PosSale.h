@@ -77,7 +77,7 @@ private:
     struct Prepared;
     Prepared &prepared();
     bool lookup(const QString &code, Scan *scan);
-    bool storeLine(Scan *scan);
+    bool storeLine(int uid, Scan *scan);
     void reset();
 
     TDataFormSQL &m_data;

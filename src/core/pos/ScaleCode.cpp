@@ -26,8 +26,8 @@ QList<int> Rule::parsePrefixes(const QString &text)
     QList<int> out;
     static const QRegularExpression single(QStringLiteral(R"(^\s*(\d{1,2})\s*$)"));
     static const QRegularExpression range(QStringLiteral(R"(^\s*(\d{1,2})\s*-\s*(\d{1,2})\s*$)"));
-    const QStringList parts =
-        text.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         int from = -1, to = -1;
         if (const auto m = range.match(part); m.hasMatch()) {
@@ -49,6 +49,8 @@ Rule Rule::fromOptions()
 {
     Rule rule;
     rule.enabled = options().isOn(QString::fromLatin1(OptKey::ScaleGs1));
+    if (!rule.enabled)
+        return rule; // read on every scan that is not an item code: nothing more to look at
     rule.prefixes = parsePrefixes(options().text(QString::fromLatin1(OptKey::ScaleGs1Prefix)));
     rule.codeDigits = options().number(QString::fromLatin1(OptKey::ScaleGs1CodeDigits), 5);
     rule.kind = options().number(QString::fromLatin1(OptKey::ScaleGs1Kind), 0) == 1 ? Kind::Price
