@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace Money {
 namespace {
@@ -123,6 +124,21 @@ double round(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value;
+    if (value == 0)
+        return 0.0;
+    // Most amounts already stand at the money decimals (every line of a sale
+    // is rounded again for its total). When the value is the double nearest
+    // to k / 10^decimals with k of at most 15 digits, its 15 significant
+    // digits are exactly those of k / 10^decimals and the decimal rounding
+    // below gives the value back: no need to work through the digits.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int d = clampDecimals(decimals);
+    if (d < int(std::size(kPowers))) {
+        const double k = std::round(value * kPowers[d]);
+        if (std::fabs(k) < 1e15 && k / kPowers[d] == value)
+            return value;
+    }
     return format(value, decimals).toDouble();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // Saudi riyal: a masculine currency with a feminine unit.
@@ -89,6 +91,7 @@ private slots:
     void display_data();
     void display();
     void roundGivesTheFormattedValue();
+    void roundAgreesWithTheDigits();
 };
 
 void TstAmountInWords::words_data()
@@ -574,6 +577,34 @@ void TstAmountInWords::roundGivesTheFormattedValue()
     QCOMPARE(Money::round(0.0015, 3), 0.002);
     QCOMPARE(Money::round(1234.4449, 2), 1234.44);
     QCOMPARE(Money::round(2.5, 0), 3.0);
+}
+
+// Amounts already at the decimals take a short way; every value must still
+// come back exactly as the decimal digits round it.
+void TstAmountInWords::roundAgreesWithTheDigits()
+{
+    QList<double> values{
+        0.1 + 0.2, 1.005,       2.675,           1e-9,     0.5,  1.5,    999999.995, 0.045,
+        -0.0,      1234567.891, 123456789012.34, 1e15 / 7, 1e17, 3.3e-5, 7.3000002,  4.35 * 3,
+        19.99 * 3, 0.07 * 100};
+    quint64 state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const qint64 k = qint64(state >> 20) % 100000000 - 50000000;
+        values << k / 100.0 << k / 1000.0 << k * 1.1 / 100.0 << k / 3.0;
+    }
+    for (int decimals = -1; decimals <= 6; ++decimals) {
+        for (double v : std::as_const(values)) {
+            const double expected = Money::format(v, decimals).toDouble();
+            const double got = Money::round(v, decimals);
+            if (got != expected || std::signbit(got) != std::signbit(expected))
+                QFAIL(qPrintable(QStringLiteral("round(%1, %2) = %3, the digits give %4")
+                                     .arg(v, 0, 'g', 17)
+                                     .arg(decimals)
+                                     .arg(got, 0, 'g', 17)
+                                     .arg(expected, 0, 'g', 17)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstAmountInWords)

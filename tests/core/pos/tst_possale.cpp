@@ -28,6 +28,7 @@ private slots:
     void changeQuantity_data();
     void changeQuantity();
     void refusedTotalLeavesNoLine();
+    void refusedFirstLineLeavesNoSale();
     void twoTerminalsTwoSales();
     void scaleLabels_data();
     void scaleLabels();
@@ -249,6 +250,32 @@ void TestPosSale::refusedTotalLeavesNoLine()
     // and the next scan works again once the database takes it
     QVERIFY(TestDb::acceptUpdates(d, "Sales"));
     QCOMPARE(pos.AddItemFromBarCode("A", uid).total, 4.0);
+}
+
+// The first line opens the sale in its own transaction: when the line
+// cannot be stored, no empty sale is left behind, and the next scan opens
+// the sale afresh.
+void TestPosSale::refusedFirstLineLeavesNoSale()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const int uid = setUp(d);
+    PosSale pos(d);
+    QVERIFY(TestDb::refuseUpdates(d, "Sales"));
+    const PosSale::Scan refused = pos.AddItemFromBarCode("A", uid);
+    QCOMPARE(refused.status, PosSale::Scan::Failed);
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "Sales")").toInt(), 0);
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "SaleOne")").toInt(), 0);
+    QCOMPARE(d.transactionDepth(), 0);
+    QVERIFY(TestDb::acceptUpdates(d, "Sales"));
+    const PosSale::Scan s = pos.AddItemFromBarCode("A", uid);
+    QCOMPARE(s.status, PosSale::Scan::Added);
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "Sales")").toInt(), 1);
+    QCOMPARE(d.scalar(R"(SELECT "InvID" FROM "Sales")").toInt(), s.invId);
+    QCOMPARE(d.scalar(R"(SELECT "TotalAmount" FROM "Sales")").toDouble(), 2.0);
+    QCOMPARE(pos.AddItemFromBarCode("A", uid).invId, s.invId);
 }
 
 void TestPosSale::twoTerminalsTwoSales()
