@@ -20,6 +20,11 @@ esac
 
 say() { printf 'bench: %s\n' "$*" >&2; }
 
+# The commit the figures are taken on (the build is made from the tree as it
+# stands when the run starts).
+COMMIT="$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo '?')"
+git -C "$(dirname "$0")" diff --quiet HEAD 2>/dev/null || COMMIT+=" (with changes not committed)"
+
 # Raised whenever the generator writes more kinds of rows: a data set of an
 # earlier generation is made again.
 GENERATION=3
@@ -124,7 +129,7 @@ fi
 {
     echo "Qarvel benchmarks, $SCALE data set, $(date -u '+%Y-%m-%d %H:%M UTC')"
     echo "Machine: $(nproc) cores, $(uname -m), SQLite $(sqlite3 --version 2>/dev/null | cut -d' ' -f1), $(psql --version 2>/dev/null | head -1)"
-    echo "Commit: $(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo ?)$(git -C "$(dirname "$0")" diff --quiet HEAD 2>/dev/null || echo ' (with changes not committed)')"
+    echo "Commit: $COMMIT"
     echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
     ((${#PG_SETTINGS[@]})) && printf 'PostgreSQL servers: %s\n' "$(IFS=';'; echo "${PG_SETTINGS[*]}" | sed 's/;/; /g')"
     echo
