@@ -302,7 +302,8 @@ bool PosSale::storeLine(int uid, Scan *scan)
     }
     p.amounts.finish();
     if (!found) {
-        scan->error = QStringLiteral("The sale %1 is not stored").arg(m_invId);
+        // the sale was removed meanwhile (by another window or terminal)
+        scan->error = tr("The sale %1 is not stored").arg(m_invId);
         return false;
     }
     scan->total = Documents::documentTotal(amounts, discount, Money::decimals());
