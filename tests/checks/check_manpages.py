@@ -187,12 +187,17 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     root, qarvel, admin = sys.argv[1:4]
-    groff = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] else None
+    groff = sys.argv[4] if len(sys.argv) > 4 else ""
+    if not groff or groff.endswith("-NOTFOUND"):
+        groff = None
     problems = []
     for name, program in (("qarvel", qarvel), ("qarvel-admin", admin)):
         page = os.path.join(root, "doc", "man", name + ".1")
         text, entries = read_help(program)
-        problems += compare(name, text, entries, page)
+        try:
+            problems += compare(name, text, entries, page)
+        except ValueError as e:
+            problems.append("%s: %s" % (page, e))
         if groff:
             problems += groff_warnings(groff, page)
     for problem in problems:

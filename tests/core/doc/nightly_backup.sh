@@ -84,11 +84,12 @@ cat > "$work/bin/damaging-admin" <<WRAP
 if [ "\$3" = backup ]; then printf 'x' >> "\$5"; fi
 WRAP
 chmod +x "$work/bin/damaging-admin"
+sleep 1 # a new second, so that the backup gets a name of its own
 before=$(find "$backups" -maxdepth 1 -type f -printf '%f\n' | sort)
 QARVEL_ADMIN=$work/bin/damaging-admin "$script" --data "$data" --keep 1 "$backups" \
     > "$work/run2.log" 2>&1
 expect_status 1 $? "damaged backup"
-bad=$(find "$backups" -maxdepth 1 -name "$name-*.bak.bad" | wc -l)
+bad=$(find "$backups" -maxdepth 1 -name "$name-*.bad" | wc -l)
 [[ $bad -eq 1 ]] || fail "the damaged backup was not kept apart: $(ls "$backups")"
 after=$(find "$backups" -maxdepth 1 -type f ! -name '*.bad' -printf '%f\n' | sort)
 [[ $before == "$after" ]] || fail "backups changed after a failure: $before / $after"
@@ -127,6 +128,15 @@ FAKE_MONTH=03 PATH=$work/bin:$PATH "$script" --data "$data" "$work/march" \
     > "$work/run5.log" 2>&1
 expect_status 1 $? "March without the current year"
 grep -q "QarvelDATA$next" "$work/run5.log" || fail "the missing year was not named"
+# Two runs in the same second: the second one writes over nothing.
+FAKE_MONTH=01 PATH=$work/bin:$PATH "$script" --data "$data" "$work/january" \
+    > "$work/run7.log" 2>&1
+expect_status 1 $? "a second run in the same second"
+grep -q "already" "$work/run7.log" || fail "the name taken was not reported"
+"$admin" verify "$work/january/$name-${next}0102-023000.bak" > /dev/null \
+    || fail "the first backup of the second was damaged by the second run"
+[[ -z $(find "$work/january" -name '*.new' -o -name '*.bad') ]] \
+    || fail "files left behind: $(ls "$work/january")"
 # --year backs up the year asked for.
 FAKE_MONTH=03 PATH=$work/bin:$PATH "$script" --data "$data" --year "$year" "$work/byyear" \
     > "$work/run6.log" 2>&1
@@ -137,13 +147,13 @@ expect_status 0 $? "--year"
 if command -v systemd-analyze > /dev/null; then
     mkdir -p -- "$HOME/.local/bin"
     cp -- "$script" "$HOME/.local/bin/"
-    if ! systemd-analyze --user --man=no verify "$units/qarvel-backup.service" \
-        "$units/qarvel-backup.timer" > "$work/verify.log" 2>&1; then
-        if grep -q 'Failed to initialize manager' "$work/verify.log"; then
-            echo "systemd-analyze cannot run here: the units were not verified"
-        else
-            fail "systemd-analyze verify: $(cat "$work/verify.log")"
-        fi
+    # It reports a line it ignores without failing: any output is a fault.
+    systemd-analyze --user --man=no verify "$units/qarvel-backup.service" \
+        "$units/qarvel-backup.timer" > "$work/verify.log" 2>&1
+    if grep -q 'Failed to initialize manager' "$work/verify.log"; then
+        echo "systemd-analyze cannot run here: the units were not verified"
+    elif [[ -s $work/verify.log ]]; then
+        fail "systemd-analyze verify: $(cat "$work/verify.log")"
     fi
 fi
 
