@@ -19,3 +19,8 @@ qarvel_add_check(check_window_lookup check_window_lookup.py)
 # Every source file is formatted with .clang-format (clang-format 14).
 find_program(QARVEL_CLANG_FORMAT NAMES clang-format-14 clang-format)
 qarvel_add_check(check_format check_format.py "${QARVEL_CLANG_FORMAT}")
+# The manual pages say what --help says, and groff formats them without a
+# warning.
+find_program(QARVEL_GROFF groff)
+qarvel_add_check(check_manpages check_manpages.py $<TARGET_FILE:qarvel> $<TARGET_FILE:qarvel-admin>
+                 "${QARVEL_GROFF}")
