@@ -277,6 +277,8 @@ void TstDbSettings::damagedFileIsReportedAndChangesNothing_data()
         + utf16.encode(QString::fromLatin1(pw));
 
     QTest::newRow("empty file") << QByteArray() << "empty";
+    QTest::newRow("only blank lines") << QByteArray("\r\n \r\n\t\r\n") << "empty";
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF\r\n") << "empty";
     QTest::newRow("binary junk") << QByteArray("\x00\x01\xff\xfe\x1b\x02zz\x00\n\x03\x04", 12)
                                  << "Line 1";
     QTest::newRow("saved as UTF-16") << utf16File << "Line 1";
