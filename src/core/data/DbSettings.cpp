@@ -17,12 +17,15 @@ namespace {
 constexpr int kDefaultPort = 5432;
 constexpr qint64 kMaxFileSize = 64 * 1024; // far more than four lines ever need
 
-// A line holding control characters is not something a person wrote.
+// A line holding control characters is not something a person wrote. Nor
+// is one holding a byte order mark: the reader drops the one at the start of
+// the file, so a server name starting with another would be read back as
+// the embedded engine.
 bool isGarbled(QStringView line)
 {
     for (const QChar ch : line) {
         const char16_t u = ch.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFD)
+        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFD || u == 0xFEFF)
             return true;
     }
     return false;
