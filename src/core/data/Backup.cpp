@@ -75,7 +75,7 @@ QString inUse(const QString &database)
 }
 
 // Reads and checks the header; *payloadStart is where the payload begins.
-bool readHeader(QFile &in, YearBackup::Header *header, qint64 *payloadStart, QString *error)
+bool readHeader(QIODevice &in, YearBackup::Header *header, qint64 *payloadStart, QString *error)
 {
     const QByteArray first = in.readLine(64).trimmed();
     const QList<QByteArray> magic = first.split(' ');
@@ -138,47 +138,12 @@ bool readHeader(QFile &in, YearBackup::Header *header, qint64 *payloadStart, QSt
 // Header, length and checksum of a backup file.
 YearBackup::Result checkFile(const QString &file, qint64 *payloadStart)
 {
-    YearBackup::Header header;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot open the backup file %1: %2")
                 .arg(file, in.errorString()));
-    QString error;
-    if (!readHeader(in, &header, payloadStart, &error))
-        return failure(error, header);
-    if (header.schemaVersion > Schema::currentVersion())
-        return failure(newerDatabase(header.schemaVersion), header);
-    const qint64 present = in.size() - *payloadStart;
-    if (present != header.payloadLength)
-        return failure(
-            present < header.payloadLength
-                ? QCoreApplication::translate("YearBackup",
-                                              "The backup file is incomplete (%1 of %2 bytes).")
-                      .arg(present)
-                      .arg(header.payloadLength)
-                : QCoreApplication::translate(
-                    "YearBackup", "The backup file is damaged: it is longer than its header says."),
-            header);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return failure(
-                QCoreApplication::translate("YearBackup", "Cannot read the backup file %1: %2")
-                    .arg(file, in.errorString()),
-                header);
-        hash.addData(chunk);
-    }
-    if (hash.result().toHex() != header.sha256)
-        return failure(
-            QCoreApplication::translate("YearBackup",
-                                        "The backup file is damaged: its checksum does not match."),
-            header);
-    YearBackup::Result r;
-    r.ok = true;
-    r.header = header;
-    return r;
+    return YearBackup::check(in, file, payloadStart);
 }
 
 // Copies the payload of a checked backup file into its own file.
@@ -708,6 +673,50 @@ QByteArray headerText(const Header &header)
     text += "sha256=" + header.sha256 + '\n';
     text += '\n';
     return text;
+}
+
+Result check(QIODevice &in, const QString &name, qint64 *payloadStart)
+{
+    Header header;
+    qint64 start = 0;
+    if (!payloadStart)
+        payloadStart = &start;
+    QString error;
+    if (!readHeader(in, &header, payloadStart, &error))
+        return failure(error, header);
+    if (header.schemaVersion > Schema::currentVersion())
+        return failure(newerDatabase(header.schemaVersion), header);
+    const qint64 present = in.size() - *payloadStart;
+    if (present != header.payloadLength)
+        return failure(
+            present < header.payloadLength
+                ? QCoreApplication::translate("YearBackup",
+                                              "The backup file is incomplete (%1 of %2 bytes).")
+                      .arg(present)
+                      .arg(header.payloadLength)
+                : QCoreApplication::translate(
+                    "YearBackup", "The backup file is damaged: it is longer than its header says."),
+            header);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        // Nothing read before the end is a failure of the device.
+        if (chunk.isEmpty())
+            return failure(
+                QCoreApplication::translate("YearBackup", "Cannot read the backup file %1: %2")
+                    .arg(name, in.errorString()),
+                header);
+        hash.addData(chunk);
+    }
+    if (hash.result().toHex() != header.sha256)
+        return failure(
+            QCoreApplication::translate("YearBackup",
+                                        "The backup file is damaged: its checksum does not match."),
+            header);
+    Result r;
+    r.ok = true;
+    r.header = header;
+    return r;
 }
 
 Result backup(TDataFormSQL &data, const QString &file)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QIODevice;
 class TDataFormSQL;
 
 // Backup files of a year database.
@@ -65,6 +66,12 @@ struct Result
 // complete or not at all (written under a temporary name, then renamed).
 // Not inside a transaction of data.
 Result backup(TDataFormSQL &data, const QString &file);
+
+// Reads the header at the start of in and checks the payload after it
+// against the header's length and checksum, as verify() does before it looks
+// into the payload; name is the file as messages give it. *payloadStart is
+// where the payload begins.
+Result check(QIODevice &in, const QString &name, qint64 *payloadStart = nullptr);
 
 // Checks a backup file without changing anything.
 Result verify(const QString &file);

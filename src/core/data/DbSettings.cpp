@@ -17,12 +17,15 @@ namespace {
 constexpr int kDefaultPort = 5432;
 constexpr qint64 kMaxFileSize = 64 * 1024; // far more than four lines ever need
 
-// A line holding control characters is not something a person wrote.
+// A line holding control characters is not something a person wrote. Nor
+// is one holding a byte order mark: the reader drops the one at the start of
+// the file, so a server name starting with another would be read back as
+// the embedded engine.
 bool isGarbled(QStringView line)
 {
     for (const QChar ch : line) {
         const char16_t u = ch.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFD)
+        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFD || u == 0xFEFF)
             return true;
     }
     return false;
@@ -147,10 +150,31 @@ DbSettings::LoadResult DbSettings::load(const QString &path, QString *problem)
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return damaged(file.errorString());
+    return fromBytes(bytes, problem);
+}
+
+DbSettings::LoadResult DbSettings::fromBytes(const QByteArray &bytes, QString *problem)
+{
+    const auto damaged = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return LoadResult::Damaged;
+    };
+    if (bytes.size() > kMaxFileSize)
+        return damaged(
+            QCoreApplication::translate(
+                "DbSettings", "It is %1 bytes long; a settings file has four short lines.")
+                .arg(bytes.size()));
     if (bytes.isEmpty())
         return damaged(QCoreApplication::translate("DbSettings", "The file is empty."));
 
-    QStringList lines = TextCodec::decode(bytes).split(QLatin1Char('\n'));
+    // Nothing but blanks (or a byte order mark) holds no settings either:
+    // such a file is no more a choice of the embedded engine than an empty one.
+    const QString text = TextCodec::decode(bytes);
+    if (text.trimmed().isEmpty())
+        return damaged(QCoreApplication::translate("DbSettings", "The file is empty."));
+
+    QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -195,7 +219,7 @@ DbSettings::LoadResult DbSettings::load(const QString &path, QString *problem)
     return LoadResult::Read;
 }
 
-bool DbSettings::save(const QString &path, QString *error) const
+std::optional<QByteArray> DbSettings::toBytes(QString *error) const
 {
     // The stored form holds no more than its length, in the code page; a
     // longer password would be cut short (a character outside the code page
@@ -203,21 +227,28 @@ bool DbSettings::save(const QString &path, QString *error) const
     if (const QString why = Validate::storedPassword(password); !why.isEmpty()) {
         if (error)
             *error = why;
-        return false;
+        return std::nullopt;
     }
     // A line that load() would take for damage is never written.
     if (isGarbled(singleLine(server)) || isGarbled(singleLine(user))) {
         if (error)
             *error = QCoreApplication::translate(
                 "DbSettings", "The server or the login name holds control characters.");
-        return false;
+        return std::nullopt;
     }
     if (!serverValid(error))
-        return false;
+        return std::nullopt;
     const QString eol = QStringLiteral("\r\n");
     const QString text = singleLine(server) + eol + singleLine(user) + eol
         + Password::Encode(password) + eol + singleLine(database) + eol;
+    return text.toUtf8();
+}
 
+bool DbSettings::save(const QString &path, QString *error) const
+{
+    const std::optional<QByteArray> bytes = toBytes(error);
+    if (!bytes)
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -226,8 +257,7 @@ bool DbSettings::save(const QString &path, QString *error) const
     }
     // The file holds the server password: only its owner may read it.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(*bytes) != bytes->size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -2,7 +2,10 @@
 
 #include "core/data/DbEngine.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // The connection settings file dbOptions.txt of the data folder:
 //   line 1  server: "NEW", empty or "local" = the embedded engine,
@@ -40,10 +43,15 @@ struct DbSettings
     // the values stay as they were and `problem` tells why. Such a file must
     // be reported and left alone, never replaced by the defaults.
     LoadResult load(const QString &path, QString *problem = nullptr);
+    // The same over the bytes of such a file, read elsewhere.
+    LoadResult fromBytes(const QByteArray &bytes, QString *problem = nullptr);
     // Writes all four lines at once (a temporary file renamed into place),
     // readable by the owner only. Refuses settings that could not be read
     // back as they are (an invalid port, a password too long).
     bool save(const QString &path, QString *error = nullptr) const;
+    // The bytes save() writes; nothing, with the reason, for settings it
+    // refuses.
+    std::optional<QByteArray> toBytes(QString *error = nullptr) const;
 
     // The message for a settings file that is there but cannot be read.
     static QString damagedMessage(const QString &path, const QString &problem);

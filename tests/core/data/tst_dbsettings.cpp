@@ -51,6 +51,8 @@ private slots:
     void damagedFileIsReportedAndChangesNothing_data();
     void damagedFileIsReportedAndChangesNothing();
     void unreadableFileIsReported();
+    void garbledLineIsNeverSaved_data();
+    void garbledLineIsNeverSaved();
     void invalidPortIsNeverSaved_data();
     void invalidPortIsNeverSaved();
     void savedFileIsTheOwnersOnly();
@@ -277,11 +279,17 @@ void TstDbSettings::damagedFileIsReportedAndChangesNothing_data()
         + utf16.encode(QString::fromLatin1(pw));
 
     QTest::newRow("empty file") << QByteArray() << "empty";
+    QTest::newRow("only blank lines") << QByteArray("\r\n \r\n\t\r\n") << "empty";
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF\r\n") << "empty";
     QTest::newRow("binary junk") << QByteArray("\x00\x01\xff\xfe\x1b\x02zz\x00\n\x03\x04", 12)
                                  << "Line 1";
     QTest::newRow("saved as UTF-16") << utf16File << "Line 1";
     QTest::newRow("NUL inside the server")
         << QByteArray("db.exa") + '\0' + "mple\r\nowner\r\n" + pw << "Line 1";
+    QTest::newRow("byte order mark inside line 1") << " \xEF\xBB\xBF"
+                                                      "db.example\r\nowner\r\n"
+            + pw << "Line 1";
+    QTest::newRow("byte order mark alone in line 1") << QByteArray(" \xEF\xBB\xBF") << "Line 1";
     QTest::newRow("escape in line 1") << "db.example\x1b\r\nowner\r\n" + pw << "Line 1";
     QTest::newRow("junk in line 2") << "db.example\r\now\x01ner\r\n" + pw << "Line 2";
     QTest::newRow("line 3 plain text")
@@ -343,6 +351,41 @@ void TstDbSettings::unreadableFileIsReported()
     QCOMPARE(s.server, QStringLiteral("NEW"));
     QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(readAll(path()), QByteArray("db.example\r\n"));
+}
+
+// What save() writes is read back as it was: a line load() would take for
+// damage is refused, not written.
+void TstDbSettings::garbledLineIsNeverSaved_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("byte order mark before the server")
+        << QStringLiteral("\uFEFFdb.example") << QStringLiteral("owner");
+    QTest::newRow("byte order mark alone") << QStringLiteral("\uFEFF") << QStringLiteral("owner");
+    QTest::newRow("byte order mark in the login name")
+        << QStringLiteral("db.example") << QStringLiteral("own\uFEFFer");
+    QTest::newRow("escape in the server")
+        << QStringLiteral("db\x1b.example") << QStringLiteral("owner");
+}
+
+void TstDbSettings::garbledLineIsNeverSaved()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, user);
+    DbSettings good;
+    good.server = QStringLiteral("db.example:6543");
+    QVERIFY(good.save(path()));
+    const QByteArray before = readAll(path());
+
+    DbSettings bad;
+    bad.server = server;
+    bad.user = user;
+    QString error;
+    QVERIFY(!bad.toBytes(&error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!bad.save(path(), &error));
+    QVERIFY2(error.contains(QStringLiteral("control characters")), qPrintable(error));
+    QCOMPARE(readAll(path()), before);
 }
 
 void TstDbSettings::invalidPortIsNeverSaved_data()
