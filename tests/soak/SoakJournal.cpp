@@ -8,10 +8,20 @@
 
 namespace SoakJournal {
 
+namespace {
+const char kEndMark[] = " $";
+} // namespace
+
 Writer::Writer(const QString &path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
-                  0600);
+    m_fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // The line a kill cut short ends here, so that this run's first line
+    // starts a line of its own.
+    char last = '\n';
+    if (m_fd >= 0 && ::lseek(m_fd, -1, SEEK_END) >= 0 && ::read(m_fd, &last, 1) == 1
+        && last != '\n')
+        (void)!::write(m_fd, "\n", 1);
 }
 
 Writer::~Writer()
@@ -26,6 +36,8 @@ void Writer::put(const QString &line)
         return;
     QByteArray bytes = line.toUtf8();
     bytes.replace('\n', ' ');
+    // A line a kill cut short has no end mark: read() takes it for unsaid.
+    bytes.append(kEndMark);
     bytes.append('\n');
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
@@ -87,7 +99,11 @@ State read(const QString &path)
     for (const QByteArray &raw : lines) {
         if (raw.isEmpty())
             continue;
-        const QString line = QString::fromUtf8(raw);
+        if (!raw.endsWith(kEndMark)) {
+            ++s.torn;
+            continue;
+        }
+        const QString line = QString::fromUtf8(raw.chopped(int(qstrlen(kEndMark))));
         const QString word = line.section(u' ', 0, 0);
         const QString key = line.section(u' ', 1, 1);
         const QString value = line.section(u' ', 2);

@@ -14,7 +14,8 @@
 //
 // After a kill every key must hold its last acknowledged value, or the
 // value of the one unit that was under way (tried, never acknowledged).
-// A row no acknowledgement names may only come from such a unit.
+// A row no acknowledgement names may only come from such a unit. Every
+// line ends in a mark; a line a kill cut short lacks it and says nothing.
 namespace SoakJournal {
 
 // Writes the journal of a worker: one line per call, synced to the disk
@@ -51,6 +52,7 @@ struct State
     int tried = 0;
     QStringList workerFailures; // "fail ..." lines
     QStringList malformed;
+    int torn = 0; // lines a kill cut short (never acknowledgements)
 };
 
 // Reads a journal (all rounds of one data folder).

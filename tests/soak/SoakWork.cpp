@@ -77,12 +77,12 @@ bool prepareShop(TDataFormSQL &data, QString *error)
                 {data.boolValue(false)}, error))
         return false;
     for (int i = 1; i <= kItems; ++i)
-        if (!run(data,
-                 QStringLiteral(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate",)"
-                                R"("IsService") VALUES(?,?,1,?,?))"),
-                 {itemCode(i), QStringLiteral("Item %1").arg(i), itemRate(i),
-                  data.boolValue(false)},
-                 error))
+        if (!run(
+                data,
+                QStringLiteral(R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate",)"
+                               R"("IsService") VALUES(?,?,1,?,?))"),
+                {itemCode(i), QStringLiteral("Item %1").arg(i), itemRate(i), data.boolValue(false)},
+                error))
             return false;
     // A purchase and a sale, so that the year has stock and balances to
     // carry into the next one.
@@ -118,10 +118,11 @@ bool fillOldYear(TDataFormSQL &data, QString *error)
     if (!YearDatabases::writeTemplateRows(data, error)
         || !run(data, QStringLiteral(R"(INSERT INTO "Address"("AName") VALUES('Customer'))"), {},
                 error)
-        || !run(data,
-                QStringLiteral(
-                    R"(INSERT INTO "CodeTb"("ItemCode","Description","Rate") VALUES('A1','Soap',2.5))"),
-                {}, error))
+        || !run(
+            data,
+            QStringLiteral(
+                R"(INSERT INTO "CodeTb"("ItemCode","Description","Rate") VALUES('A1','Soap',2.5))"),
+            {}, error))
         return false;
     for (int s = 1; s <= kFixtureSales; ++s) {
         if (!run(data,

@@ -7,11 +7,20 @@
 // any check failed.
 //
 //   soak_crash [--kills N] [--seed S] [--workloads a,b,...] [--keep-dir]
-//              [--dir PATH] [--worker PATH] [--max-wait MS]
+//              [--dir PATH] [--worker PATH] [--min-wait MS] [--max-wait MS]
+//   soak_crash --fault FAULT ...
+//
+// With --fault the worker damages the database now and then as a faulty
+// program would (lose-line: an acknowledged line removed; break-total: a
+// sale's total changed; orphan-line: a line without its sale; half-year: a
+// year file left half made), and the soak succeeds only when its checks
+// catch it: the test of the soak itself.
 
 #include "SoakJournal.h"
 #include "SoakWork.h"
 
+#include "core/accounts/Money.h"
+#include "core/data/OptionsStore.h"
 #include "core/data/SchemaDef.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/StartupOpen.h"
@@ -20,8 +29,6 @@
 #include "core/data/YearDatabases.h"
 #include "core/documents/DocumentKinds.h"
 #include "core/documents/Documents.h"
-#include "core/accounts/Money.h"
-#include "core/data/OptionsStore.h"
 #include "core/shell/Clock.h"
 #include "core/shell/NewYearBuild.h"
 #include "core/shell/Options.h"
@@ -125,9 +132,10 @@ void checkDocuments(TDataFormSQL &data, Checks &c, const QString &where)
     for (int k = 0; k < DocumentKinds::kCount; ++k) {
         const DocumentKind &kind = DocumentKinds::get(k);
         bool ok = false;
-        QSqlQuery h = data.exec(QStringLiteral(R"(SELECT "InvID", "Discount", "TotalAmount" FROM %1)")
-                                    .arg(q(kind.headerTable)),
-                                {}, &ok);
+        QSqlQuery h =
+            data.exec(QStringLiteral(R"(SELECT "InvID", "Discount", "TotalAmount" FROM %1)")
+                          .arg(q(kind.headerTable)),
+                      {}, &ok);
         c.expect(QStringLiteral("query"), ok, where + u' ' + data.lastErrorText());
         QHash<int, QList<double>> amounts;
         QSqlQuery l = data.exec(
@@ -159,10 +167,10 @@ void checkDocuments(TDataFormSQL &data, Checks &c, const QString &where)
                  QStringLiteral("%1: %2 wrong totals, first %3").arg(where).arg(wrong).arg(first));
     }
     for (const QString &table : lineTables()) {
-        const QVariant orphans = data.scalar(
-            QStringLiteral(R"(SELECT count(*) FROM %1 l WHERE NOT EXISTS )"
-                           R"((SELECT 1 FROM %2 h WHERE h."InvID" = l."InvID"))")
-                .arg(q(table), q(headerOf(table))));
+        const QVariant orphans =
+            data.scalar(QStringLiteral(R"(SELECT count(*) FROM %1 l WHERE NOT EXISTS )"
+                                       R"((SELECT 1 FROM %2 h WHERE h."InvID" = l."InvID"))")
+                            .arg(q(table), q(headerOf(table))));
         c.expect(QStringLiteral("orphan line"), orphans.isValid() && orphans.toInt() == 0,
                  QStringLiteral("%1: %2 lines of %3 without their document")
                      .arg(where)
@@ -198,18 +206,18 @@ QString actualValue(TDataFormSQL &data, const QString &key)
                  QString::number(r.value(3).toDouble(), 'g', 12));
     }
     if (kind == u"head") {
-        QSqlQuery r =
-            data.exec(QStringLiteral(R"(SELECT "Discount" FROM %1 WHERE "InvID"=?)")
-                          .arg(q(key.section(u':', 1, 1))),
-                      {key.section(u':', 2, 2).toInt()});
+        QSqlQuery r = data.exec(QStringLiteral(R"(SELECT "Discount" FROM %1 WHERE "InvID"=?)")
+                                    .arg(q(key.section(u':', 1, 1))),
+                                {key.section(u':', 2, 2).toInt()});
         if (!r.next())
             return QStringLiteral("-");
         return QString::number(r.value(0).toDouble(), 'g', 12);
     }
     if (kind == u"import") {
-        const int n = data.scalar(QStringLiteral(R"(SELECT count(*) FROM "CodeTb" WHERE "ItemCode" LIKE ?)"),
-                                  {key.section(u':', 1) + QStringLiteral("-%")})
-                          .toInt();
+        const int n =
+            data.scalar(QStringLiteral(R"(SELECT count(*) FROM "CodeTb" WHERE "ItemCode" LIKE ?)"),
+                        {key.section(u':', 1) + QStringLiteral("-%")})
+                .toInt();
         return n ? QString::number(n) : QStringLiteral("-");
     }
     return QStringLiteral("?");
@@ -236,9 +244,9 @@ void checkJournal(TDataFormSQL *data, const Folder &f, const SoakJournal::State 
         if (first.isEmpty())
             first = QStringLiteral("%1 stored %2, acknowledged %3%4")
                         .arg(it.key(), actual, it.value().confirmed,
-                             it.value().pending ? QStringLiteral(" (or %1 under way)")
-                                                      .arg(it.value().pendingValue)
-                                                : QString());
+                             it.value().pending
+                                 ? QStringLiteral(" (or %1 under way)").arg(it.value().pendingValue)
+                                 : QString());
     }
     c.expect(QStringLiteral("acknowledged lost"), lost == 0,
              QStringLiteral("%1 keys: %2").arg(lost).arg(first));
@@ -251,11 +259,11 @@ void checkJournal(TDataFormSQL *data, const Folder &f, const SoakJournal::State 
     if (f.workload == u"docedit")
         tables << headerTables();
     for (const QString &table : tables) {
-        QSqlQuery r = data->exec(
-            QStringLiteral(R"(SELECT %1 FROM %2 WHERE %1 > ?)")
-                .arg(q(headerTables().contains(table) ? QStringLiteral("InvID") : QStringLiteral("ID")),
-                     q(table)),
-            {f.baseRows.value(table)});
+        QSqlQuery r = data->exec(QStringLiteral(R"(SELECT %1 FROM %2 WHERE %1 > ?)")
+                                     .arg(q(headerTables().contains(table) ? QStringLiteral("InvID")
+                                                                           : QStringLiteral("ID")),
+                                          q(table)),
+                                 {f.baseRows.value(table)});
         int extra = 0;
         while (r.next())
             if (!named.value(table).contains(r.value(0).toInt()))
@@ -277,7 +285,6 @@ public:
     QString workerPath;
     QString base;
     QRandomGenerator rng;
-    int maxWaitMs = 0; // 0: each workload's own
     Checks checks;
     QMap<QString, int> killsByWorkload;
     QMap<QString, Folder> folders;
@@ -316,7 +323,8 @@ bool Soak::prepare(Folder &f, QString *error)
         if (!SoakWork::prepareShop(data, error))
             return false;
         for (const QString &t : lineTables())
-            f.baseRows[t] = data.scalar(QStringLiteral(R"(SELECT max("ID") FROM %1)").arg(q(t))).toInt();
+            f.baseRows[t] =
+                data.scalar(QStringLiteral(R"(SELECT max("ID") FROM %1)").arg(q(t))).toInt();
         for (const QString &t : headerTables())
             f.baseRows[t] =
                 data.scalar(QStringLiteral(R"(SELECT max("InvID") FROM %1)").arg(q(t))).toInt();
@@ -384,7 +392,8 @@ void Soak::checkYears(Folder &f, Checks &c)
         if (!data.OpenDB(p)) {
             problems << data.lastErrorText();
         } else {
-            problems << YearCheck::problems(data.database(), DbEngine::SQLite, YearCheck::Depth::Full);
+            problems << YearCheck::problems(data.database(), DbEngine::SQLite,
+                                            YearCheck::Depth::Full);
             if (SchemaUpgrade::needsUpgrade(data))
                 problems << QStringLiteral("needs an upgrade");
             if (year == SoakWork::kYear + 1 && f.workload == u"newyear") {
@@ -439,7 +448,8 @@ void Soak::checkUpgrades(Folder &f, Checks &c)
 {
     if (freshDescription.isEmpty()) {
         const QString dir = base + QStringLiteral("/fresh/");
-        ConnectionParams p = folderParams(dir, YearDatabases::databaseName(QStringLiteral("FRESH"), 2026));
+        ConnectionParams p =
+            folderParams(dir, YearDatabases::databaseName(QStringLiteral("FRESH"), 2026));
         QDir().mkpath(dir);
         QString error;
         TDataFormSQL data;
@@ -464,7 +474,8 @@ void Soak::checkUpgrades(Folder &f, Checks &c)
         c.expect(QStringLiteral("open"), true);
         const QStringList problems =
             YearCheck::problems(data.database(), DbEngine::SQLite, YearCheck::Depth::Quick);
-        c.expect(QStringLiteral("integrity"), problems.isEmpty(), name + u' ' + problems.join(u';'));
+        c.expect(QStringLiteral("integrity"), problems.isEmpty(),
+                 name + u' ' + problems.join(u';'));
         const int version = SchemaUpgrade::storedVersion(data);
         state[QStringLiteral("upgrade:") + name] = QString::number(version);
         // What the program does at start: the upgrade, again if cut off.
@@ -476,9 +487,9 @@ void Soak::checkUpgrades(Folder &f, Checks &c)
         checkSound(data, c, name);
         c.expect(QStringLiteral("upgrade data"),
                  data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Sales")")).toInt()
-                             == SoakWork::kFixtureSales
-                         && data.scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne")")).toInt()
-                             == SoakWork::kFixtureSales * SoakWork::kFixtureLinesPerSale,
+                         == SoakWork::kFixtureSales
+                     && data.scalar(QStringLiteral(R"(SELECT count(*) FROM "SaleOne")")).toInt()
+                         == SoakWork::kFixtureSales * SoakWork::kFixtureLinesPerSale,
                  name + QStringLiteral(": rows lost"));
         checkDocuments(data, c, name);
         data.CloseDB();
@@ -526,18 +537,30 @@ int main(int argc, char **argv)
     };
     const int kills = take(QStringLiteral("--kills"), QStringLiteral("12")).toInt();
     const QString seedText = take(QStringLiteral("--seed"));
-    const quint32 seed = seedText.isEmpty() ? QRandomGenerator::global()->generate() % 1000000u
-                                            : seedText.toUInt();
+    const quint32 seed =
+        seedText.isEmpty() ? QRandomGenerator::global()->generate() % 1000000u : seedText.toUInt();
     QString workloadText = take(QStringLiteral("--workloads"));
     const QString dirArg = take(QStringLiteral("--dir"));
-    QString workerPath = take(QStringLiteral("--worker"),
-                              QCoreApplication::applicationDirPath() + QStringLiteral("/soak_worker"));
+    QString workerPath =
+        take(QStringLiteral("--worker"),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/soak_worker"));
     const int maxWait = take(QStringLiteral("--max-wait"), QStringLiteral("0")).toInt();
+    const int minWait = take(QStringLiteral("--min-wait"), QStringLiteral("0")).toInt();
+    const QString fault = take(QStringLiteral("--fault"));
+    const QHash<QString, QString> faultKinds{
+        {QStringLiteral("lose-line"), QStringLiteral("acknowledged lost")},
+        {QStringLiteral("break-total"), QStringLiteral("total")},
+        {QStringLiteral("orphan-line"), QStringLiteral("orphan line")},
+        {QStringLiteral("half-year"), QStringLiteral("year")}};
+    if (!fault.isEmpty() && !faultKinds.contains(fault)) {
+        std::fprintf(stderr, "soak_crash: unknown fault %s\n", qPrintable(fault));
+        return 2;
+    }
     const bool keep = args.removeAll(QStringLiteral("--keep-dir")) > 0;
     if (!args.isEmpty() || kills <= 0) {
         std::fprintf(stderr,
                      "usage: soak_crash [--kills N] [--seed S] [--workloads a,b,...] [--keep-dir] "
-                     "[--dir PATH] [--worker PATH] [--max-wait MS]\n");
+                     "[--dir PATH] [--worker PATH] [--min-wait MS] [--max-wait MS]\n");
         return 2;
     }
     const bool pg = !qEnvironmentVariableIsEmpty("QARVEL_TEST_PG_HOST");
@@ -567,7 +590,6 @@ int main(int argc, char **argv)
     soak.workerPath = workerPath;
     soak.base = dirArg.isEmpty() ? temp.path() : QDir(dirArg).absolutePath();
     soak.rng.seed(seed);
-    soak.maxWaitMs = maxWait;
     temp.setAutoRemove(!keep && dirArg.isEmpty());
     std::printf("soak_crash: seed %u, %d kills, workloads %s, folder %s\n", seed, kills,
                 qPrintable(workloads.join(u',')), qPrintable(soak.base));
@@ -597,7 +619,8 @@ int main(int argc, char **argv)
             soak.dropServerDatabases();
             return 2;
         }
-        const int waitMs = int(soak.rng.bounded(quint32(maxWait > 0 ? maxWait : Soak::waitFor(w))));
+        const int longest = std::max(minWait + 1, maxWait > 0 ? maxWait : Soak::waitFor(w));
+        const int waitMs = minWait + int(soak.rng.bounded(quint32(longest - minWait)));
         QProcess worker;
         worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList workerArgs{w,
@@ -609,6 +632,8 @@ int main(int argc, char **argv)
                                QString::number(soak.rng.generate())};
         if (!f.pgDatabase.isEmpty())
             workerArgs << QStringLiteral("--database") << f.pgDatabase;
+        if (!fault.isEmpty())
+            workerArgs << QStringLiteral("--fault") << fault;
         worker.start(workerPath, workerArgs);
         if (!worker.waitForStarted(10000)) {
             std::printf("soak_crash: cannot start %s: %s\n", qPrintable(workerPath),
@@ -616,7 +641,10 @@ int main(int argc, char **argv)
             soak.dropServerDatabases();
             return 2;
         }
+        QElapsedTimer ran;
+        ran.start();
         const bool exited = worker.waitForFinished(waitMs);
+        const qint64 ranMs = ran.elapsed();
         Checks c;
         c.expect(QStringLiteral("worker exited"), !exited,
                  QStringLiteral("%1 ended by itself with code %2").arg(w).arg(worker.exitCode()));
@@ -628,8 +656,8 @@ int main(int argc, char **argv)
         soak.killsByWorkload[w] += 1;
         soak.check(f, c);
         const SoakJournal::State s = SoakJournal::read(f.journal);
-        std::printf("kill %3d  %-10s after %4d ms  acknowledged %6d  checks %3d  %s\n", round,
-                    qPrintable(w), waitMs, s.acknowledged, c.run,
+        std::printf("kill %3d  %-10s after %4lld ms  acknowledged %6d  checks %3d  %s\n", round,
+                    qPrintable(w), static_cast<long long>(ranMs), s.acknowledged, c.run,
                     c.messages.isEmpty() ? "ok" : "FAILED");
         for (const QString &m : std::as_const(c.messages))
             std::printf("    %s\n", qPrintable(m));
@@ -658,6 +686,15 @@ int main(int argc, char **argv)
     std::printf("  failures: %d (kills with a failure: %d)\n", failures, failedKills);
     for (auto it = soak.checks.failedByKind.cbegin(); it != soak.checks.failedByKind.cend(); ++it)
         std::printf("    %-22s %d\n", qPrintable(it.key()), it.value());
+    if (!fault.isEmpty()) {
+        const bool caught = soak.checks.failedByKind.value(faultKinds.value(fault)) > 0;
+        std::printf(
+            "  fault %s: %s\n", qPrintable(fault),
+            caught ? qPrintable(QStringLiteral("caught as \"%1\"").arg(faultKinds.value(fault)))
+                   : "NOT CAUGHT");
+        soak.dropServerDatabases();
+        return caught ? 0 : 1;
+    }
     if (failures && !keep && dirArg.isEmpty()) {
         // What failed stays for a look.
         temp.setAutoRemove(false);

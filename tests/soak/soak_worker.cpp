@@ -4,7 +4,7 @@
 // acknowledged only after its commit returned (see SoakJournal.h).
 //
 //   soak_worker WORKLOAD --dir DATADIR --journal FILE --seed S [--database PGNAME]
-//               [--units N]
+//               [--units N] [--fault lose-line|break-total|orphan-line|half-year]
 
 #include "SoakJournal.h"
 #include "SoakWork.h"
@@ -51,6 +51,11 @@ struct Worker
     Writer &journal;
     QRandomGenerator rng;
     qint64 units = -1; // -1: until killed
+    // A fault the soak must catch (see soak_crash --fault), made now and
+    // then after an acknowledgement; empty for the real soak.
+    QString fault;
+    int acked = 0;
+    bool faultDue() { return !fault.isEmpty() && ++acked % 10 == 0; }
 
     int bounded(int n) { return int(rng.bounded(quint32(n))); }
     bool more() { return units < 0 || units-- > 0; }
@@ -107,10 +112,24 @@ int Worker::scan()
         journal.tryUnit(QStringLiteral("new:SaleOne"), code);
         const PosSale::Scan s = sale.AddItemFromBarCode(code, 1);
         if (s.status != PosSale::Scan::Added)
-            return fail(QStringLiteral("scan %1: status %2 %3").arg(code).arg(s.status).arg(s.error));
+            return fail(
+                QStringLiteral("scan %1: status %2 %3").arg(code).arg(s.status).arg(s.error));
         lines << Line{s.lineId, s.invId, s.itemId, s.quantity, s.rate};
         journal.done(QStringLiteral("line:SaleOne:%1").arg(s.lineId),
                      lineValue(s.invId, s.itemId, s.quantity, s.rate));
+        if (faultDue()) {
+            if (fault == u"lose-line")
+                data.DoSqlNEW(QStringLiteral(R"(DELETE FROM "SaleOne" WHERE "ID"=?)"), {s.lineId});
+            else if (fault == u"break-total")
+                data.DoSqlNEW(
+                    QStringLiteral(
+                        R"(UPDATE "Sales" SET "TotalAmount"="TotalAmount"+1 WHERE "InvID"=?)"),
+                    {s.invId});
+            else if (fault == u"orphan-line")
+                data.DoSqlNEW(
+                    QStringLiteral(R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") )"
+                                   R"(VALUES(999999,1,1,1))"));
+        }
     }
     return 0;
 }
@@ -121,7 +140,7 @@ int Worker::docedit()
     if (!data.OpenDB(SoakWork::mainParams(workload, dir, pgDatabase)))
         return fail(QStringLiteral("open: ") + data.lastErrorText());
     const int supplier = data.scalar(QStringLiteral(R"(SELECT max("ID") FROM "Address")")).toInt();
-    const DocKind kinds[] = {DocKind::Purchase, DocKind::Sale, DocKind::PriceList,
+    const DocKind kinds[] = {DocKind::Purchase, DocKind::Sale,       DocKind::PriceList,
                              DocKind::BackToUs, DocKind::BackFromUs, DocKind::Manufacturing};
     std::optional<Documents> docs;
     DocumentHeader head;
@@ -142,9 +161,8 @@ int Worker::docedit()
             head.InvID = docs->create(head, &error);
             if (!head.InvID)
                 return fail(QStringLiteral("create: ") + error);
-            journal.done(
-                QStringLiteral("head:%1:%2").arg(docs->kind().headerTable).arg(head.InvID),
-                QStringLiteral("0"));
+            journal.done(QStringLiteral("head:%1:%2").arg(docs->kind().headerTable).arg(head.InvID),
+                         QStringLiteral("0"));
             lines.clear();
             continue;
         }
@@ -204,8 +222,8 @@ int Worker::import()
     const QString path = ItemImport::pathIn(dir);
     for (int round = 0; more(); ++round) {
         // A tag no earlier run used: the codes of one file carry it.
-        const QString tag = QStringLiteral("K%1").arg(rng.generate() % 100000000u, 8, 10,
-                                                      QLatin1Char('0'));
+        const QString tag =
+            QStringLiteral("K%1").arg(rng.generate() % 100000000u, 8, 10, QLatin1Char('0'));
         const int count = 50 + bounded(400);
         {
             QSaveFile file(path);
@@ -213,8 +231,8 @@ int Worker::import()
                 return fail(QStringLiteral("write ") + path);
             QTextStream out(&file);
             for (int n = 1; n <= count; ++n)
-                out << tag << u'-' << n << u';' << QStringLiteral("Imported صنف %1").arg(n)
-                    << u';' << 1 << u'\n';
+                out << tag << u'-' << n << u';' << QStringLiteral("Imported صنف %1").arg(n) << u';'
+                    << 1 << u'\n';
             out.flush();
             if (!file.commit())
                 return fail(QStringLiteral("write ") + path);
@@ -262,6 +280,15 @@ int Worker::createYear()
         if (!YearDatabases::create(folderParams(dir, name), &error))
             return fail(QStringLiteral("create %1: %2").arg(name, error));
         journal.done(QStringLiteral("year:") + name, QStringLiteral("ok"));
+        if (faultDue() && fault == u"half-year") {
+            // A year file made in place, as a creation without its
+            // temporary name would leave it when cut off.
+            QFile half(
+                folderParams(dir, YearDatabases::databaseName(QStringLiteral("DATA"), year + 1))
+                    .sqliteFile());
+            if (half.open(QIODevice::WriteOnly))
+                half.write("SQLite format 3");
+        }
     }
     return 0;
 }
@@ -283,8 +310,8 @@ int Worker::upgrade()
         }
         std::sort(made.begin(), made.end());
         if (made.size() > 2) {
-            const QString old =
-                YearDatabases::databaseName(QStringLiteral("U%1").arg(made.first()), SoakWork::kYear);
+            const QString old = YearDatabases::databaseName(QStringLiteral("U%1").arg(made.first()),
+                                                            SoakWork::kYear);
             journal.tryUnit(QStringLiteral("fixture:") + old, QStringLiteral("-"));
             if (!YearDatabases::drop(folderParams(dir, old), &error))
                 return fail(QStringLiteral("drop ") + old);
@@ -382,9 +409,11 @@ int main(int argc, char **argv)
     const quint32 seed = take(QStringLiteral("--seed")).toUInt();
     const QString pgDatabase = take(QStringLiteral("--database"));
     const QString units = take(QStringLiteral("--units"));
+    const QString fault = take(QStringLiteral("--fault"));
     if (args.size() != 1 || dir.isEmpty() || journalPath.isEmpty()) {
-        std::fprintf(stderr, "usage: soak_worker WORKLOAD --dir DATADIR --journal FILE --seed S "
-                             "[--database PGNAME] [--units N]\n");
+        std::fprintf(stderr,
+                     "usage: soak_worker WORKLOAD --dir DATADIR --journal FILE --seed S "
+                     "[--database PGNAME] [--units N]\n");
         return 2;
     }
     Clock::setNow(QDateTime(QDate(SoakWork::kYear, 11, 20), QTime(12, 0)));
@@ -393,8 +422,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "soak_worker: cannot write %s\n", qPrintable(journalPath));
         return 2;
     }
-    Worker w{args.first(), QDir(dir).absolutePath() + u'/', pgDatabase, journal,
-             QRandomGenerator(seed), units.isEmpty() ? -1 : units.toLongLong()};
+    Worker w{args.first(),           QDir(dir).absolutePath() + u'/',           pgDatabase, journal,
+             QRandomGenerator(seed), units.isEmpty() ? -1 : units.toLongLong(), fault};
     const QString &kind = w.workload;
     if (kind == u"scan" || kind == u"scan-pg")
         return w.scan();

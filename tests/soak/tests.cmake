@@ -18,3 +18,20 @@ set_tests_properties(soak_crash PROPERTIES
     LABELS "soak"
     TIMEOUT 300
     ENVIRONMENT "LANG=C.UTF-8;${QARVEL_SANITIZER_TEST_ENV}")
+
+# The soak catches what it is there for: a worker that damages the database
+# as a faulty program would must make it fail.
+foreach(_fault lose-line break-total orphan-line half-year)
+  if(_fault STREQUAL "half-year")
+    set(_workload createyear)
+  else()
+    set(_workload scan)
+  endif()
+  add_test(NAME soak_catches_${_fault}
+           COMMAND soak_crash --kills 2 --workloads ${_workload} --fault ${_fault}
+                   --min-wait 1500 --max-wait 2500 --worker $<TARGET_FILE:soak_worker>)
+  set_tests_properties(soak_catches_${_fault} PROPERTIES
+      LABELS "soak"
+      TIMEOUT 120
+      ENVIRONMENT "LANG=C.UTF-8;${QARVEL_SANITIZER_TEST_ENV}")
+endforeach()
