@@ -133,6 +133,8 @@ State read(const QString &path)
             s.malformed << line;
         }
     }
+    if (open)
+        s.underWay = openKey;
     settleOpen();
     return s;
 }

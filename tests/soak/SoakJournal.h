@@ -53,6 +53,8 @@ struct State
     QStringList workerFailures; // "fail ..." lines
     QStringList malformed;
     int torn = 0; // lines a kill cut short (never acknowledgements)
+    // The key of the unit the last kill cut off (empty: it came between units).
+    QString underWay;
 };
 
 // Reads a journal (all rounds of one data folder).

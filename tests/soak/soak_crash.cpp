@@ -236,9 +236,18 @@ void checkJournal(TDataFormSQL *data, const Folder &f, const SoakJournal::State 
     QHash<QString, QSet<int>> named; // rows the journal names, per table
     for (auto it = s.keys.cbegin(); it != s.keys.cend(); ++it) {
         const QString actual = valueOf(it.key());
-        if (it.key().startsWith(u"line:") || it.key().startsWith(u"head:"))
+        const bool row = it.key().startsWith(u"line:") || it.key().startsWith(u"head:");
+        const SoakJournal::Expectation &e = it.value();
+        const bool mayBeGone = e.confirmed == u"-" || (e.pending && e.pendingValue == u"-");
+        if (row && actual != u"-" && !SoakJournal::matches(e, actual) && mayBeGone) {
+            // The row was removed and its number came free: the engine gives
+            // the highest number again to the next row, here one that no
+            // acknowledgement names. It is counted with those below.
+            continue;
+        }
+        if (row)
             named[it.key().section(u':', 1, 1)] << it.key().section(u':', 2, 2).toInt();
-        if (SoakJournal::matches(it.value(), actual))
+        if (SoakJournal::matches(e, actual))
             continue;
         (actual == u"-" ? lost : wrong) += 1;
         if (first.isEmpty())
@@ -287,6 +296,7 @@ public:
     QRandomGenerator rng;
     Checks checks;
     QMap<QString, int> killsByWorkload;
+    QMap<QString, int> cutOff; // kills that cut a unit off, per workload
     QMap<QString, Folder> folders;
     QString freshDescription;
 
@@ -656,9 +666,13 @@ int main(int argc, char **argv)
         soak.killsByWorkload[w] += 1;
         soak.check(f, c);
         const SoakJournal::State s = SoakJournal::read(f.journal);
-        std::printf("kill %3d  %-10s after %4lld ms  acknowledged %6d  checks %3d  %s\n", round,
-                    qPrintable(w), static_cast<long long>(ranMs), s.acknowledged, c.run,
-                    c.messages.isEmpty() ? "ok" : "FAILED");
+        const QString cut = s.underWay.isEmpty() ? QStringLiteral("between units")
+                                                 : QStringLiteral("in ") + s.underWay;
+        if (!s.underWay.isEmpty())
+            soak.cutOff[w] += 1;
+        std::printf("kill %3d  %-10s after %4lld ms  acknowledged %6d  checks %3d  %-4s  %s\n",
+                    round, qPrintable(w), static_cast<long long>(ranMs), s.acknowledged, c.run,
+                    c.messages.isEmpty() ? "ok" : "FAILED", qPrintable(cut));
         for (const QString &m : std::as_const(c.messages))
             std::printf("    %s\n", qPrintable(m));
         std::fflush(stdout);
@@ -676,7 +690,10 @@ int main(int argc, char **argv)
     std::printf("  kills:    %d", kills);
     QStringList per;
     for (auto it = soak.killsByWorkload.cbegin(); it != soak.killsByWorkload.cend(); ++it)
-        per << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        per << QStringLiteral("%1 %2 (%3 in a unit)")
+                   .arg(it.key())
+                   .arg(it.value())
+                   .arg(soak.cutOff.value(it.key()));
     std::printf(" (%s)\n", qPrintable(per.join(QStringLiteral(", "))));
     int acknowledged = 0;
     for (const Folder &f : std::as_const(soak.folders))
