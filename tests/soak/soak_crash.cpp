@@ -132,17 +132,18 @@ void checkDocuments(TDataFormSQL &data, Checks &c, const QString &where)
     for (int k = 0; k < DocumentKinds::kCount; ++k) {
         const DocumentKind &kind = DocumentKinds::get(k);
         bool ok = false;
-        QSqlQuery h =
-            data.exec(QStringLiteral(R"(SELECT "InvID", "Discount", "TotalAmount" FROM %1)")
-                          .arg(q(kind.headerTable)),
-                      {}, &ok);
-        c.expect(QStringLiteral("query"), ok, where + u' ' + data.lastErrorText());
         QHash<int, QList<double>> amounts;
         QSqlQuery l = data.exec(
             QStringLiteral(R"(SELECT "InvID", "Amount1" FROM %1)").arg(q(kind.lineTable)), {}, &ok);
         c.expect(QStringLiteral("query"), ok, where + u' ' + data.lastErrorText());
         while (l.next())
             amounts[l.value(0).toInt()] << l.value(1).toDouble();
+        // Read after the lines: one result set at a time on the connection.
+        QSqlQuery h =
+            data.exec(QStringLiteral(R"(SELECT "InvID", "Discount", "TotalAmount" FROM %1)")
+                          .arg(q(kind.headerTable)),
+                      {}, &ok);
+        c.expect(QStringLiteral("query"), ok, where + u' ' + data.lastErrorText());
         int wrong = 0;
         QString first;
         while (h.next()) {
@@ -309,7 +310,8 @@ public:
 
     static int waitFor(const QString &workload)
     {
-        if (workload == u"newyear" || workload == u"upgrade" || workload == u"createyear")
+        if (workload == u"newyear" || workload == u"upgrade" || workload == u"createyear"
+            || SoakWork::isPostgres(workload))
             return 2500;
         return 1500;
     }
@@ -666,8 +668,9 @@ int main(int argc, char **argv)
         soak.killsByWorkload[w] += 1;
         soak.check(f, c);
         const SoakJournal::State s = SoakJournal::read(f.journal);
-        const QString cut = s.underWay.isEmpty() ? QStringLiteral("between units")
-                                                 : QStringLiteral("in ") + s.underWay;
+        const QString cut = s.underWay.isEmpty()
+            ? (s.tried ? QStringLiteral("between units") : QStringLiteral("before the first unit"))
+            : QStringLiteral("in ") + s.underWay;
         if (!s.underWay.isEmpty())
             soak.cutOff[w] += 1;
         std::printf("kill %3d  %-10s after %4lld ms  acknowledged %6d  checks %3d  %-4s  %s\n",
