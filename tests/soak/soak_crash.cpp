@@ -44,10 +44,11 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
