@@ -23,7 +23,7 @@ EXPECTED = [
     "share/applications/qarvel.desktop",
     "share/icons/hicolor/scalable/apps/qarvel.svg",
     "share/doc/qarvel/copyright",
-    "share/doc/qarvel/changelog.Debian.gz",
+    "share/doc/qarvel/changelog.gz",
 ] + ["share/icons/hicolor/%dx%d/apps/qarvel.png" % (s, s)
      for s in (16, 24, 32, 48, 64, 128, 256)]
 
