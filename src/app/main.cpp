@@ -56,6 +56,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(programName());
     QApplication::setApplicationVersion(programVersion());
+    // The desktop menu entry (qarvel.desktop) that started the program, for
+    // its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qarvel"));
 
     const QStringList arguments = QApplication::arguments();
     appState().AppDir = AppDir::fromArguments(arguments);

@@ -4,7 +4,8 @@
 #include <QUrl>
 
 // Where the help shipped with the program lives: one page per interface
-// language, compiled into the program, with an anchor for every page of
+// language, installed beside the program (share/qarvel/help) and compiled
+// into the program for when they are not, with an anchor for every page of
 // the main window ("page-" and the page's object name) and for the
 // sections around them.
 namespace HelpPages {

@@ -1,6 +1,7 @@
 #include "gui/shell/LanguageManager.h"
 
 #include "core/shell/AppState.h"
+#include "core/shell/Paths.h"
 #include "gui/shell/ArabicMarkers.h"
 
 #include <QApplication>
@@ -19,7 +20,11 @@ void LanguageManager::loadTranslators()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_programLoaded = m_program.load(QStringLiteral(":/i18n/qarvel_ar.qm"));
+    // The translation installed beside the program comes first; the copy
+    // compiled into the program serves when there is none (or it is broken).
+    const QString shipped = Paths::shippedFile(QStringLiteral("translations/qarvel_ar.qm"));
+    m_programLoaded = (!shipped.isEmpty() && m_program.load(shipped))
+        || m_program.load(QStringLiteral(":/i18n/qarvel_ar.qm"));
     m_qtLoaded = m_qt.inner.load(QStringLiteral("qtbase_ar"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -32,7 +32,9 @@ namespace {
 
 QString helpText(bool arabic)
 {
-    QFile file(HelpPages::url(arabic).toString().mid(3)); // "qrc:/x" -> ":/x"
+    // The page beside the program, else the one compiled in ("qrc:/x" -> ":/x").
+    const QUrl url = HelpPages::url(arabic);
+    QFile file(url.isLocalFile() ? url.toLocalFile() : QLatin1Char(':') + url.path());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
