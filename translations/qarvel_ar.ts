@@ -1023,12 +1023,12 @@ Exit anyway?</source>
 <context>
     <name>DbSettings</name>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="111"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="114"/>
         <source>The port of the server &quot;%1&quot; is not a number from 1 to 65535.</source>
         <translation>منفذ الخادم &quot;%1&quot; ليس رقماً من 1 إلى 65535.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="119"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="122"/>
         <source>The connection settings file %1 cannot be read:
 %2
 
@@ -1039,37 +1039,39 @@ The file was left as it is. Enter the settings in the database options and save 
 تُرك الملف كما هو. أدخل الإعدادات في خيارات قاعدة البيانات واحفظها (أو استعمل qarvel-admin set-connection)، أو أصلح الملف.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="140"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="143"/>
         <source>It is a folder, not a file.</source>
         <translation>إنه مجلد وليس ملفاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="144"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="147"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="165"/>
         <source>It is %1 bytes long; a settings file has four short lines.</source>
         <translation>طوله %1 بايت؛ ملف الإعدادات أربعة أسطر قصيرة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="151"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="169"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="175"/>
         <source>The file is empty.</source>
         <translation>الملف فارغ.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="165"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="189"/>
         <source>Line 1 (the server) holds control characters; the file may have been saved in another encoding or damaged.</source>
         <translation>السطر 1 (الخادم) يحوي محارف تحكم؛ ربما حُفظ الملف بترميز آخر أو تلف.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="177"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="201"/>
         <source>Line 2 (the login name) holds control characters.</source>
         <translation>السطر 2 (اسم الدخول) يحوي محارف تحكم.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="190"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="214"/>
         <source>Line 3 (the password) is not in the stored form.</source>
         <translation>السطر 3 (كلمة السر) ليس بالصيغة المحفوظة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DbSettings.cpp" line="211"/>
+        <location filename="../src/core/data/DbSettings.cpp" line="235"/>
         <source>The server or the login name holds control characters.</source>
         <translation>يحتوي الخادم أو اسم الدخول على محارف تحكم.</translation>
     </message>
@@ -3498,6 +3500,14 @@ The file was left as it is. Enter the settings in the database options and save 
         <location filename="../src/gui/pos/PosPage.cpp" line="493"/>
         <source>Are you sure to delete the Item :</source>
         <translation>هل أنت متأكد أنك تريد حذف العنصر: </translation>
+    </message>
+</context>
+<context>
+    <name>PosSale</name>
+    <message>
+        <location filename="../src/core/pos/PosSale.cpp" line="306"/>
+        <source>The sale %1 is not stored</source>
+        <translation>فاتورة البيع %1 غير محفوظة</translation>
     </message>
 </context>
 <context>
@@ -8514,7 +8524,7 @@ Do you want to build it now from the year %3?</source>
         <translation>النسخة الاحتياطية مصنوعة بإصدار أحدث من البرنامج.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="145"/>
+        <location filename="../src/core/data/Backup.cpp" line="144"/>
         <source>Cannot open the backup file %1: %2</source>
         <translation>لا يمكن فتح ملف النسخة الاحتياطية %1: %2</translation>
     </message>
@@ -8524,43 +8534,43 @@ Do you want to build it now from the year %3?</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات لإصدار أحدث من البرنامج (الإصدار %1، وهذا البرنامج يعرف حتى %2).</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="156"/>
+        <location filename="../src/core/data/Backup.cpp" line="693"/>
         <source>The backup file is incomplete (%1 of %2 bytes).</source>
         <translation>ملف النسخة الاحتياطية غير كامل (%1 من %2 بايت).</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="160"/>
+        <location filename="../src/core/data/Backup.cpp" line="697"/>
         <source>The backup file is damaged: it is longer than its header says.</source>
         <translation>ملف النسخة الاحتياطية تالف: طوله أكبر مما يذكره رأسه.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="168"/>
-        <location filename="../src/core/data/Backup.cpp" line="190"/>
+        <location filename="../src/core/data/Backup.cpp" line="155"/>
+        <location filename="../src/core/data/Backup.cpp" line="706"/>
         <source>Cannot read the backup file %1: %2</source>
         <translation>لا يمكن قراءة ملف النسخة الاحتياطية %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="175"/>
+        <location filename="../src/core/data/Backup.cpp" line="713"/>
         <source>The backup file is damaged: its checksum does not match.</source>
         <translation>ملف النسخة الاحتياطية تالف: المجموع الاختباري لا يطابق.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="195"/>
-        <location filename="../src/core/data/Backup.cpp" line="203"/>
-        <location filename="../src/core/data/Backup.cpp" line="210"/>
-        <location filename="../src/core/data/Backup.cpp" line="780"/>
-        <location filename="../src/core/data/Backup.cpp" line="792"/>
-        <location filename="../src/core/data/Backup.cpp" line="797"/>
+        <location filename="../src/core/data/Backup.cpp" line="160"/>
+        <location filename="../src/core/data/Backup.cpp" line="168"/>
+        <location filename="../src/core/data/Backup.cpp" line="175"/>
+        <location filename="../src/core/data/Backup.cpp" line="789"/>
+        <location filename="../src/core/data/Backup.cpp" line="801"/>
+        <location filename="../src/core/data/Backup.cpp" line="806"/>
         <source>Cannot write %1: %2</source>
         <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="233"/>
+        <location filename="../src/core/data/Backup.cpp" line="198"/>
         <source>The database in the backup cannot be opened: %1</source>
         <translation>لا يمكن فتح قاعدة البيانات التي في النسخة الاحتياطية: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="242"/>
+        <location filename="../src/core/data/Backup.cpp" line="207"/>
         <source>The database in the backup is damaged: %1</source>
         <translation>قاعدة البيانات التي في النسخة الاحتياطية تالفة: %1</translation>
     </message>
@@ -8570,38 +8580,38 @@ Do you want to build it now from the year %3?</source>
         <translation>النسخة الاحتياطية لا تحوي قاعدة بيانات سنة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="262"/>
+        <location filename="../src/core/data/Backup.cpp" line="227"/>
         <source>Cannot copy the database: %1</source>
         <translation>لا يمكن نسخ قاعدة البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="720"/>
+        <location filename="../src/core/data/Backup.cpp" line="729"/>
         <source>No database is open.</source>
         <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="722"/>
+        <location filename="../src/core/data/Backup.cpp" line="731"/>
         <source>A backup cannot be made inside a transaction.</source>
         <translation>لا يمكن عمل نسخة احتياطية أثناء عملية لم تكتمل.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="676"/>
-        <location filename="../src/core/data/Backup.cpp" line="744"/>
-        <location filename="../src/core/data/Backup.cpp" line="815"/>
-        <location filename="../src/core/data/Backup.cpp" line="845"/>
-        <location filename="../src/core/data/Backup.cpp" line="939"/>
+        <location filename="../src/core/data/Backup.cpp" line="641"/>
+        <location filename="../src/core/data/Backup.cpp" line="753"/>
+        <location filename="../src/core/data/Backup.cpp" line="824"/>
+        <location filename="../src/core/data/Backup.cpp" line="854"/>
+        <location filename="../src/core/data/Backup.cpp" line="948"/>
         <source>Cannot make a temporary folder: %1</source>
         <translation>لا يمكن إنشاء مجلد مؤقت: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="763"/>
-        <location filename="../src/core/data/Backup.cpp" line="768"/>
-        <location filename="../src/core/data/Backup.cpp" line="774"/>
+        <location filename="../src/core/data/Backup.cpp" line="772"/>
+        <location filename="../src/core/data/Backup.cpp" line="777"/>
+        <location filename="../src/core/data/Backup.cpp" line="783"/>
         <source>Cannot read %1: %2</source>
         <translation>لا يمكن قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="868"/>
+        <location filename="../src/core/data/Backup.cpp" line="877"/>
         <source>The backup holds a server database; it cannot be restored into an embedded one.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات خادم، ولا يمكن استرجاعها إلى قاعدة بيانات محلية.</translation>
     </message>
@@ -8611,26 +8621,26 @@ Do you want to build it now from the year %3?</source>
         <translation>قاعدة البيانات %1 مستخدمة من اتصال آخر؛ أغلقها في كل مكان قبل الاسترجاع.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="575"/>
-        <location filename="../src/core/data/Backup.cpp" line="583"/>
-        <location filename="../src/core/data/Backup.cpp" line="617"/>
-        <location filename="../src/core/data/Backup.cpp" line="629"/>
-        <location filename="../src/core/data/Backup.cpp" line="922"/>
+        <location filename="../src/core/data/Backup.cpp" line="540"/>
+        <location filename="../src/core/data/Backup.cpp" line="548"/>
+        <location filename="../src/core/data/Backup.cpp" line="582"/>
+        <location filename="../src/core/data/Backup.cpp" line="594"/>
+        <location filename="../src/core/data/Backup.cpp" line="931"/>
         <source>Cannot replace %1: %2</source>
         <translation>لا يمكن استبدال %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="734"/>
+        <location filename="../src/core/data/Backup.cpp" line="743"/>
         <source>A backup cannot be written over the database itself: %1</source>
         <translation>لا يمكن كتابة النسخة الاحتياطية فوق قاعدة البيانات نفسها: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="872"/>
+        <location filename="../src/core/data/Backup.cpp" line="881"/>
         <source>The backup holds an embedded database; it cannot be restored into a server database.</source>
         <translation>النسخة الاحتياطية تحوي قاعدة بيانات محلية، ولا يمكن استرجاعها إلى قاعدة بيانات على الخادم.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="289"/>
+        <location filename="../src/core/data/Backup.cpp" line="254"/>
         <source>Backup is available on SERVER only</source>
         <translation>النسخ الاحتياطي متاح على الخادم فقط</translation>
     </message>
@@ -8660,56 +8670,56 @@ Do you want to build it now from the year %3?</source>
         <translation>فشل %1 بالحالة %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="276"/>
-        <location filename="../src/core/data/Backup.cpp" line="670"/>
+        <location filename="../src/core/data/Backup.cpp" line="241"/>
+        <location filename="../src/core/data/Backup.cpp" line="635"/>
         <source>Not a valid database name: %1</source>
         <translation>اسم قاعدة بيانات غير صالح: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="291"/>
-        <location filename="../src/core/data/Backup.cpp" line="296"/>
+        <location filename="../src/core/data/Backup.cpp" line="256"/>
+        <location filename="../src/core/data/Backup.cpp" line="261"/>
         <source>The backup of %1 failed: %2</source>
         <translation>فشل النسخ الاحتياطي لـ %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="298"/>
+        <location filename="../src/core/data/Backup.cpp" line="263"/>
         <source>pg_dump wrote nothing.</source>
         <translation>لم يكتب pg_dump شيئاً.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="352"/>
-        <location filename="../src/core/data/Backup.cpp" line="374"/>
+        <location filename="../src/core/data/Backup.cpp" line="317"/>
+        <location filename="../src/core/data/Backup.cpp" line="339"/>
         <source>The backup file is damaged: its archive cannot be read. %1</source>
         <translation>ملف النسخة الاحتياطية تالف: لا يمكن قراءة أرشيفه. %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="520"/>
+        <location filename="../src/core/data/Backup.cpp" line="485"/>
         <source>Cannot create the database %1: %2</source>
         <translation>لا يمكن إنشاء قاعدة البيانات %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="536"/>
+        <location filename="../src/core/data/Backup.cpp" line="501"/>
         <source>The backup cannot be restored: %1</source>
         <translation>لا يمكن استرجاع النسخة الاحتياطية: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="514"/>
-        <location filename="../src/core/data/Backup.cpp" line="561"/>
+        <location filename="../src/core/data/Backup.cpp" line="479"/>
+        <location filename="../src/core/data/Backup.cpp" line="526"/>
         <source>Cannot connect to the server %1: %2</source>
         <translation>لا يمكن الاتصال بالخادم %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="620"/>
+        <location filename="../src/core/data/Backup.cpp" line="585"/>
         <source>A session of another login could not be disconnected: %1</source>
         <translation>تعذر قطع جلسة لمستخدم آخر: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="637"/>
+        <location filename="../src/core/data/Backup.cpp" line="602"/>
         <source>The year database is kept under the name %1; rename it back to %2 on the server.</source>
         <translation>قاعدة بيانات السنة محفوظة باسم %1؛ أعد تسميتها إلى %2 على الخادم.</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Backup.cpp" line="934"/>
+        <location filename="../src/core/data/Backup.cpp" line="943"/>
         <source>The database %1 exists already.</source>
         <translation>قاعدة البيانات %1 موجودة من قبل.</translation>
     </message>
