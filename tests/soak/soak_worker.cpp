@@ -280,9 +280,11 @@ int Worker::createYear()
         if (!YearDatabases::create(folderParams(dir, name), &error))
             return fail(QStringLiteral("create %1: %2").arg(name, error));
         journal.done(QStringLiteral("year:") + name, QStringLiteral("ok"));
-        if (faultDue() && fault == u"half-year") {
+        if (fault == u"half-year") {
             // A year file made in place, as a creation without its
-            // temporary name would leave it when cut off.
+            // temporary name would leave it when cut off. After every
+            // creation: the oldest years are dropped as new ones come, and
+            // a kill must always find one to catch.
             QFile half(
                 folderParams(dir, YearDatabases::databaseName(QStringLiteral("DATA"), year + 1))
                     .sqliteFile());
