@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -39,9 +40,15 @@ QString dataArgument(const QStringList &arguments)
 QString prepared(const QString &dir)
 {
     const QString absolute = QDir::cleanPath(QFileInfo(expandHome(dir)).absoluteFilePath());
+    const bool existed = QFileInfo(absolute).isDir();
     if (!QDir().mkpath(absolute))
         qWarning("Cannot create the data folder %s",
                  qPrintable(QDir::toNativeSeparators(absolute)));
+    // A folder made here holds the year databases and the connection
+    // settings: only its owner may read it. A folder that was already there
+    // keeps the permissions its owner gave it.
+    else if (!existed)
+        QFile::setPermissions(absolute, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return withSeparator(absolute);
 }
 

@@ -567,6 +567,10 @@ void TstDbSettings::dataFolderStartsAtHome()
     const QString dir = AppDir::fromArguments({"qarvel", "--data=~/qv"});
     qputenv("HOME", home);
     QCOMPARE(dir, QDir::cleanPath(m_dir.path()) + QStringLiteral("/qv/"));
+    // The folder made for the data is its owner's alone.
+    QCOMPARE(QFile::permissions(dir) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+             QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(dir).testFlag(QFile::WriteOwner));
 }
 
 void TstDbSettings::stripDataArgument_data()
