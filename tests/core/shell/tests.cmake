@@ -14,3 +14,6 @@ add_dependencies(tst_paths qarvel_share)
 set_property(TEST tst_paths APPEND PROPERTY ENVIRONMENT
              QARVEL_TEST_INSTALL_PREFIX=${QARVEL_INSTALL_CHECK_DIR})
 set_property(TEST tst_paths APPEND PROPERTY FIXTURES_REQUIRED installed_tree)
+# It needs the programs and an installed tree: not part of the sanitizer run
+# of the core tests alone.
+set_property(TEST tst_paths APPEND PROPERTY LABELS install)
