@@ -1,5 +1,7 @@
 #include "SoakWork.h"
 
+#include "TestDb.h"
+
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/documents/Documents.h"
@@ -36,19 +38,10 @@ QString mainDatabase()
 ConnectionParams mainParams(const QString &workload, const QString &dataDir,
                             const QString &pgDatabase)
 {
-    ConnectionParams p;
-    p.dataDir = dataDir;
-    p.database = mainDatabase();
-    if (isPostgres(workload)) {
-        p.engine = DbEngine::PostgreSQL;
-        p.host = qEnvironmentVariable("QARVEL_TEST_PG_HOST");
-        p.port = qEnvironmentVariableIntValue("QARVEL_TEST_PG_PORT");
-        if (p.port == 0)
-            p.port = 5432;
-        p.user = qEnvironmentVariable("QARVEL_TEST_PG_USER", QStringLiteral("postgres"));
-        p.password = qEnvironmentVariable("QARVEL_TEST_PG_PASSWORD");
-        p.database = pgDatabase;
-    }
+    const bool server = isPostgres(workload);
+    ConnectionParams p =
+        TestDb::serverParams(server ? DbEngine::PostgreSQL : DbEngine::SQLite, dataDir);
+    p.database = server ? pgDatabase : mainDatabase();
     return p;
 }
 

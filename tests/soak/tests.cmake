@@ -5,7 +5,7 @@ set(_soak ${CMAKE_CURRENT_LIST_DIR})
 add_library(qarvel_soak STATIC ${_soak}/SoakJournal.cpp ${_soak}/SoakJournal.h ${_soak}/SoakWork.cpp
                                ${_soak}/SoakWork.h)
 target_include_directories(qarvel_soak PUBLIC ${_soak})
-target_link_libraries(qarvel_soak PUBLIC qarvel_core PRIVATE qarvel_warnings)
+target_link_libraries(qarvel_soak PUBLIC qarvel_core PRIVATE qarvel_testsupport qarvel_warnings)
 
 add_executable(soak_worker ${_soak}/soak_worker.cpp)
 target_link_libraries(soak_worker PRIVATE qarvel_soak qarvel_warnings)
