@@ -22,7 +22,12 @@ bool AdminCommands::openForCash(const QString &name, TDataFormSQL &data, int *ye
         return fail(QStringLiteral("not a year database name: %1").arg(name));
     DbSettings settings;
     settings.load(m_dataDir + QLatin1String(DbSettings::kFileName));
-    if (!data.OpenDB(settings.params(m_dataDir, name)))
+    ConnectionParams params = settings.params(m_dataDir, name);
+    // Figures only read the year (their scratch tables are the connection's
+    // own): an embedded year is opened read-only, so that this command can
+    // never checkpoint or remove the log of a year the program has open.
+    params.readOnly = params.engine == DbEngine::SQLite;
+    if (!data.OpenDB(params))
         return fail(QStringLiteral("cannot open %1: %2").arg(name, data.lastErrorText()));
     // The opening cash and the money decimals of this database, whatever
     // its year or company.

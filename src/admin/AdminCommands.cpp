@@ -530,7 +530,9 @@ int AdminCommands::stock(const QStringList &argsIn)
     if (!upToText.isEmpty() && !upTo.isValid())
         return fail(QStringLiteral("not a date (dd/mm/yyyy): %1").arg(upToText)), 2;
     TDataFormSQL data;
-    if (!data.OpenDB(connectionFor(m_dataDir, args.first())))
+    ConnectionParams params = connectionFor(m_dataDir, args.first());
+    params.readOnly = params.engine == DbEngine::SQLite; // only read, as the figures
+    if (!data.OpenDB(params))
         return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())),
                1;
     QStringList lines;

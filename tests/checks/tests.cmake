@@ -24,3 +24,6 @@ qarvel_add_check(check_format check_format.py "${QARVEL_CLANG_FORMAT}")
 find_program(QARVEL_GROFF groff)
 qarvel_add_check(check_manpages check_manpages.py $<TARGET_FILE:qarvel> $<TARGET_FILE:qarvel-admin>
                  "${QARVEL_GROFF}")
+# Nothing but FileDialogs makes a file dialog, and nothing finds a file's
+# type from its content: a year file opened outside SQLite loses its locks.
+qarvel_add_check(check_year_file_opens check_year_file_opens.py)

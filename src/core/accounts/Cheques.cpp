@@ -1,6 +1,10 @@
 #include "core/accounts/Cheques.h"
 
+#include "core/accounts/Money.h"
+#include "core/data/Validate.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace Cheques {
 
@@ -50,6 +54,19 @@ ChequeLayout filled(const ChequeLayout &layout, const ChequeData &cheque)
         }
     }
     return out;
+}
+
+bool amount(const QString &typed, int decimals, double *value)
+{
+    double v = 0;
+    if (!Money::parseTyped(typed, &v) || std::abs(v) > Validate::kMaxAmount)
+        return false;
+    v = Money::round(v, decimals);
+    if (v <= 0)
+        return false;
+    if (value)
+        *value = v;
+    return true;
 }
 
 QList<QDate> monthlyDates(const QDate &start, int count)

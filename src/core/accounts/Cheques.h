@@ -26,6 +26,12 @@ namespace Cheques {
 // "Account Only" and visible only when accountOnly is set.
 ChequeLayout filled(const ChequeLayout &layout, const ChequeData &cheque);
 
+// The amount of a cheque as typed ("1,234.567", Arabic-Indic digits too),
+// rounded to the money decimals: the figures and the words of a cheque must
+// name the same amount. False when the text is no amount, is too large, or
+// rounds to nothing or less.
+bool amount(const QString &typed, int decimals, double *value);
+
 // A monthly series: cheque i carries start moved by i calendar months,
 // each from the start (31 January, last day of February, 31 March ...).
 QList<QDate> monthlyDates(const QDate &start, int count);

@@ -1,5 +1,8 @@
 #include "core/accounts/Money.h"
 
+#include "core/data/Validate.h"
+#include "core/shell/TypedNumber.h"
+
 #include <QLocale>
 #include <QtGlobal>
 
@@ -144,8 +147,14 @@ double round(double value, int decimals)
 
 bool parseTyped(const QString &text, double *amount)
 {
+    // The shape of an amount as the program shows one; Arabic-Indic digits
+    // and the Arabic separators are typed on an Arabic keyboard.
+    if (!Validate::amountText(text).isEmpty())
+        return false;
+    QString latin = TypedNumber::latinDigits(text.trimmed());
+    latin.remove(u',');
     bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double value = QLocale::c().toDouble(latin, &ok);
     if (!ok || !std::isfinite(value))
         return false;
     if (amount)

@@ -30,9 +30,11 @@ QString display(double value, int decimals);
 // The amount rounded to `decimals` as format() rounds it.
 double round(double value, int decimals);
 
-// An amount as typed into an entry window: a finite number in the C locale
-// ("." as the point, no separators; blanks around it ignored). False when
-// the text is no number.
+// An amount as typed into an entry window: an optional sign, digits with ","
+// only between thousands, an optional "." with the fraction; Arabic-Indic
+// digits and the Arabic decimal and thousands signs count as their Latin
+// equivalents; blanks around it ignored. False when the text is no number
+// (exponents and infinities included).
 bool parseTyped(const QString &text, double *amount);
 
 } // namespace Money

@@ -175,7 +175,9 @@ QString Vouchers::check(const VoucherEntry &entry) const
     double amount = 0;
     if (!parseAmount(entry.amountText, &amount) || std::abs(amount) > kMaxAmount)
         return tr("Error in Amount");
-    if (amount <= 0)
+    // An amount is kept at the money decimals: one that rounds to nothing is
+    // no amount.
+    if (amount <= 0 || Money::round(amount, Money::decimals()) <= 0)
         return tr("Error the Amount must be positive >0");
     if (!parseDate(entry.dateText).isValid())
         return tr("Error in Date");
@@ -200,7 +202,7 @@ Vouchers::Outcome Vouchers::save(const VoucherEntry &entry)
         return out;
     double amount = 0;
     parseAmount(entry.amountText, &amount);
-    amount = std::round(amount * 1000) / 1000;
+    amount = Money::round(amount, Money::decimals());
     const QDateTime date = parseDate(entry.dateText);
 
     TTransaction tx(m_data);

@@ -1,8 +1,11 @@
 #include "core/data/SqlDialect.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -190,7 +193,10 @@ public:
 
     bool prepareConnection(QSqlDatabase &db, bool readOnly, QString *error) const override
     {
-        QStringList pragmas{QStringLiteral("PRAGMA foreign_keys=ON")};
+        // With a size limit the log kept at close is emptied once checkpointed
+        // (keepWriteAheadLog), and kept within 64 MB while open.
+        QStringList pragmas{QStringLiteral("PRAGMA foreign_keys=ON"),
+                            QStringLiteral("PRAGMA journal_size_limit=67108864")};
         if (!readOnly)
             pragmas << QStringLiteral("PRAGMA journal_mode=WAL")
                     << QStringLiteral("PRAGMA synchronous=FULL");
@@ -387,6 +393,24 @@ public:
 };
 
 } // namespace
+
+bool SqlDialect::keepWriteAheadLog(QSqlDatabase &db, QString *error)
+{
+    if (db.driverName() != QLatin1String("QSQLITE"))
+        return true;
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    sqlite3 *connection = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        connection = *static_cast<sqlite3 *const *>(handle.constData());
+    int on = 1;
+    if (connection
+        && sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &on) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = QStringLiteral("The connection to %1 cannot keep its write-ahead log.")
+                     .arg(db.databaseName());
+    return false;
+}
 
 std::unique_ptr<SqlDialect> SqlDialect::create(DbEngine engine)
 {

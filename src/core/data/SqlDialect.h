@@ -70,4 +70,13 @@ public:
 
     // -- per-connection setup (pragmas, session settings)
     virtual bool prepareConnection(QSqlDatabase &db, bool readOnly, QString *error) const = 0;
+
+    // Called on every connection to a year database right after it opened,
+    // before anything reads it. On SQLite: this connection never removes the
+    // write-ahead log and its index when it closes. Record locks belong to a
+    // process, and anything in it that opens and closes the file outside
+    // SQLite drops them all; another program could then take itself for the
+    // last user of a year that is open, and remove the log under it. The
+    // last one to close empties the log after its checkpoint instead.
+    static bool keepWriteAheadLog(QSqlDatabase &db, QString *error = nullptr);
 };

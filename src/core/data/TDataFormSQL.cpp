@@ -3,6 +3,7 @@
 #include "core/data/SchemaDef.h"
 #include "core/data/YearCheck.h"
 #include "core/shell/AppState.h"
+#include "core/shell/TypedNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,10 @@ bool TDataFormSQL::OpenDB(const ConnectionParams &params)
         QThread::msleep(300);
     }
     hideGauge();
+    if (opened && !SqlDialect::keepWriteAheadLog(db, &m_lastError)) {
+        db.close();
+        opened = false;
+    }
     if (!opened) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -170,7 +175,10 @@ void TDataFormSQL::CloseDB()
 
 void TDataFormSQL::OpenTables()
 {
-    if (!m_params.readOnly)
+    // SQLite keeps a connection's temporary tables apart from the file, so a
+    // read-only connection has them too; a read-only server session cannot
+    // create any.
+    if (!m_params.readOnly || m_params.engine == DbEngine::SQLite)
         createScratchTables();
 }
 
@@ -304,7 +312,7 @@ bool TDataFormSQL::ResetSeed(const QString &column, const QString &table, int em
 
 QVariant TDataFormSQL::ToSqlDate(const QString &displayText) const
 {
-    const QString text = displayText.trimmed();
+    const QString text = TypedNumber::latinDigits(displayText.trimmed());
     for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
                                "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "d/M/yyyy"}) {
         const QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(format));

@@ -1,6 +1,7 @@
 #include "core/items/StockReport.h"
 
 #include "core/data/TDataFormSQL.h"
+#include "core/shell/TypedNumber.h"
 
 namespace StockReport {
 
@@ -59,7 +60,8 @@ bool make(TDataFormSQL &data, const QDate &upTo, int moneyDecimals, QStringList 
 QDate parseDay(const QString &text)
 {
     for (const char *format : {"dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(text.trimmed(), QString::fromLatin1(format));
+        const QDate d = QDate::fromString(TypedNumber::latinDigits(text.trimmed()),
+                                          QString::fromLatin1(format));
         if (d.isValid())
             return d;
     }

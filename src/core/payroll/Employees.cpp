@@ -193,7 +193,7 @@ QString Employees::check(const EmployeeEntry &entry) const
             const QString text = m <= entry.salaries.size() ? entry.salaries.at(m - 1) : QString();
             double amount = 0;
             parseSalary(text, &amount);
-            if (Money::round(amount, 3) != 0)
+            if (Money::round(amount, Money::decimals()) != 0)
                 return afterResignMessage(m, date.month(), tr(" after Resign Month: "));
         }
     }
@@ -217,7 +217,7 @@ Employees::Outcome Employees::save(const EmployeeEntry &entry)
     for (int m = 1; m <= 12; ++m) {
         double amount = 0;
         parseSalary(m <= entry.salaries.size() ? entry.salaries.at(m - 1) : QString(), &amount);
-        salaries << Money::round(amount, 3);
+        salaries << Money::round(amount, Money::decimals());
     }
     const QVariant date = resigned ? m_data.ToSqlDate(resignDate) : QVariant();
 

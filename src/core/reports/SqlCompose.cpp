@@ -1,6 +1,7 @@
 #include "core/reports/SqlCompose.h"
 
 #include "core/data/SchemaDef.h"
+#include "core/shell/TypedNumber.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ QString tr(const char *text)
 // dates ("yyyy-MM-dd HH:mm:ss"); an empty string when value is no date.
 QString isoDate(const QString &value, bool endOfDay)
 {
-    const QString text = value.trimmed();
+    const QString text = TypedNumber::latinDigits(value.trimmed());
     for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "d/M/yyyy H:mm:ss",
                                "d/M/yyyy H:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm"}) {
         const QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(format));

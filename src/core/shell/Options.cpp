@@ -1,10 +1,14 @@
 #include "core/shell/Options.h"
 
+#include "core/accounts/Money.h"
 #include "core/data/OptionsStore.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/shell/AppState.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -110,6 +114,19 @@ void Options::resetToDefaults()
     m_secrets.clear();
     for (const Default &d : kDefaults)
         m_values.insert(n(QString::fromLatin1(d.key)), QString::fromUtf8(d.value));
+    m_loaded = m_values;
+    m_loadedSecrets = m_secrets;
+}
+
+bool Options::isChanged(const QString &key) const
+{
+    if (const char *secret = secretBase(key)) {
+        const QString base = QString::fromLatin1(secret);
+        return m_secrets.contains(base) != m_loadedSecrets.contains(base)
+            || m_secrets.value(base) != m_loadedSecrets.value(base);
+    }
+    const QString k = n(key);
+    return m_values.contains(k) != m_loaded.contains(k) || m_values.value(k) != m_loaded.value(k);
 }
 
 QString Options::defaultText(const QString &key)
@@ -140,9 +157,18 @@ int Options::number(const QString &key, int fallback) const
 
 double Options::amount(const QString &key, double fallback) const
 {
-    bool ok = false;
-    const double v = text(key).trimmed().toDouble(&ok);
-    return ok ? v : fallback;
+    double v = 0;
+    return readAmount(text(key), &v) ? v : fallback;
+}
+
+bool Options::readAmount(const QString &text, double *value)
+{
+    double v = 0;
+    if (!Money::parseTyped(text, &v) || std::abs(v) > Validate::kMaxAmount)
+        return false;
+    if (value)
+        *value = v;
+    return true;
 }
 
 void Options::setText(const QString &key, const QString &value)
@@ -215,6 +241,8 @@ Options::Result Options::LoadOptions(TDataFormSQL &data)
                     OptionsStore::decodeSecret(head, rows.value(base + QStringLiteral(".TEXT0"))));
         }
     }
+    m_loaded = m_values;
+    m_loadedSecrets = m_secrets;
     return result;
 }
 
@@ -237,6 +265,7 @@ Options::Result Options::saveKeys(TDataFormSQL &data, const QStringList &keys)
     OptionsStore store(data);
     const bool all = ownsAllFamilies();
     QStringList failed;
+    QStringList written;
     QString error;
     TTransaction transaction(data);
     for (const QString &key : keys) {
@@ -247,6 +276,11 @@ Options::Result Options::saveKeys(TDataFormSQL &data, const QStringList &keys)
         }
         if (!secret && !contains(key))
             continue; // never given a value: a missing row keeps the default
+        // A key this workstation left as it was loaded is not written: another
+        // workstation may have changed it since.
+        if (!isChanged(key))
+            continue;
+        written << key;
         const bool ok = secret ? store.saveSecret(QString::fromLatin1(secret),
                                                   m_secrets.value(QString::fromLatin1(secret)))
                                : store.save(key, text(key));
@@ -258,6 +292,16 @@ Options::Result Options::saveKeys(TDataFormSQL &data, const QStringList &keys)
     if (failed.isEmpty() && !transaction.commit()) {
         failed = keys;
         error = data.lastErrorText();
+    }
+    if (failed.isEmpty()) {
+        for (const QString &key : std::as_const(written)) {
+            if (const char *secret = secretBase(key)) {
+                const QString base = QString::fromLatin1(secret);
+                m_loadedSecrets.insert(base, m_secrets.value(base));
+            } else {
+                m_loaded.insert(n(key), text(key));
+            }
+        }
     }
     if (!failed.isEmpty()) {
         result.ok = false;

@@ -74,7 +74,12 @@ public:
     QString text(const QString &key) const;
     bool isOn(const QString &key) const;
     int number(const QString &key, int fallback = 0) const;
+    // An amount kept as text; fallback when the text is no amount as one is
+    // typed or lies beyond what any amount may be (readAmount).
     double amount(const QString &key, double fallback = 0) const;
+    // A stored amount read as a typed one is: "1,234.50", Arabic-Indic digits,
+    // no exponents, at most Validate::kMaxAmount either way.
+    static bool readAmount(const QString &text, double *value);
     void setText(const QString &key, const QString &value);
     void setOn(const QString &key, bool on);
     void setNumber(const QString &key, qint64 value);
@@ -114,10 +119,22 @@ public:
 
     void resetToDefaults();
 
-private:
+    // True when key holds another value than the one last loaded from or
+    // written to the database (a secret by its base key).
+    bool isChanged(const QString &key) const;
+
+    // The program keeps one set (instance()); a test may make a second one to
+    // play another workstation on the same database.
     Options();
+
+private:
     QHash<QString, QString> m_values; // normalised key -> text
     QHash<QString, QString> m_secrets;
+    // What the database held when the set was loaded or last written: a save
+    // writes only the keys this workstation changed since, so that a value
+    // another workstation wrote meanwhile is not put back to an old one.
+    QHash<QString, QString> m_loaded;
+    QHash<QString, QString> m_loadedSecrets;
 };
 
 inline Options &options()

@@ -1,5 +1,6 @@
 #include "core/side/Claims.h"
 
+#include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/documents/Documents.h"
@@ -35,9 +36,11 @@ std::optional<double> amount(const QVariant &stored)
     return stored.toDouble();
 }
 
+// Stored at the money decimals, as every amount.
 QVariant amountValue(const std::optional<double> &value)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+    return value ? QVariant(Money::round(*value, Money::decimals()))
+                 : QVariant(QMetaType::fromType<double>());
 }
 
 QVariant idValue(int id)

@@ -4,6 +4,7 @@
 #include "core/accounts/ChequeLayout.h"
 #include "core/accounts/Cheques.h"
 #include "core/accounts/CurrencyOptions.h"
+#include "core/accounts/Money.h"
 #include "core/accounts/Vouchers.h"
 #include "core/shell/Clock.h"
 #include "core/side/Diary.h"
@@ -150,8 +151,16 @@ void TNewChequeForm::showBank(int index)
 
 void TNewChequeForm::AmountEDChange()
 {
+    // The words name the amount the figures will print: rounded to the money
+    // decimals, never cut.
+    const Currency currency = CurrencyOptions::load();
+    double value = 0;
+    const AmountWords typedWords =
+        Cheques::amount(m_ui->AmountED->text(), currency.decimals(), &value)
+        ? AmountInWords(value, currency)
+        : AmountInWords(m_ui->AmountED->text(), currency);
     const AmountWords words = PrintSale::onlyRule(
-        AmountInWords(m_ui->AmountED->text(), CurrencyOptions::load()),
+        typedWords,
         InvoicePrinting::instance().design().on(QStringLiteral("OnlyFirstChk.Checked")));
     m_ui->EAmountLB->setText(words.English);
     m_ui->AAmountLB->setText(words.Arabic);
@@ -225,6 +234,13 @@ TNewChequeForm::PrintResult TNewChequeForm::PrintBtnClick()
                           .arg(bank.name, layoutError));
         return result;
     }
+    double amount = 0;
+    if (!Cheques::amount(m_ui->AmountED->text(), Money::decimals(), &amount)) {
+        MsgBox::error(this, tr("Error in Amount"));
+        m_ui->AmountED->setFocus();
+        m_ui->AmountED->selectAll();
+        return result;
+    }
     const QStringList dates = chequeDates();
     if (dates.isEmpty())
         return result;
@@ -232,7 +248,7 @@ TNewChequeForm::PrintResult TNewChequeForm::PrintBtnClick()
     const bool toDiary = MsgBox::confirm(this, tr("Add Cheque to Diary"));
     ChequeData cheque;
     cheque.payee = m_ui->NameED->text();
-    cheque.amountText = m_ui->AmountED->text().trimmed();
+    cheque.amountText = Money::display(amount, Money::decimals());
     cheque.englishWords = m_ui->EAmountLB->text();
     cheque.arabicWords = m_ui->AAmountLB->text();
     cheque.accountOnly = m_ui->AccOnly->isChecked();

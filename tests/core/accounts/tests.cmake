@@ -11,3 +11,4 @@ qarvel_add_test(NAME tst_openingbalances LABEL accounts SOURCES ${CMAKE_CURRENT_
 qarvel_add_test(NAME tst_chequelayout LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chequelayout.cpp)
 qarvel_add_test(NAME tst_cheques LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cheques.cpp)
 qarvel_add_test(NAME tst_banks LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_banks.cpp)
+qarvel_add_test(NAME tst_moneytyped LABEL accounts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_moneytyped.cpp)

@@ -1,6 +1,9 @@
 #include "TestDb.h"
 
 #include "core/accounts/AddressBook.h"
+#include "core/accounts/CashBook.h"
+#include "core/accounts/Currency.h"
+#include "core/accounts/Money.h"
 #include "core/accounts/Vouchers.h"
 #include "core/shell/AppState.h"
 #include "core/shell/Options.h"
@@ -24,6 +27,7 @@ private slots:
         appState().IsArabic = false;
         options().setText(QString::fromLatin1(OptKey::FirstPayNo), QStringLiteral("1"));
         options().setText(QString::fromLatin1(OptKey::FirstCreditNo), QStringLiteral("1"));
+        options().setText(QString::fromLatin1(CurrencyKeys::Parts), QStringLiteral("2"));
     }
 
     void numbering_data();
@@ -36,6 +40,8 @@ private slots:
     void printedFlag();
     void quotesAndSearch_data();
     void quotesAndSearch();
+    void amountsKeepTheMoneyDecimals_data();
+    void amountsKeepTheMoneyDecimals();
 
 private:
     static int addAccount(TDataFormSQL &data, const QString &name, bool cashOnly = false)
@@ -342,7 +348,7 @@ void TstVouchers::quotesAndSearch()
         VoucherRow back;
         QVERIFY(vouchers.voucher(out.number, &back));
         QCOMPARE(back.about, QString::fromUtf8(r.about));
-        QCOMPARE(back.amount, 12.345);
+        QCOMPARE(back.amount, 12.35); // kept at the money decimals
     }
     bool ok = false;
     QStringList found;
@@ -350,6 +356,65 @@ void TstVouchers::quotesAndSearch()
         found << r.about;
     QVERIFY2(ok, qPrintable(vouchers.lastError()));
     QCOMPARE(found, abouts);
+}
+
+void TstVouchers::amountsKeepTheMoneyDecimals_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored"); // 0: refused
+    QTest::newRow("2 decimals, rounded up") << 2 << "100.555" << 100.56;
+    QTest::newRow("3 decimals, as typed") << 3 << "100.555" << 100.555;
+    QTest::newRow("3 decimals, rounded") << 3 << "2.0005" << 2.001;
+    QTest::newRow("Arabic-Indic digits") << 2 << QString::fromUtf8("١٬٠٠٠٫٥٥٥") << 1000.56;
+    QTest::newRow("rounds to nothing") << 2 << "0.004" << 0.0;
+    QTest::newRow("rounds to nothing, 3 decimals") << 3 << "0.0004" << 0.0;
+}
+
+// What is stored is what prints: a statement's rows add up to its balance.
+void TstVouchers::amountsKeepTheMoneyDecimals()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(int, parts);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    options().setText(QString::fromLatin1(CurrencyKeys::Parts), QString::number(parts));
+    appState().CurYear = 2026;
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const int customer = addAccount(year.data(), QStringLiteral("Customer"));
+    Vouchers receipts(year.data(), Vouchers::Kind::Receipt);
+    const Vouchers::Outcome out = receipts.save(entry(customer, typed));
+    if (stored == 0) {
+        QVERIFY(!out.ok);
+        QCOMPARE(out.message, QStringLiteral("Error the Amount must be positive >0"));
+        QVERIFY(receipts.list().empty());
+        return;
+    }
+    QVERIFY2(out.ok, qPrintable(out.message + receipts.lastError()));
+    VoucherRow back;
+    QVERIFY(receipts.voucher(out.number, &back));
+    QCOMPARE(back.amount, stored);
+    // Two more: three roundings of the same half unit add up to more than one.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(receipts.save(entry(customer, typed)).ok);
+
+    CashBook book(year.data());
+    QVERIFY2(book.fillStatements(false, 2026, QDateTime(QDate(2026, 12, 31), QTime(23, 59))),
+             qPrintable(book.lastError()));
+    bool ok = false;
+    const std::vector<CashRow> rows = book.rows(CashRange{}, customer, &ok);
+    QVERIFY2(ok, qPrintable(book.lastError()));
+    QCOMPARE(int(rows.size()), 3);
+    const CashTotals totals = book.totals(CashRange{}, customer, &ok);
+    QVERIFY(ok);
+    // Each row as printed, added up by hand, is the balance.
+    double printedSum = 0;
+    for (const CashRow &r : rows)
+        printedSum += Money::format(r.credit - r.debit, parts).toDouble();
+    QCOMPARE(Money::format(printedSum, parts), Money::format(totals.credit - totals.debit, parts));
+    QCOMPARE(Money::format(std::abs(totals.credit - totals.debit), parts),
+             Money::format(3 * stored, parts));
 }
 
 QTEST_GUILESS_MAIN(TstVouchers)

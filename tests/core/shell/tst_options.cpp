@@ -27,6 +27,8 @@ private slots:
     void aWindowsSaveIsAllOrNothing();
     void keysTheOpenDatabaseDoesNotKeepAreNamed_data();
     void keysTheOpenDatabaseDoesNotKeepAreNamed();
+    void eachWorkstationWritesOnlyWhatItChanged_data();
+    void eachWorkstationWritesOnlyWhatItChanged();
 };
 
 void TestOptions::init()
@@ -155,6 +157,7 @@ void TestOptions::unreadableTableIsReported()
     const Options::Result r = options().LoadOptions(year.data());
     QVERIFY(!r.ok);
     QCOMPARE(r.message, QStringLiteral("Error in Loading Options-Load Options"));
+    options().setOn(OptKey::Preview, true); // something to write
     QVERIFY(!options().SaveOptions(year.data()).ok);
 }
 
@@ -238,6 +241,56 @@ void TestOptions::keysTheOpenDatabaseDoesNotKeepAreNamed()
     QCOMPARE(store.load(OptKey::Preview, QStringLiteral("<missing>")), QStringLiteral("<missing>"));
     QCOMPARE(store.load(QStringLiteral("OptForm.ftpUEd.text"), QStringLiteral("<missing>")),
              QStringLiteral("<missing>"));
+}
+
+void TestOptions::eachWorkstationWritesOnlyWhatItChanged_data()
+{
+    QTest::addColumn<bool>("fullSave"); // at exit, or a window's keys at its OK
+    QTest::newRow("full save at exit") << true;
+    QTest::newRow("a window's keys") << false;
+}
+
+// Two workstations on one year: each loads the options, each changes other
+// keys, both save. Neither puts the other's keys back to what it loaded.
+void TestOptions::eachWorkstationWritesOnlyWhatItChanged()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(bool, fullSave);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    OptionsStore(year.data()).save(OptKey::FirstCash, "100.00");
+    OptionsStore(year.data()).save(OptKey::FirstBillNo, "1");
+    TDataFormSQL other;
+    QVERIFY2(other.OpenDB(year.params()), qPrintable(other.lastErrorText()));
+
+    Options &here = options();
+    Options there;
+    QVERIFY(here.LoadOptions(year.data()).ok);
+    QVERIFY(there.LoadOptions(other).ok);
+
+    there.setText(OptKey::FirstCash, "2500.00");
+    there.setSecret(OptKey::FtpPassword, QStringLiteral("elsewhere"));
+    const QStringList keys{OptKey::FirstCash, OptKey::FirstBillNo, OptKey::Preview,
+                           OptKey::FtpPassword};
+    QVERIFY(fullSave ? there.SaveOptions(other).ok : there.saveKeys(other, keys).ok);
+
+    here.setText(OptKey::FirstBillNo, "300");
+    here.setOn(OptKey::Preview, true);
+    const Options::Result saved =
+        fullSave ? here.SaveOptions(year.data()) : here.saveKeys(year.data(), keys);
+    QVERIFY2(saved.ok, qPrintable(saved.message));
+
+    OptionsStore store(year.data());
+    QCOMPARE(store.load(OptKey::FirstCash), QStringLiteral("2500.00"));
+    QCOMPARE(store.loadSecret(OptKey::FtpPassword), QStringLiteral("elsewhere"));
+    QCOMPARE(store.load(OptKey::FirstBillNo), QStringLiteral("300"));
+    QCOMPARE(store.load(OptKey::Preview), QStringLiteral("True"));
+
+    // A key written once is not written again unless it changes again: the
+    // other workstation's later change stays.
+    QVERIFY(OptionsStore(other).save(OptKey::FirstBillNo, "400"));
+    QVERIFY(here.SaveOptions(year.data()).ok);
+    QCOMPARE(store.load(OptKey::FirstBillNo), QStringLiteral("400"));
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

@@ -43,3 +43,7 @@ set_property(TEST tst_startup_damaged APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_
 qarvel_add_test(NAME tst_help LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_help.cpp GUI)
 qarvel_add_test(NAME tst_menu_actions LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menu_actions.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersSupport.h GUI)
 set_property(TEST tst_help tst_menu_actions APPEND PROPERTY ENVIRONMENT QARVEL_MSGBOX_AUTOANSWER=1)
+# A workstation process that shows the file dialogs, and other programs on
+# the same year file.
+qarvel_add_test(NAME tst_filedialog_locks LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_filedialog_locks.cpp GUI)
+target_link_libraries(tst_filedialog_locks PRIVATE qarvel_admin_lib)
