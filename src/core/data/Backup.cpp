@@ -914,8 +914,12 @@ Result restore(const ConnectionParams &target, const QString &file)
             // The database being replaced may well be the damaged one.
             probe.verifyOnOpen = false;
             TDataFormSQL data;
-            if (data.OpenDB(probe))
+            if (data.OpenDB(probe)) {
                 data.DoSqlNEW(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+                // Only the last user removes the log when it closes.
+                QSqlDatabase db = data.database();
+                SqlDialect::keepWriteAheadLog(db, nullptr, false);
+            }
             data.CloseDB();
         }
         if (QFileInfo::exists(wal)) {

@@ -394,7 +394,7 @@ public:
 
 } // namespace
 
-bool SqlDialect::keepWriteAheadLog(QSqlDatabase &db, QString *error)
+bool SqlDialect::keepWriteAheadLog(QSqlDatabase &db, QString *error, bool keep)
 {
     if (db.driverName() != QLatin1String("QSQLITE"))
         return true;
@@ -402,7 +402,7 @@ bool SqlDialect::keepWriteAheadLog(QSqlDatabase &db, QString *error)
     sqlite3 *connection = nullptr;
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         connection = *static_cast<sqlite3 *const *>(handle.constData());
-    int on = 1;
+    int on = keep ? 1 : 0;
     if (connection
         && sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &on) == SQLITE_OK)
         return true;

@@ -78,5 +78,8 @@ public:
     // SQLite drops them all; another program could then take itself for the
     // last user of a year that is open, and remove the log under it. The
     // last one to close empties the log after its checkpoint instead.
-    static bool keepWriteAheadLog(QSqlDatabase &db, QString *error = nullptr);
+    //
+    // keep = false gives the usual behaviour back: the restore's last look at
+    // the year it replaces must find out whether it was the last user.
+    static bool keepWriteAheadLog(QSqlDatabase &db, QString *error = nullptr, bool keep = true);
 };

@@ -225,6 +225,13 @@ Options::Result Options::LoadOptions(TDataFormSQL &data)
         return result;
     }
     const bool all = ownsAllFamilies();
+    // The first numbers and opening totals belong to each year database: one
+    // without a row has the default, not the value of the year open before.
+    for (const char *f : kFirstFamily) {
+        const QString k = n(QString::fromLatin1(f));
+        if (!rows.contains(k))
+            m_values.insert(k, defaultText(k));
+    }
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
         if (isSecretRow(it.key()))
             continue;

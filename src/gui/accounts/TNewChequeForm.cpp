@@ -248,7 +248,13 @@ TNewChequeForm::PrintResult TNewChequeForm::PrintBtnClick()
     const bool toDiary = MsgBox::confirm(this, tr("Add Cheque to Diary"));
     ChequeData cheque;
     cheque.payee = m_ui->NameED->text();
-    cheque.amountText = Money::display(amount, Money::decimals());
+    // The figures as typed when they name the amount exactly ("500",
+    // "1,234.50"); rounded to the money decimals when they do not.
+    double typed = 0;
+    const QString typedText = m_ui->AmountED->text().trimmed();
+    cheque.amountText = Money::parseTyped(typedText, &typed) && typed == amount
+        ? typedText
+        : Money::display(amount, Money::decimals());
     cheque.englishWords = m_ui->EAmountLB->text();
     cheque.arabicWords = m_ui->AAmountLB->text();
     cheque.accountOnly = m_ui->AccOnly->isChecked();

@@ -142,7 +142,8 @@ void TestStoreFormOptions::optionsAreSavedBeforeAChangeOfYearAndAtExit()
     options().setOn(OptKey::Zakah, false);
     pickYear(w, QStringLiteral("2025"));
     QCOMPARE(get(f, OptKey::Zakah, 2026), QStringLiteral("False"));
-    QCOMPARE(get(f, OptKey::FirstBillNo, 2026), QStringLiteral("1"));
+    // What this workstation did not change is not written (another may have).
+    QCOMPARE(get(f, OptKey::FirstBillNo, 2026), kMissing);
 
     // In the past year only the first numbers are saved.
     options().setText(OptKey::FirstBillNo, QStringLiteral("77"));
@@ -151,7 +152,7 @@ void TestStoreFormOptions::optionsAreSavedBeforeAChangeOfYearAndAtExit()
     QVERIFY(w.close());
     QCOMPARE(get(f, OptKey::FirstBillNo, 2025), QStringLiteral("77"));
     QCOMPARE(get(f, OptKey::EngSale, 2025), kMissing);
-    QCOMPARE(get(f, OptKey::EngSale, 2026), QStringLiteral("False"));
+    QCOMPARE(get(f, OptKey::EngSale, 2026), kMissing); // changed in 2025 only
 
     // dbOptions.txt names the database that was open.
     QFile file(f.dataDir() + QLatin1String(DbSettings::kFileName));
@@ -168,8 +169,9 @@ void TestStoreFormOptions::nothingIsSavedWhileTheDatabaseIsBeingOpened()
     QVERIFY(f.start());
     // The start loads the options but writes none back.
     QCOMPARE(get(f, OptKey::Zakah), kMissing);
+    options().setOn(OptKey::Zakah, false);
     QVERIFY(f.window().optionsControl().SaveOptions());
-    QCOMPARE(get(f, OptKey::Zakah), QStringLiteral("True"));
+    QCOMPARE(get(f, OptKey::Zakah), QStringLiteral("False"));
 }
 
 QTEST_MAIN(TestStoreFormOptions)
