@@ -4217,6 +4217,11 @@ The current database was not changed.</source>
         <source>Cash</source>
         <translation>نقدي</translation>
     </message>
+    <message>
+        <location filename="../src/gui/reports/SummaryListModel.cpp" line="110"/>
+        <source>Return %1</source>
+        <translation>مرتجع %1</translation>
+    </message>
 </context>
 <context>
     <name>SummaryListPanel</name>

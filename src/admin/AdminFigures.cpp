@@ -50,9 +50,13 @@ int AdminCommands::summary(const QStringList &argsIn)
     const SummaryFigures f = summary.figures(filter, year, Money::decimals(), &ok);
     if (!ok)
         return fail(QStringLiteral("summary failed: %1").arg(summary.lastError())), 1;
-    m_out << "Purchases\t" << amount(f.purchases) << "\nSales\t" << amount(f.sales)
-          << "\nPayments\t" << amount(f.payments) << "\nReceipts\t" << amount(f.receipts)
-          << "\nSalaries\t" << amount(f.salaries) << "\nNet\t" << amount(f.net) << '\n';
+    // Purchases and Sales are the documents' totals; each is followed by
+    // the returns the net counts against it.
+    m_out << "Purchases\t" << amount(f.purchases) << "\nPurchaseReturns\t"
+          << amount(f.purchaseReturns) << "\nSales\t" << amount(f.sales) << "\nSalesReturns\t"
+          << amount(f.salesReturns) << "\nPayments\t" << amount(f.payments) << "\nReceipts\t"
+          << amount(f.receipts) << "\nSalaries\t" << amount(f.salaries) << "\nNet\t"
+          << amount(f.net) << '\n';
     m_out.flush();
     return 0;
 }

@@ -67,28 +67,36 @@ MonthlyTable::Statement goodsFill(DbEngine engine, int year)
     return s;
 }
 
-// One month's figures but Goods.
+// One month's figures but Goods. Sales are net of the goods customers
+// returned and purchases net of those returned to suppliers; the returned
+// goods themselves move the stock value. A voucher whose "Effect on Debit"
+// was never set counts as one without it.
 MonthlyTable::Statement monthFill(DbEngine engine, int year, int month)
 {
     const auto dialect = SqlDialect::create(engine);
     const QVariant from = dialect->dateValue(QDate(year, month, 1));
     const QVariant to = dialect->dateValue(QDate(year, month, 1).addMonths(1));
-    const QVariant noEffect = dialect->boolValue(false);
+    const QVariant effect = dialect->boolValue(true);
+    const auto sum = [](const char *table, const char *amount, const char *condition) {
+        return QStringLiteral(R"((SELECT COALESCE(SUM("%2"), 0) FROM "%1")"
+                              R"( WHERE %3"Date1" >= ? AND "Date1" < ?))")
+            .arg(QLatin1String(table), QLatin1String(amount), QLatin1String(condition));
+    };
+    const char *noEffect = R"(("Debit" IS NULL OR "Debit" <> ?) AND )";
     MonthlyTable::Statement s;
-    s.sql = QStringLiteral(
-        R"(UPDATE "TempMonths" SET)"
-        R"( "Pur" = (SELECT COALESCE(SUM("TotalAmount"), 0) FROM "InvoiceS")"
-        R"( WHERE "Date1" >= ? AND "Date1" < ?),)"
-        R"( "Sal" = (SELECT COALESCE(SUM("TotalAmount"), 0) FROM "Sales")"
-        R"( WHERE "Date1" >= ? AND "Date1" < ?),)"
-        R"( "Pay" = (SELECT COALESCE(SUM("Amount"), 0) FROM "Pay")"
-        R"( WHERE "Debit" = ? AND "Date1" >= ? AND "Date1" < ?),)"
-        R"( "Crd" = (SELECT COALESCE(SUM("Amount"), 0) FROM "Credit")"
-        R"( WHERE "Debit" = ? AND "Date1" >= ? AND "Date1" < ?),)"
-        R"( "salary" = (SELECT COALESCE(SUM("Amount"), 0) FROM "SalaryAll" WHERE "Month1" = ?))"
-        R"( WHERE "Month_" = ?)");
-    s.values << from << to << from << to << noEffect << from << to << noEffect << from << to
-             << month << month;
+    s.sql =
+        QStringLiteral(R"(UPDATE "TempMonths" SET)")
+        + QStringLiteral(R"( "Pur" = %1 - %2,)")
+              .arg(sum("InvoiceS", "TotalAmount", ""), sum("BFromUsS", "TotalAmount", ""))
+        + QStringLiteral(R"( "Sal" = %1 - %2,)")
+              .arg(sum("Sales", "TotalAmount", ""), sum("BToUsS", "TotalAmount", ""))
+        + QStringLiteral(R"( "Pay" = %1,)").arg(sum("Pay", "Amount", noEffect))
+        + QStringLiteral(R"( "Crd" = %1,)").arg(sum("Credit", "Amount", noEffect))
+        + QStringLiteral(
+            R"( "salary" = (SELECT COALESCE(SUM("Amount"), 0) FROM "SalaryAll" WHERE "Month1" = ?))"
+            R"( WHERE "Month_" = ?)");
+    s.values << from << to << from << to << from << to << from << to << effect << from << to
+             << effect << from << to << month << month;
     return s;
 }
 

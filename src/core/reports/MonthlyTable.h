@@ -13,11 +13,11 @@ class TDataFormSQL;
 struct MonthRow
 {
     int month = 0;     // 1..12
-    double pur = 0;    // purchase documents
-    double sal = 0;    // sales documents
+    double pur = 0;    // purchase documents less the goods returned to suppliers
+    double sal = 0;    // sales documents less the goods returned by customers
     double goods = 0;  // stock value at the end of the month, or its change
-    double pay = 0;    // payment vouchers without "Effect on Debit"
-    double crd = 0;    // receipt vouchers without "Effect on Debit"
+    double pay = 0;    // payment vouchers without "Effect on Debit" (or never set)
+    double crd = 0;    // receipt vouchers without "Effect on Debit" (or never set)
     double salary = 0; // salaries of the month
     double net = 0;
 };

@@ -32,22 +32,45 @@ const ListSource &source(SummaryList list)
     return sources[static_cast<int>(list)];
 }
 
+// The returns that a list counts against its documents: goods returned to
+// suppliers against purchases, goods returned by customers against sales.
+const ListSource *returnsOf(SummaryList list)
+{
+    static const ListSource toSuppliers{"BFromUsS", "CompanyID",   "InvID",
+                                        "InvID",    "TotalAmount", false};
+    static const ListSource byCustomers{"BToUsS", "CompanyID",   "InvID",
+                                        "InvID",  "TotalAmount", false};
+    switch (list) {
+    case SummaryList::Purchases:
+        return &toSuppliers;
+    case SummaryList::Sales:
+        return &byCustomers;
+    case SummaryList::Payments:
+    case SummaryList::Receipts:
+        break;
+    }
+    return nullptr;
+}
+
+QString q(const char *identifier)
+{
+    return SqlDialect::quote(QString::fromLatin1(identifier));
+}
+
 QDateTime wholeSeconds(const QDateTime &value)
 {
     return QDateTime(value.date(),
                      QTime(value.time().hour(), value.time().minute(), value.time().second()));
 }
 
-// FROM ... WHERE of a list: its table joined to the address book, the
+// FROM ... WHERE of a source: its table joined to the address book, the
 // name, the period and, for vouchers, the flag.
-QString fromWhere(DbEngine engine, SummaryList list, const SummaryFilter &filter,
+QString fromWhere(DbEngine engine, const ListSource &s, const SummaryFilter &filter,
                   QVariantList *values)
 {
-    const ListSource &s = source(list);
     const auto dialect = SqlDialect::create(engine);
     QString sql = QStringLiteral(R"( FROM %1 I JOIN "Address" A ON A."ID" = I.%2)")
-                      .arg(SqlDialect::quote(QString::fromLatin1(s.table)),
-                           SqlDialect::quote(QString::fromLatin1(s.account)));
+                      .arg(q(s.table), q(s.account));
     // Stored dates hold whole seconds: the last second of the period is
     // included up to the next one.
     sql += QStringLiteral(R"( WHERE I."Date1" >= ? AND I."Date1" < ?)");
@@ -57,6 +80,7 @@ QString fromWhere(DbEngine engine, SummaryList list, const SummaryFilter &filter
         sql += QStringLiteral(R"( AND lower(A."AName") LIKE ? ESCAPE '!')");
         *values << SqlDialect::likePattern(filter.name.toLower());
     }
+    // A voucher whose flag was never set does not touch a balance either.
     if (s.voucher && filter.effectOnProfitOnly) {
         sql += QStringLiteral(R"( AND (I."Debit" IS NULL OR I."Debit" <> ?))");
         *values << dialect->boolValue(true);
@@ -64,21 +88,56 @@ QString fromWhere(DbEngine engine, SummaryList list, const SummaryFilter &filter
     return sql;
 }
 
-SummaryRow readRow(const QSqlQuery &q)
+// The rows of one source in the columns of a list; a return's amount is
+// negative.
+QString listBranch(DbEngine engine, const ListSource &s, bool returned, const SummaryFilter &filter,
+                   QVariantList *values)
+{
+    const QString cash = s.voucher ? QStringLiteral("NULL") : QStringLiteral(R"(I."Cash")");
+    const QString about = s.voucher ? QStringLiteral(R"(I."Bayan")") : QStringLiteral("NULL");
+    return QStringLiteral(R"(SELECT %1COALESCE(I.%2, 0) AS "LAmount", I.%3 AS "LId",)"
+                          R"( I.%4 AS "LNumber", I.%5 AS "LAccount", A."AName" AS "LName",)"
+                          R"( I."Date1" AS "LDate", %6 AS "LCash", %7 AS "LAbout",)"
+                          R"( %8 AS "LReturn")")
+               .arg(returned ? QStringLiteral("-") : QString(), q(s.amount), q(s.id), q(s.number),
+                    q(s.account), cash, about, returned ? QStringLiteral("1") : QStringLiteral("0"))
+        + fromWhere(engine, s, filter, values);
+}
+
+// One row: the sum of a source's amounts.
+QString sumOf(DbEngine engine, const ListSource &s, const SummaryFilter &filter,
+              QVariantList *values)
+{
+    return QStringLiteral("SELECT COALESCE(SUM(I.%1), 0)").arg(q(s.amount))
+        + fromWhere(engine, s, filter, values);
+}
+
+SummaryRow readRow(const QSqlQuery &query)
 {
     SummaryRow r;
-    r.amount = q.value(0).toDouble();
-    r.id = q.value(1).toInt();
-    r.number = q.value(2).isNull() ? QString() : q.value(2).toString();
-    r.accountId = q.value(3).toInt();
-    r.name = SqlDialect::trimmedRight(q.value(4));
-    r.date = SqlDialect::toDateTime(q.value(5));
-    r.cash = q.value(6).toBool();
-    r.about = SqlDialect::trimmedRight(q.value(7));
+    r.amount = query.value(0).toDouble();
+    r.id = query.value(1).toInt();
+    r.number = query.value(2).isNull() ? QString() : query.value(2).toString();
+    r.accountId = query.value(3).toInt();
+    r.name = SqlDialect::trimmedRight(query.value(4));
+    r.date = SqlDialect::toDateTime(query.value(5));
+    r.cash = query.value(6).toBool();
+    r.about = SqlDialect::trimmedRight(query.value(7));
+    r.returned = query.value(8).toInt() != 0;
     return r;
 }
 
 } // namespace
+
+double SummaryFigures::netPurchases(int decimals) const
+{
+    return Money::round(purchases - purchaseReturns, decimals);
+}
+
+double SummaryFigures::netSales(int decimals) const
+{
+    return Money::round(sales - salesReturns, decimals);
+}
 
 PeriodSummary::PeriodSummary(TDataFormSQL &data)
     : m_data(data)
@@ -140,29 +199,35 @@ double PeriodSummary::proratedSalaries(const std::array<double, 12> &monthTotals
 PeriodSummary::Statement PeriodSummary::listStatement(DbEngine engine, SummaryList list,
                                                       const SummaryFilter &filter)
 {
-    const ListSource &s = source(list);
     Statement st;
-    const QString cash = s.voucher ? QStringLiteral("NULL") : QStringLiteral(R"(I."Cash")");
-    const QString about = s.voucher ? QStringLiteral(R"(I."Bayan")") : QStringLiteral("NULL");
-    st.sql = QStringLiteral(R"(SELECT COALESCE(I.%1, 0), I.%2, I.%3, I.%4, A."AName", I."Date1",)"
-                            R"( %5, %6)")
-                 .arg(SqlDialect::quote(QString::fromLatin1(s.amount)),
-                      SqlDialect::quote(QString::fromLatin1(s.id)),
-                      SqlDialect::quote(QString::fromLatin1(s.number)),
-                      SqlDialect::quote(QString::fromLatin1(s.account)), cash, about)
-        + fromWhere(engine, list, filter, &st.values)
-        + QStringLiteral(R"( ORDER BY I."Date1", I.%1)")
-              .arg(SqlDialect::quote(QString::fromLatin1(s.id)));
+    st.sql = listBranch(engine, source(list), false, filter, &st.values);
+    if (const ListSource *returns = returnsOf(list))
+        st.sql +=
+            QStringLiteral(" UNION ALL ") + listBranch(engine, *returns, true, filter, &st.values);
+    st.sql += QStringLiteral(R"( ORDER BY "LDate", "LReturn", "LId")");
     return st;
 }
 
 PeriodSummary::Statement PeriodSummary::totalStatement(DbEngine engine, SummaryList list,
-                                                       const SummaryFilter &filter)
+                                                       const SummaryFilter &filter,
+                                                       SummaryPart part)
 {
     Statement st;
-    st.sql = QStringLiteral("SELECT COALESCE(SUM(I.%1), 0)")
-                 .arg(SqlDialect::quote(QString::fromLatin1(source(list).amount)))
-        + fromWhere(engine, list, filter, &st.values);
+    const ListSource *returns = returnsOf(list);
+    switch (part) {
+    case SummaryPart::Documents:
+        st.sql = sumOf(engine, source(list), filter, &st.values);
+        break;
+    case SummaryPart::Returns:
+        st.sql = returns ? sumOf(engine, *returns, filter, &st.values) : QStringLiteral("SELECT 0");
+        break;
+    case SummaryPart::Net:
+        st.sql = sumOf(engine, source(list), filter, &st.values);
+        if (returns)
+            st.sql = QStringLiteral("SELECT (%1) - (%2)")
+                         .arg(st.sql, sumOf(engine, *returns, filter, &st.values));
+        break;
+    }
     return st;
 }
 
@@ -196,10 +261,11 @@ std::vector<SummaryRow> PeriodSummary::rows(SummaryList list, const SummaryFilte
     return out;
 }
 
-double PeriodSummary::total(SummaryList list, const SummaryFilter &filter, bool *ok)
+double PeriodSummary::total(SummaryList list, const SummaryFilter &filter, bool *ok,
+                            SummaryPart part)
 {
     m_error.clear();
-    const Statement s = totalStatement(m_data.engine(), list, filter);
+    const Statement s = totalStatement(m_data.engine(), list, filter, part);
     bool done = false;
     const QVariant v = m_data.scalar(s.sql, s.values, &done);
     if (!done)
@@ -246,10 +312,14 @@ SummaryFigures PeriodSummary::figures(const SummaryFilter &filter, int year, int
         return Money::round(done ? value : 0, decimals);
     };
     bool done = false;
-    double value = total(SummaryList::Purchases, filter, &done);
+    double value = total(SummaryList::Purchases, filter, &done, SummaryPart::Documents);
     f.purchases = part(value, done);
-    value = total(SummaryList::Sales, filter, &done);
+    value = total(SummaryList::Purchases, filter, &done, SummaryPart::Returns);
+    f.purchaseReturns = part(value, done);
+    value = total(SummaryList::Sales, filter, &done, SummaryPart::Documents);
     f.sales = part(value, done);
+    value = total(SummaryList::Sales, filter, &done, SummaryPart::Returns);
+    f.salesReturns = part(value, done);
     value = total(SummaryList::Payments, filter, &done);
     f.payments = part(value, done);
     value = total(SummaryList::Receipts, filter, &done);
@@ -257,7 +327,9 @@ SummaryFigures PeriodSummary::figures(const SummaryFilter &filter, int year, int
     const std::array<double, 12> months = monthSalaries(year, &done);
     f.salaries =
         part(proratedSalaries(months, filter.period.from.date(), filter.period.to.date()), done);
-    f.net = Money::round(f.sales - f.purchases + f.receipts - f.payments - f.salaries, decimals);
+    f.net = Money::round(f.netSales(decimals) - f.netPurchases(decimals) + f.receipts - f.payments
+                             - f.salaries,
+                         decimals);
     m_error = errors.join(u'\n');
     if (ok)
         *ok = allDone;

@@ -16,8 +16,15 @@ class TDataFormSQL;
 // The date options of the summary, in the order of the radio group.
 enum class SummaryDateOption { ThisYear = 0, Month, Today, FromTo };
 
-// The summary's four lists, in the order they are computed.
+// The summary's four lists, in the order they are computed. The purchases
+// list holds the goods returned to suppliers and the sales list the goods
+// returned by customers, each return with its amount negative, so that a
+// list's total is what was bought or sold net of returns.
 enum class SummaryList { Purchases = 0, Sales, Payments, Receipts };
+
+// What a list's total counts: the list as shown (documents less their
+// returns), its documents alone, or its returns alone (0 for vouchers).
+enum class SummaryPart { Net = 0, Documents, Returns };
 
 // Both ends count, to the second.
 struct SummaryPeriod
@@ -45,18 +52,28 @@ struct SummaryRow
     QDateTime date;
     bool cash = false;
     QString about;
+    bool returned = false; // a return: to a supplier among purchases, by a
+                           // customer among sales; its amount is negative
 };
 
 // The totals of a period, each rounded to the money decimals; the net is
 // made of the rounded figures, so the figures shown always add up.
 struct SummaryFigures
 {
-    double purchases = 0;
-    double sales = 0;
+    double purchases = 0;       // purchase documents
+    double purchaseReturns = 0; // goods returned to suppliers
+    double sales = 0;           // sales documents
+    double salesReturns = 0;    // goods returned by customers
     double payments = 0;
     double receipts = 0;
     double salaries = 0;
-    double net = 0; // sales - purchases + receipts - payments - salaries
+    // (sales - sales returns) - (purchases - purchase returns) + receipts
+    // - payments - salaries
+    double net = 0;
+
+    // What the lists total: the documents net of their returns.
+    double netPurchases(int decimals) const;
+    double netSales(int decimals) const;
 };
 
 // The period summary: purchases, sales, payment and receipt vouchers of a
@@ -98,8 +115,9 @@ public:
     bool openList(RowCursor<SummaryRow> &cursor, SummaryList list, const SummaryFilter &filter);
     // The same, all at once.
     std::vector<SummaryRow> rows(SummaryList list, const SummaryFilter &filter, bool *ok = nullptr);
-    // The list's total (0 when it is empty).
-    double total(SummaryList list, const SummaryFilter &filter, bool *ok = nullptr);
+    // The list's total (0 when it is empty), or the part of it asked for.
+    double total(SummaryList list, const SummaryFilter &filter, bool *ok = nullptr,
+                 SummaryPart part = SummaryPart::Net);
     // Rebuilds the salary table of `year` and reads its month totals (a
     // month without salaries counts 0).
     std::array<double, 12> monthSalaries(int year, bool *ok = nullptr);
@@ -112,10 +130,12 @@ public:
     QString lastError() const { return m_error; }
 
     // -- the statements, as they are run
-    // Columns: amount, id, number, account, AName, date, Cash, Bayan.
+    // Columns: amount, id, number, account, AName, date, Cash, Bayan, and
+    // 1 for a return (0 otherwise).
     static Statement listStatement(DbEngine engine, SummaryList list, const SummaryFilter &filter);
-    // One row: the total.
-    static Statement totalStatement(DbEngine engine, SummaryList list, const SummaryFilter &filter);
+    // One row: the total of the part.
+    static Statement totalStatement(DbEngine engine, SummaryList list, const SummaryFilter &filter,
+                                    SummaryPart part = SummaryPart::Net);
     // Rows Month1, total of the month, from the salary table.
     static Statement monthSalariesStatement();
 

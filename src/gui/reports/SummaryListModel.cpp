@@ -107,7 +107,7 @@ QVariant SummaryListModel::data(const QModelIndex &index, int role) const
     if (column == 0)
         return display ? QVariant(Money::format(r->amount, m_decimals)) : QVariant(r->amount);
     if (column == 1)
-        return r->number;
+        return r->returned ? tr("Return %1").arg(r->number) : r->number;
     if (column == 2)
         return r->name;
     if (column == dateColumn) {

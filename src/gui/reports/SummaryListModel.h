@@ -8,7 +8,8 @@
 class TDataFormSQL;
 
 // One list of the summary (purchases, sales, payment or receipt vouchers)
-// within the period and name of a filter, read in steps.
+// within the period and name of a filter, read in steps. Purchases and
+// sales hold their returns too, numbered "Return n" with negative amounts.
 //   documents: Total Amount, Invoice No, Name, Date, Cash
 //   vouchers:  Amount, No., Name, About, Date
 class SummaryListModel : public ChunkedTableModel

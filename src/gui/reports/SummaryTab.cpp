@@ -195,8 +195,9 @@ void SummaryTab::compute()
     QStringList problems;
     if (!ok)
         problems << summary.lastError();
-    const double totals[] = {m_figures.purchases, m_figures.sales, m_figures.payments,
-                             m_figures.receipts};
+    // The lists hold the returns too: their totals are net of them.
+    const double totals[] = {m_figures.netPurchases(decimals), m_figures.netSales(decimals),
+                             m_figures.payments, m_figures.receipts};
     for (SummaryListPanel *panel : m_panels) {
         QString error;
         if (!panel->showRows(filter, totals[int(panel->list())], decimals, m_session.isArabic(),

@@ -1,6 +1,7 @@
 qarvel_add_test(NAME tst_monthlytable LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_monthlytable.cpp)
 qarvel_add_test(NAME tst_zakah LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zakah.cpp)
 qarvel_add_test(NAME tst_periodsummary LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_periodsummary.cpp)
+qarvel_add_test(NAME tst_returnsprofit LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_returnsprofit.cpp ${CMAKE_CURRENT_LIST_DIR}/Shop.h)
 qarvel_add_test(NAME tst_adminfigures LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_adminfigures.cpp)
 target_link_libraries(tst_adminfigures PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_freesql LABEL reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_freesql.cpp)

@@ -23,6 +23,7 @@ private slots:
 
     void figures_data();
     void figures();
+    void returnsCountAgainstSalesAndPurchases();
     void salaryTable();
     void refusals_data();
     void refusals();
@@ -81,42 +82,50 @@ void TstAdminFigures::figures_data()
     // Net 650 - 500 + 170 - 20 - 400.
     QTest::newRow("summary of a quarter")
         << QStringList{"summary", "@", "--from", "01/01/2026", "--to", "31/03/2026"}
-        << "Purchases\t500.000\nSales\t650.000\nPayments\t20.000\nReceipts\t170.000\n"
+        << "Purchases\t500.000\nPurchaseReturns\t0.000\nSales\t650.000\nSalesReturns\t0.000\n"
+           "Payments\t20.000\nReceipts\t170.000\n"
            "Salaries\t400.000\nNet\t-100.000\n";
     // Every voucher: payments 20 + 35, receipts 170 + 40.
     QTest::newRow("summary, every voucher")
         << QStringList{"summary", "@",          "--from",        "01/01/2026",
                        "--to",    "31/03/2026", "--all-vouchers"}
-        << "Purchases\t500.000\nSales\t650.000\nPayments\t55.000\nReceipts\t210.000\n"
+        << "Purchases\t500.000\nPurchaseReturns\t0.000\nSales\t650.000\nSalesReturns\t0.000\n"
+           "Payments\t55.000\nReceipts\t210.000\n"
            "Salaries\t400.000\nNet\t-95.000\n";
     // Salaries are never filtered by name.
     QTest::newRow("summary, one name in any case")
         << QStringList{"summary", "@", "--from=01/01/2026", "--to=31/03/2026", "--name", "CUST"}
-        << "Purchases\t0.000\nSales\t650.000\nPayments\t0.000\nReceipts\t170.000\n"
+        << "Purchases\t0.000\nPurchaseReturns\t0.000\nSales\t650.000\nSalesReturns\t0.000\n"
+           "Payments\t0.000\nReceipts\t170.000\n"
            "Salaries\t400.000\nNet\t420.000\n";
     QTest::newRow("summary, a name with an apostrophe")
         << QStringList{"summary", "@", "--from", "01/01/2026", "--to", "31/12/2026", "--name", "o'"}
-        << "Purchases\t0.000\nSales\t80.000\nPayments\t0.000\nReceipts\t0.000\n"
+        << "Purchases\t0.000\nPurchaseReturns\t0.000\nSales\t80.000\nSalesReturns\t0.000\n"
+           "Payments\t0.000\nReceipts\t0.000\n"
            "Salaries\t1300.000\nNet\t-1220.000\n";
     QTest::newRow("summary, a name that is SQL")
         << QStringList{"summary", "@",          "--from", "01/01/2026",
                        "--to",    "31/12/2026", "--name", "x' OR '1'='1"}
-        << "Purchases\t0.000\nSales\t0.000\nPayments\t0.000\nReceipts\t0.000\n"
+        << "Purchases\t0.000\nPurchaseReturns\t0.000\nSales\t0.000\nSalesReturns\t0.000\n"
+           "Payments\t0.000\nReceipts\t0.000\n"
            "Salaries\t1300.000\nNet\t-1300.000\n";
     // 16 of April's 30 days, May, 10 of June's 30 days: 53.33 + 100 + 33.33
     // at the money decimals.
     QTest::newRow("summary, salaries by days")
         << QStringList{"summary", "@", "--from", "15/04/2026", "--to", "10/06/2026"}
-        << "Purchases\t0.000\nSales\t80.000\nPayments\t0.000\nReceipts\t0.000\n"
+        << "Purchases\t0.000\nPurchaseReturns\t0.000\nSales\t80.000\nSalesReturns\t0.000\n"
+           "Payments\t0.000\nReceipts\t0.000\n"
            "Salaries\t186.670\nNet\t-106.670\n";
     // The last second of a day counts, the next day does not.
     QTest::newRow("summary, one day")
         << QStringList{"summary", "@", "--from", "31/03/2026", "--to", "31/03/2026"}
-        << "Purchases\t0.000\nSales\t0.000\nPayments\t0.000\nReceipts\t0.000\n"
+        << "Purchases\t0.000\nPurchaseReturns\t0.000\nSales\t0.000\nSalesReturns\t0.000\n"
+           "Payments\t0.000\nReceipts\t0.000\n"
            "Salaries\t6.450\nNet\t-6.450\n";
     QTest::newRow("summary, from after to")
         << QStringList{"summary", "@", "--from", "10/03/2026", "--to", "09/03/2026"}
-        << "Purchases\t0.000\nSales\t0.000\nPayments\t0.000\nReceipts\t0.000\n"
+        << "Purchases\t0.000\nPurchaseReturns\t0.000\nSales\t0.000\nSalesReturns\t0.000\n"
+           "Payments\t0.000\nReceipts\t0.000\n"
            "Salaries\t0.000\nNet\t0.000\n";
 
     // Goods: the change from the opening stock 1000 (1500 at the end of
@@ -186,6 +195,52 @@ void TstAdminFigures::figures()
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(r.out, output);
     QCOMPARE(r.err, QString());
+}
+
+// May, on top of the year: 12 of a new item B bought at 18.68 (224.16);
+// one sale of 10 B at 25.318 and 1 B at 30.45 (283.63); the 1 B brought
+// back for a cash refund of 30.45; the 2 B left returned to the supplier
+// (37.36). The customers keep 10 B that cost 186.80 for 253.18: May made
+// 66.38 before its salary of 100.
+void TstAdminFigures::returnsCountAgainstSalesAndPurchases()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    TDataFormSQL &d = m_year->data();
+    Shop shop(d);
+    const int customer = shop.account(QStringLiteral("Walk-in"));
+    const int supplier = shop.account(QStringLiteral("Wholesaler"));
+    const int b = shop.item(QStringLiteral("B"), false);
+    shop.document(QStringLiteral("InvoiceS"), QStringLiteral("InvOne"), supplier, true, b, 12,
+                  18.68, QStringLiteral("03/05/2026 10:00"));
+    const int sale = shop.document(QStringLiteral("Sales"), QStringLiteral("SaleOne"), customer,
+                                   true, b, 10, 25.318, QStringLiteral("10/05/2026 10:00"));
+    QVERIFY(d.DoSqlNEW(
+        QStringLiteral(
+            R"(INSERT INTO "SaleOne"("InvID","ItemID","Quantity","Rate1") VALUES(?,?,?,?))"),
+        {sale, b, 1, 30.45}));
+    QVERIFY(d.DoSqlNEW(QStringLiteral(R"(UPDATE "Sales" SET "TotalAmount" = ? WHERE "InvID" = ?)"),
+                       {283.63, sale}));
+    shop.document(QStringLiteral("BToUsS"), QStringLiteral("BToUsOne"), customer, true, b, 1, 30.45,
+                  QStringLiteral("12/05/2026 10:00"));
+    shop.document(QStringLiteral("BFromUsS"), QStringLiteral("BFrUsOne"), supplier, true, b, 2,
+                  18.68, QStringLiteral("20/05/2026 10:00"));
+    QVERIFY(!shop.failed);
+
+    AdminRun r = run({"summary", "@", "--from", "01/05/2026", "--to", "31/05/2026"});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QCOMPARE(r.out,
+             QStringLiteral("Purchases\t224.160\nPurchaseReturns\t37.360\n"
+                            "Sales\t283.630\nSalesReturns\t30.450\n"
+                            "Payments\t0.000\nReceipts\t0.000\n"
+                            "Salaries\t100.000\nNet\t-33.620\n"));
+    // Sal and Pur net of the returns; nothing of B is left in stock.
+    r = run({"months", "@"});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    const QStringList lines = r.out.split(u'\n');
+    QVERIFY(lines.size() > 12);
+    QCOMPARE(lines[4],
+             QStringLiteral("5\t253.180\t186.800\t0.000\t0.000\t0.000\t100.000\t-33.620"));
+    QCOMPARE(lines[12], QStringLiteral("TOTAL\t983.180\t686.800\t200.000\t-653.620"));
 }
 
 void TstAdminFigures::salaryTable()

@@ -34,7 +34,8 @@ QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
 //   31 March 23:59:59, Ali 400 on 1 April.
 // Sales: Sara 1500 on 1 March 00:00, O'Brien 300 on 20 March 12:00,
 //   Sara 999 on 28 February.
-// A price list of 5000 and a return to us of 700, both in March.
+// A price list of 5000 (never counted) and a return to us of 700 from Sara
+//   on 13 March (taken off the sales).
 // Payments: Ali 200 on 10 March 09:00; Ali 80 with "Effect on Debit" on
 //   11 March.
 // Receipts: O'Brien 120 on 15 March; Sara 60 with "Effect on Debit" on
@@ -43,15 +44,16 @@ QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
 //   March: March's salaries are 3100 + 155 + 155 = 3410 (110 a day).
 //
 // March, effect on profit only: purchases 1000 + 250.5 = 1250.5, sales
-//   1500 + 300 = 1800, payments 200, receipts 120, salaries 3410;
-//   net 1800 - 1250.5 + 120 - 200 - 3410 = -2940.5.
+//   1500 + 300 = 1800 less the return 700, payments 200, receipts 120,
+//   salaries 3410; net 1100 - 1250.5 + 120 - 200 - 3410 = -3640.5.
 // March, every voucher: payments 280, receipts 180;
-//   net 1800 - 1250.5 + 180 - 280 - 3410 = -2960.5.
+//   net 1100 - 1250.5 + 180 - 280 - 3410 = -3660.5.
 // March, names containing "o'b": purchases 250.5, sales 300, payments 0,
 //   receipts 120, salaries 3410 (never filtered by name);
 //   net 300 - 250.5 + 120 - 3410 = -3240.5.
-// 10 to 20 March: purchases 0, sales 300, payments 200, receipts 120,
-//   salaries 11 x 110 = 1210; net 300 + 120 - 200 - 1210 = -990.
+// 10 to 20 March: purchases 0, sales 300 less the return 700, payments
+//   200, receipts 120, salaries 11 x 110 = 1210;
+//   net -400 + 120 - 200 - 1210 = -1690.
 class Fixture
 {
 public:
@@ -293,16 +295,16 @@ void TstPeriodSummary::figures_data()
     QTest::addColumn<QList<double>>("expected"); // pur, sal, pay, crd, salaries, net
 
     QTest::newRow("March, effect on profit only")
-        << march() << QList<double>{1250.5, 1800, 200, 120, 3410, -2940.5};
+        << march() << QList<double>{1250.5, 1800, 200, 120, 3410, -3640.5};
     QTest::newRow("March, every voucher")
-        << march({}, false) << QList<double>{1250.5, 1800, 280, 180, 3410, -2960.5};
+        << march({}, false) << QList<double>{1250.5, 1800, 280, 180, 3410, -3660.5};
     QTest::newRow("names with an apostrophe")
         << march(QStringLiteral("o'b")) << QList<double>{250.5, 300, 0, 120, 3410, -3240.5};
     QTest::newRow("a percent sign is no wildcard")
         << march(QStringLiteral("%")) << QList<double>{0, 0, 0, 0, 3410, -3410};
     QTest::newRow("10 to 20 March")
         << SummaryFilter{{at(2026, 3, 10), at(2026, 3, 20, 23, 59, 59, 999)}, {}, true}
-        << QList<double>{0, 300, 200, 120, 1210, -990};
+        << QList<double>{0, 300, 200, 120, 1210, -1690};
 }
 
 void TstPeriodSummary::figures()
@@ -335,8 +337,9 @@ void TstPeriodSummary::lists_data()
 
     QTest::newRow("purchases show the supplier's number")
         << SummaryList::Purchases << march() << QStringList{"77 Ali 1000", "78 O'Brien 250.5"};
-    QTest::newRow("sales from the first second")
-        << SummaryList::Sales << march() << QStringList{"1 Sara 1500", "2 O'Brien 300"};
+    QTest::newRow("sales from the first second, with the return")
+        << SummaryList::Sales << march()
+        << QStringList{"1 Sara 1500", "1 Sara -700", "2 O'Brien 300"};
     QTest::newRow("payments without the flagged one")
         << SummaryList::Payments << march() << QStringList{"1 Ali 200"};
     QTest::newRow("every receipt")

@@ -9,7 +9,8 @@
 //   Sales: Sara 600 on credit 15/01/2026; Sara 900 cash 12/03/2026;
 //     O'Brien 300 cash 20/03/2026 12:00; Sara 450 on credit 10/06/2026
 //     23:00; Sara 150 on credit 20/03/2025 (a year before).
-//   A price list of 5000 and a return to us of 700 in March (never counted).
+//   A price list of 5000 in March (never counted) and Sara's return to us
+//     of 700 on 13/03/2026 on credit (taken off the sales).
 //   Payments: Ali 200 on 10/03, Ali 80 with "Effect on Debit" on 11/03.
 //   Receipts: O'Brien 120 on 20/03, Sara 60 with "Effect on Debit" on 16/03.
 //   An employee of 3000 a month.

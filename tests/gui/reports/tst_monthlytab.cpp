@@ -101,6 +101,7 @@ private slots:
     void monthsAndTotals_data();
     void monthsAndTotals();
     void reReadFollowsTheBooks();
+    void refundsComeOffTheSales();
     void chartsHoldTheMonths_data();
     void chartsHoldTheMonths();
     void printsTheTable();
@@ -233,6 +234,50 @@ void TstMonthlyTab::reReadFollowsTheBooks()
     QCOMPARE(f.column(MonthlyTab::SalCol).at(3), QStringLiteral("1234.500"));
     QCOMPARE(f.column(MonthlyTab::NetCol).at(3), QStringLiteral("1134.500"));
     QCOMPARE(f.text("sAllLb"), QStringLiteral("1884.500"));
+}
+
+// A customer brings back one A in March for a cash refund of 200: the
+// grid, the year's sales, the sales bars and the print show March's sales
+// less the refund (50 - 200), while the A goes back into stock at its cost
+// (+100). March's net: -150 + 100 + 170 - 20 - 100 = 0.
+void TstMonthlyTab::refundsComeOffTheSales()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    Fixture f(engine);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    Shop shop(f.year.data());
+    const int customer = shop.account(QStringLiteral("Returning"));
+    const int a =
+        f.year.data()
+            .scalar(QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemCode" = ?)"),
+                    {QStringLiteral("A")})
+            .toInt();
+    shop.document(QStringLiteral("BToUsS"), QStringLiteral("BToUsOne"), customer, true, a, 1, 200,
+                  QStringLiteral("25/03/2026 10:00"));
+    QVERIFY(!shop.failed);
+    QVERIFY(f.tab->compute());
+
+    QCOMPARE(f.column(MonthlyTab::SalCol), twelve({"0.00", "600.00", "-150.00"}, "0.00"));
+    QCOMPARE(f.column(MonthlyTab::GoodsCol), twelve({"500.00", "-300.00", "100.00"}, "0.00"));
+    QCOMPARE(f.column(MonthlyTab::NetCol), twelve({"-100.00", "200.00", "0.00"}, "-100.00"));
+    QCOMPARE(f.text("sAllLb"), QStringLiteral("450.00"));
+    QCOMPARE(f.text("NAllLb"), QStringLiteral("-800.00"));
+
+    auto *bars = qobject_cast<QBarSeries *>(
+        f.tab->charts()->chart(MonthlyCharts::PurchasesSales)->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().at(1)->at(2), -150.0);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sum.pdf"));
+    ReportPrinting::setPrinterHook([&](QPrinter &p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    });
+    FileDialogs::queuePrintAnswer(true);
+    QTest::mouseClick(f.child<QPushButton>("PrintSumBtn"), Qt::LeftButton);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("-150.00")), qPrintable(text));
 }
 
 void TstMonthlyTab::chartsHoldTheMonths_data()

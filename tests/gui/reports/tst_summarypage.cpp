@@ -200,14 +200,15 @@ void TstSummaryPage::dateOptionsChooseThePeriod_data()
     // January and February whole, 20 of March's 31 days: 3000 x 20 / 31.
     QTest::newRow("this year: up to today")
         << 2026 << SummaryDateOption::ThisYear << QDate(2026, 1, 1) << QDate(2026, 3, 20)
-        << Shown{"1250.00", "1800.00", "200.00", "120.00", "7935.48", "-7465.48"} << none;
+        << Shown{"1250.00", "1100.00", "200.00", "120.00", "7935.48", "-8165.48"} << none;
     QTest::newRow("this year, a past year: the whole year")
         << 2025 << SummaryDateOption::ThisYear << QDate(2025, 1, 1) << QDate(2025, 12, 31)
         << Shown{"0.00", "150.00", "0.00", "0.00", "36000.00", "-35850.00"} << none;
-    // Returns and price lists of March change nothing.
+    // The goods Sara returned in March (700) come off its sales; the price
+    // list changes nothing.
     QTest::newRow("a month: March")
         << 2026 << SummaryDateOption::Month << QDate(2026, 3, 1) << QDate(2026, 3, 31)
-        << Shown{"1250.00", "1200.00", "200.00", "120.00", "3000.00", "-3130.00"}
+        << Shown{"1250.00", "500.00", "200.00", "120.00", "3000.00", "-3830.00"}
         << QList<bool>{true, false};
     QTest::newRow("today") << 2026 << SummaryDateOption::Today << QDate(2026, 3, 20)
                            << QDate(2026, 3, 20)
@@ -297,7 +298,13 @@ void TstSummaryPage::nameFilterAndEffectOnProfit()
     QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
     f.choose("DateHMonthRB");
     f.typeMonth(QStringLiteral("3"));
-    QCOMPARE(f.shown(), (Shown{"1250.00", "1200.00", "200.00", "120.00", "3000.00", "-3130.00"}));
+    QCOMPARE(f.shown(), (Shown{"1250.00", "500.00", "200.00", "120.00", "3000.00", "-3830.00"}));
+    // The return is listed among the sales, its amount taken off.
+    QAbstractItemModel *sales = f.child<QTableView>("SumSaleGrid")->model();
+    QCOMPARE(sales->rowCount(), 3);
+    QCOMPARE(sales->index(1, 1).data().toString(), QStringLiteral("Return 1"));
+    QCOMPARE(sales->index(1, 0).data().toString(), QStringLiteral("-700.00"));
+    QCOMPARE(sales->index(1, 2).data().toString(), QStringLiteral("Sara"));
 
     // Names in the layout of names; each key computes, the focus stays.
     auto *search = f.child<QLineEdit>("SumSearchEd");
@@ -322,7 +329,7 @@ void TstSummaryPage::nameFilterAndEffectOnProfit()
     auto *star = f.child<QCheckBox>("SumStarChk");
     QVERIFY(star->isChecked());
     QTest::mouseClick(star, Qt::LeftButton);
-    QCOMPARE(f.shown(), (Shown{"1250.00", "1200.00", "280.00", "180.00", "3000.00", "-3150.00"}));
+    QCOMPARE(f.shown(), (Shown{"1250.00", "500.00", "280.00", "180.00", "3000.00", "-3850.00"}));
     QCOMPARE(f.rows("PayGrid"), 2);
     QTest::mouseClick(star, Qt::LeftButton);
     QCOMPARE(f.text("PayTotEd"), QStringLiteral("200.00"));
@@ -339,7 +346,7 @@ void TstSummaryPage::aFailingPartShowsZeroAndSaysSo()
     f.choose("DateHMonthRB");
     f.typeMonth(QStringLiteral("3"));
     // The receipts count 0, everything else as before.
-    QCOMPARE(f.shown(), (Shown{"1250.00", "1200.00", "200.00", "0.00", "3000.00", "-3250.00"}));
+    QCOMPARE(f.shown(), (Shown{"1250.00", "500.00", "200.00", "0.00", "3000.00", "-3950.00"}));
     QCOMPARE(f.rows("CrdGrid"), 0);
     QCOMPARE(f.rows("SumBuyGrid"), 2);
     QVERIFY2(
@@ -396,17 +403,17 @@ void TstSummaryPage::monthlyReportPrintsFiveReports()
     QCOMPARE(
         footers,
         (QStringList{"Cash: 1,380.00        Pay:530.00        Total:850.00", "Total Amount 1250.00",
-                     "Total Amount 1200.00", "Total Amount 200.00", "Total Amount 120.00"}));
+                     "Total Amount 500.00", "Total Amount 200.00", "Total Amount 120.00"}));
     // March's row of the monthly table: Month, +Sales, -Purchases, +Goods,
     // +Credit V.*, -Pay V.*, -Salaries, Net Profit.
     QCOMPARE(reports[0].rows.size(), 1);
     const QStringList month = rowText(reports[0].rows[0]).split(u'|');
     QCOMPARE(month.size(), 8);
     QCOMPARE(month[0], QStringLiteral("3"));
-    QCOMPARE(month.mid(1, 2), (QStringList{"1200.00", "1250.00"}));
+    QCOMPARE(month.mid(1, 2), (QStringList{"500.00", "1250.00"}));
     QCOMPARE(month.mid(4, 3), (QStringList{"120.00", "200.00", "3000.00"}));
     QCOMPARE(reports[1].rows.size(), 2);
-    QCOMPARE(reports[2].rows.size(), 2);
+    QCOMPARE(reports[2].rows.size(), 3); // two sales and the return
     QCOMPARE(reports[3].rows.size(), 1);
     QCOMPARE(reports[4].rows.size(), 1);
     QVERIFY(f.child<QRadioButton>("DateHMonthRB")->isChecked());
@@ -506,7 +513,7 @@ void TstSummaryPage::tabsOfOtherSummaries()
     // Back on the statistics tab: the date option is computed again.
     f.page->showTab(f.page->statistics());
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(f.text("SumSaleTotEd"), QStringLiteral("1800.00"));
+    QCOMPARE(f.text("SumSaleTotEd"), QStringLiteral("1100.00"));
     f.page->showTab(&other);
     QCOMPARE(entered, 3);
 
