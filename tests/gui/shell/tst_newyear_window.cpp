@@ -466,11 +466,18 @@ void TestNewYearWindow::startUpOffersNeedAnAdministrator()
     QTest::qWait(50);
     QCOMPARE(answer.offers.size(), 1);
     QCOMPARE(MsgBox::queuedInputs(), 0);
+    // (in either language: the shop's options choose it)
     const QString shown = MsgBox::shownTexts().join(u'|');
-    QVERIFY2(shown.contains(QStringLiteral("An administrator must log in first")),
-             qPrintable(shown));
+    const auto saw = [&shown](const char *english, const QString &arabic) {
+        return shown.contains(QLatin1String(english)) || shown.contains(arabic);
+    };
+    QVERIFY2(
+        saw("An administrator must log in first.", QStringLiteral("يجب أن يدخل مدير النظام أولاً.")),
+        qPrintable(shown));
     QCOMPARE(YearDatabases::exists(f.yearParams(2027)), built);
-    QCOMPARE(shown.contains(QStringLiteral("wrong administrator name or password")), !built);
+    QCOMPARE(saw("wrong administrator name or password",
+                 QStringLiteral("اسم المدير أو كلمة المرور خطأ")),
+             !built);
     QVERIFY(f.launches.isEmpty());
     FileDialogs::clearQueues();
 }
@@ -532,7 +539,8 @@ void TestNewYearWindow::optionsButtonCarriesOverAgain()
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     logIn(w);
-    QCOMPARE(f.data().params().database, f.yearParams(2026).database);
+    // The latest year opens, read-only while it has not begun.
+    QCOMPARE(f.data().params().database, f.yearParams(2027).database);
 
     w.actions()["OptAction"]->trigger();
     TOptForm *opt = w.optionsControl().optForm();
@@ -557,8 +565,9 @@ void TestNewYearWindow::optionsButtonCarriesOverAgain()
     QVERIFY(Money::parseTyped(built, &before));
     QVERIFY(Money::parseTyped(openingCash(f, 2027), &after));
     QCOMPARE(Money::format(before - after, 2), QStringLiteral("250.00"));
-    // 2026 stays open.
-    QCOMPARE(f.data().params().database, f.yearParams(2026).database);
+    // The year open shows the new figure, and its next save keeps it.
+    QCOMPARE(f.data().params().database, f.yearParams(2027).database);
+    QCOMPARE(options().text(QString::fromLatin1(OptKey::FirstCash)), openingCash(f, 2027));
 }
 
 void TestNewYearWindow::startUpOffersTheCarryOver()
