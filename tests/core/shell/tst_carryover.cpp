@@ -373,8 +373,8 @@ void TestCarryOver::buildCarriesTheStockExactly()
     DropAfter cleanup{{nextParams}};
     const int supplier = old.scalar(QStringLiteral("SELECT max(\"ID\") FROM \"Address\"")).toInt();
 
-    // 300 lines of 1.5 x 0.33 = 0.495 each: every line's amount is
-    // rounded on its own to a whole cent, their sum is 148.50.
+    // 300 lines of 1.5 x 0.333 = 0.4995 each: every line's amount is
+    // rounded on its own (to 0.500), their sum is 149.85.
     {
         TTransaction tx(old);
         for (int n = 0; n < 300; ++n) {
@@ -382,7 +382,7 @@ void TestCarryOver::buildCarriesTheStockExactly()
             QVERIFY(item > 0);
             QVERIFY(old.DoSqlNEW(QStringLiteral("INSERT INTO \"FGood\"(\"ItemId\",\"Quantity\","
                                                 "\"Rate\") VALUES(?,?,?)"),
-                                 {item, 1.5, 0.33}));
+                                 {item, 1.5, 0.333}));
         }
         QVERIFY(tx.commit());
     }
@@ -408,12 +408,12 @@ void TestCarryOver::buildCarriesTheStockExactly()
     StoreChk stock(old);
     QVERIFY(stock.recalc());
     const double closingValue = stock.totalValue();
-    // 300 x 0.495 + 1 x 100 (the tracked item at its cost) - 3 x 4
-    QCOMPARE(Money::format(closingValue, 2), QStringLiteral("236.50"));
+    // 300 x 0.4995 + 1 x 100 (the tracked item at its cost) - 3 x 4
+    QCOMPARE(Money::format(closingValue, 2), QStringLiteral("237.85"));
 
     const NewYearBuild::Result r = NewYearBuild(old).run();
     QVERIFY2(r.ok, qPrintable(NewYearBuild::summary(r).join(u'\n')));
-    QCOMPARE(Money::format(r.stockTotal, 2), QStringLiteral("236.50"));
+    QCOMPARE(Money::format(r.stockTotal, 2), QStringLiteral("237.85"));
     QCOMPARE(r.serialsCarried, 2);
     QCOMPARE(r.negativeStock, QStringList{QStringLiteral("SHORT (-3.000)")});
     QVERIFY(NewYearBuild::summary(r).join(u'\n').contains(QStringLiteral("SHORT (-3.000)")));
@@ -421,7 +421,7 @@ void TestCarryOver::buildCarriesTheStockExactly()
     TDataFormSQL next;
     QVERIFY(next.OpenDB(nextParams));
     QCOMPARE(OptionsStore(next).load(QString::fromLatin1(OptKey::OFGood)),
-             QStringLiteral("236.50"));
+             QStringLiteral("237.85"));
     QCOMPARE(openingSerials(next, tracked),
              (QStringList{QStringLiteral("SN-A"), QStringLiteral("SN-C")}));
     QCOMPARE(next.scalar(QStringLiteral("SELECT \"Quantity\" FROM \"FGood\" WHERE \"ItemId\" = ?"),
@@ -431,7 +431,7 @@ void TestCarryOver::buildCarriesTheStockExactly()
     // The new year's own stock value starts where the old one closed.
     StoreChk opening(next);
     QVERIFY(opening.recalc());
-    QCOMPARE(Money::format(opening.totalValue(), 2), QStringLiteral("236.50"));
+    QCOMPARE(Money::format(opening.totalValue(), 2), QStringLiteral("237.85"));
 }
 
 void TestCarryOver::buildMoreThanAYearAheadIsRefused()
