@@ -172,6 +172,66 @@ Exit anyway?</source>
     </message>
 </context>
 <context>
+    <name>CarryOver</name>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>No year database is open.</source>
+        <translation>لا توجد قاعدة بيانات سنة مفتوحة.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>The year %1 is open read-only.</source>
+        <translation>السنة %1 مفتوحة للقراءة فقط.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>There is no year %1 (%2) to carry over from.</source>
+        <translation>لا توجد السنة %1 (%2) لنقل الأرصدة منها.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>The balances of the year %1 were not carried over; nothing was changed.</source>
+        <translation>لم تُنقل أرصدة السنة %1؛ لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>The balances of the year %1 were carried over into the year %2 again.</source>
+        <translation>أُعيد نقل أرصدة السنة %1 إلى السنة %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>Opening balances: %1 accounts</source>
+        <translation>الأرصدة الافتتاحية: %1 حساب</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>Opening cash: %1</source>
+        <translation>رصيد الصندوق الافتتاحي: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>Opening stock: %1 items, total %2</source>
+        <translation>بضاعة أول المدة: %1 مادة، بمجموع %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>Serial numbers in stock carried: %1</source>
+        <translation>الأرقام التسلسلية المنقولة مع المخزون: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>Opening balances and stock entered in the year %1 itself were kept.</source>
+        <translation>بقيت الأرصدة والبضاعة الافتتاحية المدخلة في السنة %1 نفسها كما هي.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/CarryOver.cpp" line="1"/>
+        <source>The year %1 has changed since its balances were carried over into the year %2.
+Do you want to carry the balances over again now?</source>
+        <translation>تغيرت السنة %1 بعد نقل أرصدتها إلى السنة %2.
+هل تريد إعادة نقل الأرصدة الآن؟</translation>
+    </message>
+</context>
+<context>
     <name>CashBook</name>
     <message>
         <location filename="../src/core/accounts/CashBook.cpp" line="30"/>
@@ -2723,6 +2783,21 @@ The file was left as it is. Enter the settings in the database options and save 
         <location filename="../src/core/shell/NewYearBuild.cpp" line="166"/>
         <source>The year %1 exists already (%2).</source>
         <translation>السنة %1 موجودة مسبقاً (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="1"/>
+        <source>The year %1 is more than one year ahead of the calendar year %2; it is built in %3 at the earliest.</source>
+        <translation>السنة %1 تسبق السنة الميلادية الحالية %2 بأكثر من سنة؛ لا تُبنى قبل سنة %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="1"/>
+        <source>Serial numbers in stock carried: %1</source>
+        <translation>الأرقام التسلسلية المنقولة مع المخزون: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/shell/NewYearBuild.cpp" line="1"/>
+        <source>Warning: items carried with a negative quantity (%1): %2</source>
+        <translation>تنبيه: مواد نُقلت بكمية سالبة (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -6967,6 +7042,16 @@ The current database was not changed.</source>
         <source>Fax or mobile (English)</source>
         <translation>الفاكس أو الجوال (إنكليزي)</translation>
     </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="1"/>
+        <source>Carry the balances over again</source>
+        <translation>إعادة نقل الأرصدة</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TOptForm.ui" line="1"/>
+        <source>Recomputes the closing balances, cash and stock of the year before the latest year and puts them in place of what was carried into the latest year</source>
+        <translation>يعيد حساب أرصدة وصندوق ومخزون السنة السابقة لآخر سنة ويضعها مكان ما نُقل إلى آخر سنة</translation>
+    </message>
 </context>
 <context>
     <name>TQKBForm</name>
@@ -7916,6 +8001,62 @@ Do you want to build it now from the year %3?</source>
         <source>The database %1 could not be opened:
 %2</source>
         <translation>تعذر فتح قاعدة البيانات %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>The year %1 cannot be built before the year %2.</source>
+        <translation>لا يمكن بناء السنة %1 قبل السنة %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>The year %1 is not over yet: whatever is entered in it after the build reaches the year %2 only when its balances are carried over again (options window, &quot;Carry the balances over again&quot;).</source>
+        <translation>السنة %1 لم تنته بعد: ما يُدخل فيها بعد البناء لا يصل إلى السنة %2 إلا بإعادة نقل الأرصدة (نافذة الخيارات، &quot;إعادة نقل الأرصدة&quot;).</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>Administrator</source>
+        <translation>مدير النظام</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>An administrator must log in first.
+Username</source>
+        <translation>يجب أن يدخل مدير النظام أولاً.
+اسم المستخدم</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>Only an administrator may do this: wrong administrator name or password.</source>
+        <translation>هذا لمدير النظام فقط: اسم المدير أو كلمة المرور خطأ.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>Wait</source>
+        <translation>انتظر</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>There is no year %1 to carry the balances over from into the year %2.</source>
+        <translation>لا توجد السنة %1 لنقل أرصدتها إلى السنة %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>Carry the closing balances, cash and stock of the year %1 over into the year %2 again?
+What was carried into %2 before is replaced; what was entered in %2 itself stays.</source>
+        <translation>هل تريد إعادة نقل أرصدة السنة %1 وصندوقها ومخزونها إلى السنة %2؟
+يُستبدل ما نُقل إلى %2 من قبل، ويبقى ما أُدخل في %2 نفسها.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/shell/YearControl.cpp" line="1"/>
+        <source>Whether the year %1 changed since its balances were carried over could not be found out:
+%2</source>
+        <translation>تعذر معرفة ما إذا كانت السنة %1 قد تغيرت بعد نقل أرصدتها:
 %2</translation>
     </message>
 </context>

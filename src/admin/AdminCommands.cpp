@@ -137,6 +137,9 @@ int AdminCommands::usage(int status)
          "  new-year [--company PREFIX]       build the year after the company's latest year\n"
          "                                    (default DATA): closing balances, cash and stock\n"
          "                                    carried over, the movements emptied\n"
+         "  carry-over NAME                   carry the closing balances, cash and stock of the\n"
+         "                                    year before NAME into NAME again, keeping what was\n"
+         "                                    entered in NAME itself\n"
          "NAME is a year database name such as QarvelDATA2026. The connection comes from\n"
          "dbOptions.txt of the data folder (the embedded engine when there is none; a\n"
          "file that cannot be read stops every command but set-connection and words).\n"
@@ -213,6 +216,8 @@ int AdminCommands::run(const QStringList &arguments)
         return restore(args);
     if (command == u"new-year")
         return newYear(args);
+    if (command == u"carry-over")
+        return carryOver(args);
     fail(QStringLiteral("unknown command: %1").arg(command));
     return usage(2);
 }

@@ -44,6 +44,7 @@ private:
     int verifyBackup(const QStringList &args);
     int restore(const QStringList &args);
     int newYear(const QStringList &args);
+    int carryOver(const QStringList &args);
 
     // Opens a year database and loads its options; `year` from its name.
     bool openForCash(const QString &name, TDataFormSQL &data, int *year);

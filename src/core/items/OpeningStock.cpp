@@ -304,6 +304,10 @@ OpeningStock::Total OpeningStock::total() const
 
 QString OpeningStock::totalStatement()
 {
-    return QStringLiteral("SELECT sum(g.\"Amount\") FROM \"FGood\" g JOIN \"CodeTb\" c "
-                          "ON c.\"ItemID\" = g.\"ItemId\" WHERE c.\"IsService\" IS NOT TRUE");
+    // Quantity x rate of every row summed, then rounded once by the caller:
+    // the amounts of the rows are rounded each, and their sum can be off
+    // by a unit per few hundred rows.
+    return QStringLiteral(
+        "SELECT sum(g.\"Quantity\" * g.\"Rate\") FROM \"FGood\" g JOIN \"CodeTb\" c "
+        "ON c.\"ItemID\" = g.\"ItemId\" WHERE c.\"IsService\" IS NOT TRUE");
 }

@@ -84,7 +84,8 @@ public:
         double value = 0; // 0 when it cannot be read
         QString error;
     };
-    // Sum of the amounts of stocked items (services never count).
+    // Quantity x rate of the stocked items' rows, summed before any
+    // rounding (services never count).
     Total total() const;
     // The statement behind total(): one row, the sum (NULL when none).
     static QString totalStatement();

@@ -315,6 +315,39 @@ QList<InStockSerial> SerialNumbers::inStock(int itemId, bool *ok) const
     return out;
 }
 
+QHash<int, QList<InStockSerial>> SerialNumbers::inStockAll(bool *ok) const
+{
+    QStringList parts;
+    for (const Source &s : kSources) {
+        parts << QStringLiteral(
+                     R"(SELECT o.%1 AS "I", sn."SNo" AS "SNo", %2 AS "C" FROM %3 sn JOIN %4 o ON )"
+                     R"(o."ID"=sn."SOneID" WHERE sn."SNo"<>'')")
+                     .arg(q(s.itemColumn))
+                     .arg(s.sign)
+                     .arg(q(s.serialTable), q(s.ownerTable));
+    }
+    const QString sql = QStringLiteral(R"(SELECT x."I", x."SNo", SUM(x."C") FROM ()")
+        + parts.join(QStringLiteral(" UNION ALL "))
+        + QStringLiteral(R"() x GROUP BY x."I", x."SNo" HAVING SUM(x."C")>0)");
+    bool done = false;
+    QSqlQuery query = m_data.exec(sql, {}, &done);
+    QHash<int, QList<InStockSerial>> out;
+    while (done && query.next())
+        out[query.value(0).toInt()]
+            << InStockSerial{query.value(1).toString(), query.value(2).toInt()};
+    if (!done)
+        m_error = m_data.lastErrorText();
+    if (ok)
+        *ok = done;
+    for (QList<InStockSerial> &list : out) {
+        std::sort(list.begin(), list.end(), [](const InStockSerial &a, const InStockSerial &b) {
+            const int c = a.sno.compare(b.sno, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a.sno < b.sno;
+        });
+    }
+    return out;
+}
+
 // ------------------------------------------------------------------ document
 
 QList<DocumentSerial> SerialNumbers::documentSerials(DocKind kind, int invId, bool *ok) const

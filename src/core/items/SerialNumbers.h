@@ -3,6 +3,7 @@
 #include "core/documents/DocumentKinds.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,9 @@ public:
     // zero (bought, returned to us, produced and opening stock count +1;
     // sold, returned from us and consumed count -1), ordered by serial.
     QList<InStockSerial> inStock(int itemId, bool *ok = nullptr) const;
+    // The same for every item at once, by item: only the serials with a
+    // positive count (units that are there), ordered by serial.
+    QHash<int, QList<InStockSerial>> inStockAll(bool *ok = nullptr) const;
 
     // -- one document
     // Every serial of the document's lines with its item (for manufacturing

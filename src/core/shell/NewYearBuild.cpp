@@ -10,7 +10,9 @@
 #include "core/data/YearDatabases.h"
 #include "core/items/OpeningStock.h"
 #include "core/items/StoreChk.h"
+#include "core/shell/Clock.h"
 #include "core/shell/Options.h"
+#include "core/shell/YearCarry.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -23,21 +25,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("NewYearBuild", text);
 }
-
-struct StockLine
-{
-    QVariant itemId;
-    QVariant quantity;
-    QVariant rate;
-};
-
-struct Carried
-{
-    std::vector<BalanceRow> balances;
-    std::vector<StockLine> stock;
-    double cash = 0;
-    int decimals = 2;
-};
 
 // The serial numbers of document lines go before the lines they belong to.
 // The extra salaries are dated payments of the year like the vouchers: the
@@ -121,12 +108,28 @@ QStringList NewYearBuild::summary(const Result &r)
     lines << tr("Opening stock: %1 items, total %2")
                  .arg(r.itemsCarried)
                  .arg(Money::display(r.stockTotal, r.decimals));
+    if (r.serialsCarried > 0)
+        lines << tr("Serial numbers in stock carried: %1").arg(r.serialsCarried);
+    if (!r.negativeStock.isEmpty())
+        lines << negativeStockWarning(r.negativeStock);
     lines
         << tr("Documents, vouchers, extra salaries, partners and their profit emptied: %1 tables.")
                .arg(r.tablesEmptied.size());
     lines << tr("Accounts, items, users, employees and their monthly salaries, cheques and options "
                 "were kept.");
     return lines;
+}
+
+QString NewYearBuild::negativeStockWarning(const QStringList &items)
+{
+    return tr("Warning: items carried with a negative quantity (%1): %2")
+        .arg(items.size())
+        .arg(items.join(QStringLiteral(", ")));
+}
+
+bool NewYearBuild::isBeforeYearEnd(int fromYear)
+{
+    return Clock::today() < QDate(fromYear, 12, 31);
 }
 
 bool NewYearBuild::step(Step s)
@@ -156,6 +159,16 @@ NewYearBuild::Result NewYearBuild::run()
     };
     const QString stopped = tr("The build was stopped.");
 
+    // A year is built at the earliest in the year before it: the closing
+    // figures of a year not yet begun would all be carried over again.
+    if (r.year > Clock::today().year() + 1)
+        return failed(Step::ClosingFigures,
+                      tr("The year %1 is more than one year ahead of the calendar year %2; it "
+                         "is built in %3 at the earliest.")
+                          .arg(r.year)
+                          .arg(Clock::today().year())
+                          .arg(r.year - 1));
+
     ConnectionParams target = m_data.params();
     target.readOnly = false;
     target.database = r.database;
@@ -171,55 +184,15 @@ NewYearBuild::Result NewYearBuild::run()
     // -- the closing figures of Y, computed before anything is made
     if (!step(Step::ClosingFigures))
         return failed(Step::ClosingFigures, stopped);
-    Carried carried;
-    {
-        OptionsStore store(m_data);
-        bool ok = false;
-        const QString parts =
-            store.load(QString::fromLatin1(CurrencyKeys::Parts), QStringLiteral("2"), &ok);
-        if (!ok)
-            return failed(Step::ClosingFigures, store.lastErrorText());
-        carried.decimals = Money::decimalsFor(parts.trimmed().toInt());
-        r.decimals = carried.decimals;
-
-        CashBook book(m_data);
-        const QDateTime yearEnd(QDate(fromYear, 12, 31), QTime(23, 59, 59, 999));
-        if (!book.fillStatements(false, fromYear, yearEnd))
-            return failed(Step::ClosingFigures, book.lastError());
-        carried.balances = book.balances(BalanceSide::All, true, QString(), carried.decimals, &ok);
-        if (!ok)
-            return failed(Step::ClosingFigures, book.lastError());
-
-        // The cash of the whole year: the opening cash of Y's options and
-        // every cash movement.
-        const QString firstCash =
-            store.load(QString::fromLatin1(OptKey::FirstCash), QStringLiteral("0"), &ok);
-        if (!ok)
-            return failed(Step::ClosingFigures, store.lastErrorText());
-        double opening = 0;
-        if (!Money::parseTyped(firstCash, &opening))
-            opening = 0;
-        const CashBook::Statement cash =
-            CashBook::findCashStatement(m_data.engine(), QDate(fromYear, 12, 31));
-        QSqlQuery q = m_data.exec(cash.sql, cash.values, &ok);
-        if (!ok || !q.next())
-            return failed(Step::ClosingFigures, m_data.lastErrorText());
-        carried.cash = Money::round(q.value(0).toDouble() + opening, carried.decimals);
-
-        StoreChk stock(m_data);
-        stock.setUpToDate(QDate());
-        if (!stock.recalc())
-            return failed(Step::ClosingFigures, stock.lastError());
-        QSqlQuery s = m_data.exec(
-            QStringLiteral("SELECT s.\"ItemId\", s.\"Quantity\", s.\"RateStr\" FROM \"Store\" s "
-                           "JOIN \"CodeTb\" c ON c.\"ItemID\" = s.\"ItemId\" "
-                           "WHERE c.\"IsService\" IS NOT TRUE ORDER BY s.\"CNO\""),
-            {}, &ok);
-        if (!ok)
-            return failed(Step::ClosingFigures, m_data.lastErrorText());
-        while (s.next())
-            carried.stock.push_back({s.value(0), s.value(1), s.value(2)});
-    }
+    const YearCarry::Closing carried = YearCarry::closing(m_data, fromYear);
+    if (!carried.ok)
+        return failed(Step::ClosingFigures, carried.error);
+    r.decimals = carried.decimals;
+    bool marked = false;
+    QString markError;
+    const QString mark = YearCarry::changeMark(m_data, &marked, &markError);
+    if (!marked)
+        return failed(Step::ClosingFigures, markError);
 
     // -- Y copied under a name no year list shows; a leftover of an earlier
     // build that was cut off goes first
@@ -248,8 +221,6 @@ NewYearBuild::Result NewYearBuild::run()
         TDataFormSQL next;
         if (!next.OpenDB(building))
             return abandon(Step::Copy, next.lastErrorText());
-        const QVariant openingDate = next.ToSqlDate(QDate(r.year, 1, 1));
-        OptionsStore store(next);
         Step at = Step::OpeningBalances;
         QString error;
         bool ok = false;
@@ -259,63 +230,26 @@ NewYearBuild::Result NewYearBuild::run()
             if (!ok)
                 error = next.lastErrorText();
 
-            // Opening balances, numbered from 21 in the list's order.
+            // Opening balances (numbered from 21 in the list's order), the
+            // opening cash and the opening stock with its serial numbers.
             if (ok && !(ok = step(at)))
                 error = stopped;
-            if (ok) {
-                ok = next.DoSqlNEW(QStringLiteral("DELETE FROM \"OldDept\""))
-                    && next.ResetSeed(QStringLiteral("ID"), QStringLiteral("OldDept"));
-                int number = OpeningBalances::kFirstNumber;
-                for (const BalanceRow &b : carried.balances) {
-                    if (!ok)
-                        break;
-                    const double amount = b.credit > 0 ? b.credit : -b.debit;
-                    ok = next.DoSqlNEW(
-                        QStringLiteral("INSERT INTO \"OldDept\"(\"PersonID\",\"No1\",\"About\","
-                                       "\"Amount\",\"Date1\") VALUES(?,?,?,?,?)"),
-                        {b.accountId, number++, QStringLiteral("Old Debit"),
-                         Money::round(amount, carried.decimals), openingDate});
-                }
-                if (!ok)
-                    error = next.lastErrorText();
-                else
-                    r.accountsCarried = int(carried.balances.size());
-            }
-
-            // The opening cash: the closing cash of Y.
             if (ok && !(ok = step(at = Step::OpeningCash)))
                 error = stopped;
-            if (ok) {
-                ok = store.save(QString::fromLatin1(OptKey::FirstCash),
-                                Money::format(carried.cash, carried.decimals));
-                if (!ok)
-                    error = store.lastErrorText();
-                else
-                    r.openingCash = carried.cash;
-            }
-
-            // The opening stock: the closing stock of Y without services.
             if (ok && !(ok = step(at = Step::OpeningStock)))
                 error = stopped;
             if (ok) {
-                ok = next.DoSqlNEW(QStringLiteral("DELETE FROM \"SNoFGood\""))
-                    && next.DoSqlNEW(QStringLiteral("DELETE FROM \"FGood\""))
-                    && next.ResetSeed(QStringLiteral("ID"), QStringLiteral("FGood"));
-                for (const StockLine &line : carried.stock) {
-                    if (!ok)
-                        break;
-                    ok = next.DoSqlNEW(QStringLiteral("INSERT INTO \"FGood\"(\"ItemId\","
-                                                      "\"Quantity\",\"Rate\") VALUES(?,?,?)"),
-                                       {line.itemId, line.quantity, line.rate});
-                }
-                if (!ok) {
-                    error = next.lastErrorText();
-                } else {
-                    const OpeningStock::Total total = OpeningStock(next).total();
-                    ok = total.ok;
-                    error = total.error;
-                    r.itemsCarried = int(carried.stock.size());
-                    r.stockTotal = Money::round(total.value, carried.decimals);
+                at = Step::OpeningBalances;
+                YearCarry::Written written;
+                ok = YearCarry::writeOpening(next, r.year, carried, YearCarry::Mode::Fresh, mark,
+                                             &written, &error);
+                if (ok) {
+                    r.accountsCarried = written.accounts;
+                    r.openingCash = written.cash;
+                    r.itemsCarried = written.items;
+                    r.serialsCarried = written.serials;
+                    r.stockTotal = written.stockTotal;
+                    r.negativeStock = written.negative;
                 }
             }
 
@@ -334,15 +268,9 @@ NewYearBuild::Result NewYearBuild::run()
                     error = next.lastErrorText();
             }
 
-            // The options the build changed (the opening cash is saved above).
+            // The options the build changed are saved with the opening figures.
             if (ok && !(ok = step(at = Step::Options)))
                 error = stopped;
-            if (ok) {
-                ok = store.save(QString::fromLatin1(OptKey::OFGood),
-                                Money::format(r.stockTotal, carried.decimals));
-                if (!ok)
-                    error = store.lastErrorText();
-            }
 
             if (ok && !(ok = step(at = Step::Commit)))
                 error = stopped;

@@ -15,7 +15,9 @@ class TDataFormSQL;
 //     Debit", a credit positive and a debit negative, dated 1 January N);
 //   - the closing cash of Y becomes the opening cash option of N;
 //   - the closing stock of Y (stocked items only) becomes the opening stock
-//     of N, with its total option;
+//     of N, with the serial numbers still in stock and its total option
+//     (quantity x rate summed, then rounded once); items with a negative
+//     quantity are carried as they are and listed;
 //   - the movements (documents, vouchers, partners and their profit) are
 //     emptied; accounts, items, users, employees, cheques and the rest stay.
 //
@@ -53,6 +55,8 @@ public:
         int itemsCarried = 0;
         double openingCash = 0;
         double stockTotal = 0;
+        int serialsCarried = 0;
+        QStringList negativeStock; // "CODE (quantity)", carried as they are
         int decimals = 2;
         QStringList tablesEmptied;
     };
@@ -64,7 +68,9 @@ public:
     void setStepHook(std::function<bool(Step)> hook) { m_hook = std::move(hook); }
 
     // Builds year N = Y + 1 from the year open in data. Refused when N
-    // exists already. data stays open on Y.
+    // exists already or is more than one year ahead of the calendar year.
+    // data stays open on Y. N records what it took (YearCarry), so that a
+    // carry-over can later replace it.
     Result run();
 
     // The temporary name year N is built under: no year database name (its
@@ -78,6 +84,11 @@ public:
     // What a build did, one line each, in the interface language; a failed
     // build gives the step and the reason.
     static QStringList summary(const Result &result);
+    // The warning that lists the items carried with a negative quantity.
+    static QString negativeStockWarning(const QStringList &items);
+    // True while the year `fromYear` is not over (before its 31 December):
+    // whatever is entered in it afterwards needs a carry-over.
+    static bool isBeforeYearEnd(int fromYear);
 
 private:
     bool step(Step s);

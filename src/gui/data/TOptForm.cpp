@@ -81,6 +81,11 @@ TOptForm::TOptForm(QWidget *parent)
         BackBtnClick();
         emit newYearRequested();
     });
+    connect(m_ui->CarryOverBtn, &QPushButton::clicked, this, [this] {
+        // Closes as "Back" does: the opening figures shown may change.
+        BackBtnClick();
+        emit carryOverRequested();
+    });
     m_ui->DesignBtn->setEnabled(true);
     connect(m_ui->DesignBtn, &QPushButton::clicked, this, [this] {
         // A fresh window each time shows the design as it stands now.

@@ -60,6 +60,9 @@ signals:
     void chequesRequested();
     // "Build Nwe Year": the window has closed; the main window builds.
     void newYearRequested();
+    // "Carry the balances over again": the window has closed; the main
+    // window carries the closing figures into the latest year again.
+    void carryOverRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

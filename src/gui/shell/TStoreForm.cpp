@@ -112,6 +112,8 @@ TStoreForm::TStoreForm(TDataFormSQL &data, QWidget *parent)
     connect(m_optionsControl, &OptionsControl::applied, this, &TStoreForm::optionsApplied);
     connect(m_optionsControl->optForm(), &TOptForm::newYearRequested, m_yearControl,
             &YearControl::buildNewYear);
+    connect(m_optionsControl->optForm(), &TOptForm::carryOverRequested, m_yearControl,
+            &YearControl::carryOverAgain);
     wireActions();
     wireDialogs();
     wireLanguage();

@@ -6,14 +6,18 @@
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/shell/AppState.h"
+#include "core/shell/CarryOver.h"
+#include "core/shell/Clock.h"
 #include "core/shell/Companies.h"
 #include "core/shell/NewYearBuild.h"
+#include "core/shell/Users.h"
 #include "core/shell/Years.h"
 #include "gui/data/TDbOptionsForm.h"
 #include "gui/data/TOptForm.h"
 #include "gui/print/CompanyHeaderDesign.h"
 #include "gui/shell/MsgBox.h"
 #include "gui/shell/OptionsControl.h"
+#include "gui/shell/Session.h"
 #include "gui/shell/StoreActions.h"
 #include "gui/shell/StoreTopBar.h"
 #include "gui/shell/TLogInForm.h"
@@ -133,6 +137,8 @@ void YearControl::openSelectedYear(bool saveLeaving)
     else if (!firstShow)
         m_window.optionsControl().LoadOptions();
     m_window.updateReadOnlyMarker();
+    if (opened && state.CurYear == state.ThisYear)
+        offerCarryOver();
 
     if (years->currentText().isEmpty()) {
         if (MsgBox::confirm(&m_window,
@@ -296,8 +302,27 @@ void YearControl::buildNewYear()
     }
     const int latest = list.highest;
     const int year = latest + 1;
-    if (!MsgBox::confirm(&m_window,
-                         TStoreForm::tr("Do you want to create The year %1?  ").arg(year)))
+    // Never more than one year ahead of the calendar; before the year's
+    // last day the question warns and leans to No.
+    if (year > state.ThisYear + 1) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The year %1 cannot be built before the year %2.")
+                          .arg(year)
+                          .arg(year - 1));
+        return;
+    }
+    QString question = TStoreForm::tr("Do you want to create The year %1?  ").arg(year);
+    const bool early = NewYearBuild::isBeforeYearEnd(latest);
+    if (early) {
+        question += QLatin1Char('\n');
+        question +=
+            TStoreForm::tr("The year %1 is not over yet: whatever is entered in it after the "
+                           "build reaches the year %2 only when its balances are carried "
+                           "over again (options window, \"Carry the balances over again\").")
+                .arg(latest)
+                .arg(year);
+    }
+    if (!MsgBox::confirm(&m_window, question, early ? QMessageBox::No : QMessageBox::Yes))
         return;
 
     // The build starts from the latest year with its options as they stand.
@@ -334,10 +359,14 @@ YearControl::MissingYear YearControl::offerMissingYear(const DbSettings &setting
         TNewYearOfferForm::ask(&m_window, state.ThisYear, latest);
     if (choice == TNewYearOfferForm::Choice::None)
         return MissingYear::Declined;
+    server.database = YearDatabases::databaseName(state.DataPrefix, latest);
+    // Building and restoring change the books: an administrator of the
+    // latest year logs in first, not whoever stands at the till.
+    if (choice != TNewYearOfferForm::Choice::OpenLatest && !administratorLogin(server))
+        return MissingYear::Declined;
     if (choice == TNewYearOfferForm::Choice::Restore)
         return MissingYear::Restore;
 
-    server.database = YearDatabases::databaseName(state.DataPrefix, latest);
     if (!m_data.OpenDB(server)) {
         MsgBox::error(&m_window,
                       TStoreForm::tr("The database %1 could not be opened:\n%2")
@@ -349,4 +378,140 @@ YearControl::MissingYear YearControl::offerMissingYear(const DbSettings &setting
     // A failed build leaves the latest year open, readable as a past year.
     buildYears(m_data, latest, state.ThisYear);
     return MissingYear::Opened;
+}
+
+bool YearControl::administratorLogin(const ConnectionParams &params)
+{
+    TDataFormSQL data;
+    ConnectionParams readOnly = params;
+    readOnly.readOnly = true;
+    if (!data.OpenDB(readOnly)) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The database %1 could not be opened:\n%2")
+                          .arg(params.database, data.lastErrorText()));
+        return false;
+    }
+    // Without an administrator the program logs in as one by itself.
+    if (!Users::hasAdministrator(data))
+        return true;
+    const QString title = TStoreForm::tr("Administrator");
+    bool ok = false;
+    const QString name = MsgBox::inputText(
+        &m_window, title, TStoreForm::tr("An administrator must log in first.\nUsername"),
+        QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return false;
+    const QString password = MsgBox::inputText(&m_window, title, TStoreForm::tr("Password"),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return false;
+    const std::optional<Users::User> user = Users::find(data, name.trimmed());
+    if (!user || user->UKind != Users::Administrator || !Users::passwordMatches(*user, password)) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("Only an administrator may do this: wrong administrator name "
+                                     "or password."));
+        return false;
+    }
+    return true;
+}
+
+bool YearControl::runCarryOver(const ConnectionParams &params)
+{
+    const bool intoOpenYear = m_data.isOpen() && m_data.params().database == params.database;
+    CarryOver::Result r;
+    m_window.m_waitPanel->step(TStoreForm::tr("Wait"));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (intoOpenYear && !m_data.params().readOnly) {
+        r = CarryOver(m_data).run();
+    } else {
+        // A year not open here, or open read-only (the carry-over writes
+        // it all the same, as the build made it).
+        TDataFormSQL target;
+        ConnectionParams writable = params;
+        writable.readOnly = false;
+        if (!target.OpenDB(writable)) {
+            m_window.m_waitPanel->finish();
+            MsgBox::error(&m_window,
+                          TStoreForm::tr("The database %1 could not be opened:\n%2")
+                              .arg(params.database, target.lastErrorText()));
+            return false;
+        }
+        r = CarryOver(target).run();
+    }
+    m_window.m_waitPanel->finish();
+    if (r.ok && intoOpenYear) {
+        // The opening cash and stock total in memory follow the database.
+        m_window.optionsControl().LoadOptions();
+        m_window.session().notifyVouchersChanged();
+    }
+    const QString text = CarryOver::summary(r).join(u'\n');
+    if (r.ok && r.negativeStock.isEmpty())
+        MsgBox::information(&m_window, text);
+    else if (r.ok)
+        MsgBox::warning(&m_window, text);
+    else
+        MsgBox::error(&m_window, text);
+    return r.ok;
+}
+
+void YearControl::carryOverAgain()
+{
+    AppState &state = appState();
+    bool listed = false;
+    QString error;
+    const Years::YearList list =
+        Years::FindYears(serverParams(), state.DataPrefix, &listed, &error);
+    if (!listed || !list.found()) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
+        return;
+    }
+    const int year = list.highest;
+    ConnectionParams target = serverParams();
+    target.readOnly = false;
+    target.database = YearDatabases::databaseName(state.DataPrefix, year);
+    ConnectionParams previous;
+    if (!CarryOver::previousYear(target, &previous) || !YearDatabases::exists(previous)) {
+        MsgBox::error(&m_window,
+                      TStoreForm::tr("There is no year %1 to carry the balances over "
+                                     "from into the year %2.")
+                          .arg(year - 1)
+                          .arg(year));
+        return;
+    }
+    if (!MsgBox::confirm(&m_window,
+                         TStoreForm::tr("Carry the closing balances, cash and stock of the year %1 "
+                                        "over into the year %2 again?\nWhat was carried into %2 "
+                                        "before is replaced; what was entered in %2 itself "
+                                        "stays.")
+                             .arg(year - 1)
+                             .arg(year),
+                         QMessageBox::No))
+        return;
+    // The open year's options as they stand first: the carry-over reads
+    // the old year's opening cash from its options.
+    if (m_data.isOpen())
+        m_window.optionsControl().SaveOptions();
+    runCarryOver(target);
+}
+
+void YearControl::offerCarryOver()
+{
+    CarryOver carry(m_data);
+    const CarryOver::Due due = carry.isDue();
+    if (!due.ok) {
+        MsgBox::warning(&m_window,
+                        TStoreForm::tr("Whether the year %1 changed since its balances were "
+                                       "carried over could not be found out:\n%2")
+                            .arg(due.fromYear)
+                            .arg(due.error));
+        return;
+    }
+    if (!due.due)
+        return;
+    if (!MsgBox::confirm(&m_window, CarryOver::dueQuestion(due, appState().CurYear)))
+        return;
+    if (!administratorLogin(m_data.params()))
+        return;
+    runCarryOver(m_data.params());
 }

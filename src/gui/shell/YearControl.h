@@ -37,6 +37,10 @@ public:
     // "Build Nwe Year" of the options window: the year after the
     // company's latest year, built from it and opened.
     void buildNewYear();
+    // "Carry the balances over again" of the options window: the closing
+    // figures of the year before the company's latest year carried into
+    // the latest year again.
+    void carryOverAgain();
 
     // At start-up, when this calendar year's database of the company is
     // missing but earlier years exist: the offer to build it, to open the
@@ -46,6 +50,15 @@ public:
     MissingYear offerMissingYear(const DbSettings &settings);
 
 private:
+    // Opening the calendar year: when the year before it changed after its
+    // balances were carried over, says so and offers the carry-over.
+    void offerCarryOver();
+    // Carries into the year of `params` (the open connection when it is
+    // that year) and shows what was done. True when it was done.
+    bool runCarryOver(const ConnectionParams &params);
+    // An administrator of the year database `params` logs in first
+    // (name and password asked); true when there is none to ask for.
+    bool administratorLogin(const ConnectionParams &params);
     // Builds the years after `from` up to `to`, each from the one before,
     // on data (open on `from`; left open on the last year built, else on
     // the year where a build failed). The new-year window shows the

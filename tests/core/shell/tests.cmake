@@ -17,3 +17,5 @@ set_property(TEST tst_paths APPEND PROPERTY FIXTURES_REQUIRED installed_tree)
 # It needs the programs and an installed tree: not part of the sanitizer run
 # of the core tests alone.
 set_property(TEST tst_paths APPEND PROPERTY LABELS install)
+qarvel_add_test(NAME tst_carryover LABEL shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_carryover.cpp)
+target_link_libraries(tst_carryover PRIVATE qarvel_admin_lib)

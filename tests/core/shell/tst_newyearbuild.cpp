@@ -11,6 +11,7 @@
 #include "core/data/Backup.h"
 #include "core/data/OptionsStore.h"
 #include "core/data/YearDatabases.h"
+#include "core/items/SerialNumbers.h"
 #include "core/items/StoreChk.h"
 #include "core/shell/NewYearBuild.h"
 #include "core/shell/Options.h"
@@ -235,7 +236,13 @@ void TestNewYearBuild::newYearCarriesTheClosingFigures()
     while (fg.next())
         openingStock.insert(fg.value(0).toInt(), {fg.value(1).toDouble(), fg.value(2).toDouble()});
     QCOMPARE(openingStock, closingStock);
-    QCOMPARE(count(next, QStringLiteral("SNoFGood")), 0);
+    // The serial numbers in stock go with it, one row per unit.
+    qint64 inStock = 0;
+    for (const QList<InStockSerial> &serials : SerialNumbers(old).inStockAll())
+        for (const InStockSerial &serial : serials)
+            inStock += serial.count;
+    QCOMPARE(count(next, QStringLiteral("SNoFGood")), inStock);
+    QCOMPARE(r.serialsCarried, int(inStock));
 
     // The options of N: the opening cash and the opening stock total.
     OptionsStore store(next);

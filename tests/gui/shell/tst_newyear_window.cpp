@@ -6,9 +6,14 @@
 #include "SmallShop.h"
 #include "StoreFixture.h"
 
+#include "core/accounts/Money.h"
+#include "core/accounts/Vouchers.h"
 #include "core/data/Backup.h"
 #include "core/data/OptionsStore.h"
+#include "core/shell/CarryOver.h"
+#include "core/shell/NewYearBuild.h"
 #include "core/shell/Options.h"
+#include "core/shell/Users.h"
 #include "gui/data/TOptForm.h"
 #include "gui/print/ReportPrinting.h"
 #include "gui/shell/FileDialogs.h"
@@ -98,6 +103,55 @@ struct DropLater
     }
 };
 
+// An administrator "boss" whose password is "secret", stored as the program
+// stores it.
+bool addSecretAdministrator(StoreFixture &f, int year)
+{
+    TDataFormSQL data;
+    if (!data.OpenDB(f.yearParams(year)))
+        return false;
+    Users::User boss;
+    boss.EID = 1;
+    boss.UName = QStringLiteral("boss");
+    boss.password = QStringLiteral("secret");
+    boss.UKind = Users::Administrator;
+    return Users::save(data, boss, true) > 0;
+}
+
+// A payment voucher of the evening of 31 December, entered late.
+bool addLateVoucher(StoreFixture &f, int year, const QString &amount)
+{
+    TDataFormSQL data;
+    if (!data.OpenDB(f.yearParams(year)))
+        return false;
+    Vouchers pay(data, Vouchers::Kind::Payment);
+    VoucherEntry entry;
+    entry.accountId =
+        data.scalar(QStringLiteral("SELECT min(\"ID\") FROM \"Address\" WHERE \"ID\" > 3 AND "
+                                   "\"CashOnly\" IS NOT TRUE"))
+            .toInt();
+    entry.amountText = amount;
+    entry.dateText = QStringLiteral("31/12/%1 18:00:00").arg(year);
+    entry.about = QStringLiteral("late");
+    entry.debit = true;
+    return pay.save(entry).ok;
+}
+
+// Builds the year after `year` from it, as the program does.
+bool buildAfter(StoreFixture &f, int year)
+{
+    TDataFormSQL data;
+    return data.OpenDB(f.yearParams(year)) && NewYearBuild(data).run().ok;
+}
+
+QString openingCash(StoreFixture &f, int year)
+{
+    TDataFormSQL data;
+    if (!data.OpenDB(f.yearParams(year)))
+        return {};
+    return OptionsStore(data).load(QString::fromLatin1(OptKey::FirstCash));
+}
+
 TNewYearForm *newYearWindow(TStoreForm &w)
 {
     for (TNewYearForm *form : w.findChildren<TNewYearForm *>())
@@ -121,6 +175,11 @@ private slots:
     void startUpOfferRestoresABackup();
     void optionsButtonBuildsTheNextYear_data();
     void optionsButtonBuildsTheNextYear();
+    void startUpOffersNeedAnAdministrator_data();
+    void startUpOffersNeedAnAdministrator();
+    void optionsButtonWarnsBeforeTheYearEnds();
+    void optionsButtonCarriesOverAgain();
+    void startUpOffersTheCarryOver();
 };
 
 void TestNewYearWindow::initTestCase()
@@ -162,7 +221,13 @@ void TestNewYearWindow::startUpOffersTheMissingYear()
     const ConnectionParams next = f.yearParams(2027);
 
     Answerer answer(button);
+    if (button == u"BuildBtn") {
+        // The generated shop's administrator logs in before the build.
+        MsgBox::queueInput(QStringLiteral("admin"));
+        MsgBox::queueInput(QStringLiteral("admin"));
+    }
     const bool ok = f.start();
+    QCOMPARE(MsgBox::queuedInputs(), 0);
     QCOMPARE(YearDatabases::exists(next), opened == 2027);
     QCOMPARE(answer.offers.size(), 1);
     QVERIFY2(answer.offers.first().contains(QStringLiteral("2027"))
@@ -229,6 +294,9 @@ void TestNewYearWindow::startUpOfferRestoresABackup()
     // restore asks its question, the file, and (the backup being of 2026)
     // whether to put it in place of 2027.
     Answerer answer(QStringLiteral("RestoreBtn"));
+    // The generated shop's administrator logs in first.
+    MsgBox::queueInput(QStringLiteral("admin"));
+    MsgBox::queueInput(QStringLiteral("admin"));
     MsgBox::queueAnswer(QMessageBox::Yes);
     MsgBox::queueAnswer(QMessageBox::Yes);
     FileDialogs::queueFileName(file);
@@ -236,6 +304,7 @@ void TestNewYearWindow::startUpOfferRestoresABackup()
     QTRY_COMPARE(f.launches.size(), 1);
     QCOMPARE(answer.offers.size(), 1);
     QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QCOMPARE(MsgBox::queuedInputs(), 0);
     QVERIFY(YearDatabases::exists(f.yearParams(2027)));
     TDataFormSQL restored;
     QVERIFY(restored.OpenDB(f.yearParams(2027)));
@@ -275,6 +344,8 @@ void TestNewYearWindow::optionsButtonBuildsTheNextYear()
     QVERIFY(generate(f, 2026));
     QVERIFY(addAdministrator(f));
     const ConnectionParams next = f.yearParams(2027);
+    // The last day of the year: nothing is left to enter in it.
+    Clock::setNow(QDateTime(QDate(2026, 12, 31), QTime(17, 0)));
     QVERIFY(f.start());
     TStoreForm &w = f.window();
     logIn(w);
@@ -349,6 +420,198 @@ void TestNewYearWindow::optionsButtonBuildsTheNextYear()
 
     QTest::keyClick(form, Qt::Key_Return);
     QVERIFY(!newYearWindow(w));
+}
+
+void TestNewYearWindow::startUpOffersNeedAnAdministrator_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("build, administrator") << "BuildBtn"
+                                          << "secret" << true;
+    QTest::newRow("build, wrong password") << "BuildBtn"
+                                           << "guess" << false;
+    QTest::newRow("restore, wrong password") << "RestoreBtn"
+                                             << "guess" << false;
+}
+
+void TestNewYearWindow::startUpOffersNeedAnAdministrator()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QString, button);
+    QFETCH(QString, password);
+    QFETCH(bool, built);
+    DropLater dropLater;
+    StoreFixture f(engine);
+    dropLater.p = f.yearParams(2027);
+    QVERIFY(f.createYear(2026));
+    QVERIFY(generate(f, 2026));
+    QVERIFY(addSecretAdministrator(f, 2026));
+    const QString file = f.dataDir() + QStringLiteral("kept.bak");
+    {
+        TDataFormSQL data;
+        QVERIFY(data.OpenDB(f.yearParams(2026)));
+        QVERIFY(YearBackup::backup(data, file).ok);
+    }
+    Clock::setNow(QDateTime(QDate(2027, 1, 1), QTime(8, 0)));
+
+    // Whoever stands at the till: the offer asks an administrator's login
+    // before it builds or restores anything.
+    Answerer answer(button);
+    MsgBox::clearShown();
+    MsgBox::queueInput(QStringLiteral("boss"));
+    MsgBox::queueInput(password);
+    FileDialogs::queueFileName(file);
+    f.start();
+    QTest::qWait(50);
+    QCOMPARE(answer.offers.size(), 1);
+    QCOMPARE(MsgBox::queuedInputs(), 0);
+    // (in either language: the shop's options choose it)
+    const QString shown = MsgBox::shownTexts().join(u'|');
+    const auto saw = [&shown](const char *english, const QString &arabic) {
+        return shown.contains(QLatin1String(english)) || shown.contains(arabic);
+    };
+    QVERIFY2(
+        saw("An administrator must log in first.", QStringLiteral("يجب أن يدخل مدير النظام أولاً.")),
+        qPrintable(shown));
+    QCOMPARE(YearDatabases::exists(f.yearParams(2027)), built);
+    QCOMPARE(saw("wrong administrator name or password",
+                 QStringLiteral("اسم المدير أو كلمة المرور خطأ")),
+             !built);
+    QVERIFY(f.launches.isEmpty());
+    FileDialogs::clearQueues();
+}
+
+void TestNewYearWindow::optionsButtonWarnsBeforeTheYearEnds()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    DropLater dropLater;
+    StoreFixture f(engine); // 10 December 2026
+    dropLater.p = f.yearParams(2027);
+    QVERIFY(f.createYear(2026));
+    QVERIFY(addAdministrator(f));
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    logIn(w);
+    TOptForm *opt = w.optionsControl().optForm();
+
+    // Left to its default the question says No.
+    w.actions()["OptAction"]->trigger();
+    MsgBox::clearShown();
+    MsgBox::queueInput(QString()); // answers by default, as nobody is there
+    QTest::mouseClick(opt->findChild<QPushButton *>(QStringLiteral("MkNewYear")), Qt::LeftButton);
+    MsgBox::clearQueues();
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+    const QString question = MsgBox::shownTexts().first();
+    QVERIFY2(question.startsWith(QStringLiteral("Do you want to create The year 2027?  ")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("Carry the balances over again")),
+             qPrintable(question));
+    QVERIFY(!YearDatabases::exists(f.yearParams(2027)));
+
+    // More than a year ahead of the calendar it is refused outright.
+    Clock::setNow(QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
+    appState().refreshToday();
+    w.actions()["OptAction"]->trigger();
+    MsgBox::clearShown();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    QTest::mouseClick(opt->findChild<QPushButton *>(QStringLiteral("MkNewYear")), Qt::LeftButton);
+    QCOMPARE(MsgBox::queuedAnswers(), 1);
+    MsgBox::clearQueues();
+    QVERIFY2(MsgBox::shownTexts().join(u'|').contains(QStringLiteral("cannot be built")),
+             qPrintable(MsgBox::shownTexts().join(u'|')));
+    QVERIFY(!YearDatabases::exists(f.yearParams(2027)));
+}
+
+void TestNewYearWindow::optionsButtonCarriesOverAgain()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    DropLater dropLater;
+    StoreFixture f(engine); // 10 December 2026
+    dropLater.p = f.yearParams(2027);
+    QVERIFY(f.createYear(2026));
+    QVERIFY(generate(f, 2026));
+    QVERIFY(addAdministrator(f));
+    QVERIFY(buildAfter(f, 2026));
+    const QString built = openingCash(f, 2027);
+    // Three weeks of work in 2026 after the build.
+    QVERIFY(addLateVoucher(f, 2026, QStringLiteral("250.00")));
+    QVERIFY(f.start());
+    TStoreForm &w = f.window();
+    logIn(w);
+    // The latest year opens, read-only while it has not begun.
+    QCOMPARE(f.data().params().database, f.yearParams(2027).database);
+
+    w.actions()["OptAction"]->trigger();
+    TOptForm *opt = w.optionsControl().optForm();
+    auto *button = opt->findChild<QPushButton *>(QStringLiteral("CarryOverBtn"));
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Carry the balances over again"));
+    MsgBox::clearShown();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QVERIFY(!opt->isVisible());
+    const QStringList shown = MsgBox::shownTexts();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].contains(QStringLiteral("2026")) && shown[0].contains(QStringLiteral("2027")),
+             qPrintable(shown[0]));
+    QVERIFY2(shown[1].contains(QStringLiteral("were carried over into the year 2027 again")),
+             qPrintable(shown[1]));
+
+    // The late payment left the cash of 2026, and so the opening cash of 2027.
+    double before = 0, after = 0;
+    QVERIFY(Money::parseTyped(built, &before));
+    QVERIFY(Money::parseTyped(openingCash(f, 2027), &after));
+    QCOMPARE(Money::format(before - after, 2), QStringLiteral("250.00"));
+    // The year open shows the new figure, and its next save keeps it.
+    QCOMPARE(f.data().params().database, f.yearParams(2027).database);
+    QCOMPARE(options().text(QString::fromLatin1(OptKey::FirstCash)), openingCash(f, 2027));
+}
+
+void TestNewYearWindow::startUpOffersTheCarryOver()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    DropLater dropLater;
+    StoreFixture f(engine); // 10 December 2026
+    dropLater.p = f.yearParams(2027);
+    QVERIFY(f.createYear(2026));
+    QVERIFY(generate(f, 2026));
+    QVERIFY(buildAfter(f, 2026));
+    QVERIFY(addSecretAdministrator(f, 2027));
+    const QString built = openingCash(f, 2027);
+    QVERIFY(addLateVoucher(f, 2026, QStringLiteral("75.00")));
+    Clock::setNow(QDateTime(QDate(2027, 1, 3), QTime(8, 0)));
+
+    // Opening 2027 the program finds 2026 changed since the build, says
+    // so and offers the carry-over; an administrator logs in for it.
+    MsgBox::clearShown();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueInput(QStringLiteral("boss"));
+    MsgBox::queueInput(QStringLiteral("secret"));
+    MsgBox::queueAnswer(QMessageBox::Ok);
+    QVERIFY(f.start());
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QCOMPARE(MsgBox::queuedInputs(), 0);
+    const QString shown = MsgBox::shownTexts().join(u'|');
+    QVERIFY2(shown.contains(QStringLiteral("The year 2026 has changed since its balances were "
+                                           "carried over into the year 2027")),
+             qPrintable(shown));
+    QCOMPARE(f.data().params().database, f.yearParams(2027).database);
+    double before = 0, after = 0;
+    QVERIFY(Money::parseTyped(built, &before));
+    QVERIFY(Money::parseTyped(openingCash(f, 2027), &after));
+    QCOMPARE(Money::format(before - after, 2), QStringLiteral("75.00"));
+    // The options in memory follow: the next save keeps the new figure.
+    QCOMPARE(options().text(QString::fromLatin1(OptKey::FirstCash)), openingCash(f, 2027));
+    QVERIFY(!CarryOver(f.data()).isDue().due);
+
+    // The next start has nothing to offer.
+    f.stop();
+    MsgBox::clearShown();
+    QVERIFY(f.start());
+    QVERIFY(!MsgBox::shownTexts().join(u'|').contains(QStringLiteral("has changed since")));
 }
 
 QTEST_MAIN(TestNewYearWindow)
