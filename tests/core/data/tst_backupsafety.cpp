@@ -12,6 +12,7 @@
 #include "core/data/StartupOpen.h"
 #include "core/data/YearDatabases.h"
 #include "core/shell/AppState.h"
+#include "core/shell/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -440,7 +441,9 @@ void TestBackupSafety::leftoversGoAtStart()
     QVERIFY(!QFileInfo::exists(work));
     QVERIFY(QFileInfo::exists(building));
     QVERIFY(QFileInfo::exists(busy.filePath(QStringLiteral("payload"))));
-    QVERIFY(QFileInfo::exists(data + QStringLiteral("QarvelDATA2026.sqlite")));
+    QVERIFY(QFileInfo::exists(
+        data + YearDatabases::databaseName(QStringLiteral("DATA"), Clock::today().year())
+        + QStringLiteral(".sqlite")));
 }
 
 void TestBackupSafety::serverLeftoversGoAtStart()
