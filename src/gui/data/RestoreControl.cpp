@@ -157,7 +157,7 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
     }
 
     return replace(
-        parent, target, [target, file] { return YearBackup::restore(target, file); },
+        parent, [target, file] { return YearBackup::restore(target, file); },
         tr("The database %1 was restored from %2.").arg(name, QDir::toNativeSeparators(file)));
 }
 
@@ -171,11 +171,11 @@ RestoreControl::Outcome RestoreControl::putBack(QWidget *parent, const Connectio
         return Outcome::Cancelled;
     m_form->beginPutBack(label, target.database);
     return replace(
-        parent, target, [target, copy] { return YearBackup::putBack(target, copy); },
+        parent, [target, copy] { return YearBackup::putBack(target, copy); },
         tr("%1 was put back as %2.").arg(label, target.database));
 }
 
-RestoreControl::Outcome RestoreControl::replace(QWidget *parent, const ConnectionParams &target,
+RestoreControl::Outcome RestoreControl::replace(QWidget *parent,
                                                 const std::function<YearBackup::Result()> &work,
                                                 const QString &doneText)
 {

@@ -49,8 +49,8 @@ private:
                     const QString &label);
     // Closes the program's connection, runs work aside and restarts on
     // success (telling doneText), or opens the unchanged database again.
-    Outcome replace(QWidget *parent, const ConnectionParams &target,
-                    const std::function<YearBackup::Result()> &work, const QString &doneText);
+    Outcome replace(QWidget *parent, const std::function<YearBackup::Result()> &work,
+                    const QString &doneText);
     void applyRights();
 
     TStoreForm &m_window;
