@@ -221,13 +221,15 @@ bool isDatabaseFileName(const QString &path)
 
 bool mayBeDatabaseFile(const QString &path)
 {
-    if (isDatabaseFileName(path))
+    // A symbolic link is judged by what it points to.
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (isDatabaseFileName(path) || (!real.isEmpty() && isDatabaseFileName(real)))
         return true;
 #ifdef Q_OS_UNIX
     struct stat file;
     if (::stat(QFile::encodeName(path).constData(), &file) != 0 || file.st_nlink < 2)
         return false;
-    const QDir folder = QFileInfo(path).absoluteDir();
+    const QDir folder = QFileInfo(real.isEmpty() ? path : real).absoluteDir();
     for (const QFileInfo &other :
          folder.entryInfoList({QStringLiteral("*.sqlite"), QStringLiteral("*.sqlite-*")},
                               QDir::Files | QDir::Hidden | QDir::System)) {

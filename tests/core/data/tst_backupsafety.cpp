@@ -523,7 +523,9 @@ void TestBackupSafety::yearFileIsNeverReadAsABackup()
     const QString link = db.dataDir() + QStringLiteral("looks-like.bak");
     QVERIFY(::link(QFile::encodeName(yearFile).constData(), QFile::encodeName(link).constData())
             == 0);
-    for (const QString &path : {yearFile, yearFile + QStringLiteral("-wal"), link}) {
+    const QString symlink = db.dataDir() + QStringLiteral("points-at.bak");
+    QVERIFY(QFile::link(yearFile, symlink));
+    for (const QString &path : {yearFile, yearFile + QStringLiteral("-wal"), link, symlink}) {
         const YearBackup::Result checked = YearBackup::verify(path);
         QVERIFY(!checked.ok);
         QVERIFY2(checked.error.contains(QStringLiteral("year database file")),
