@@ -1984,6 +1984,11 @@ The file was left as it is. Enter the settings in the database options and save 
         <source>The copy to the FTP server was cancelled; the partial file on the server could not be deleted.</source>
         <translation>تم إلغاء النسخ إلى خادم FTP؛ تعذر حذف الملف الجزئي من الخادم.</translation>
     </message>
+    <message>
+        <location filename="../src/core/data/FtpUpload.cpp" line="1"/>
+        <source>A year database file is not copied to FTP; copy a backup file.</source>
+        <translation>لا يُنسخ ملف قاعدة بيانات سنة إلى FTP؛ انسخ ملف نسخة احتياطية.</translation>
+    </message>
 </context>
 <context>
     <name>FullBackup</name>
@@ -3697,6 +3702,34 @@ The file was left as it is. Enter the settings in the database options and save 
     </message>
 </context>
 <context>
+    <name>PrivateFile</name>
+    <message>
+        <location filename="../src/core/data/PrivateFile.cpp" line="1"/>
+        <source>Cannot create %1: %2</source>
+        <translation>لا يمكن إنشاء %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/PrivateFile.cpp" line="1"/>
+        <source>Cannot create a temporary file beside %1</source>
+        <translation>لا يمكن إنشاء ملف مؤقت بجانب %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/PrivateFile.cpp" line="1"/>
+        <source>The file is not open.</source>
+        <translation>الملف غير مفتوح.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/PrivateFile.cpp" line="1"/>
+        <source>Cannot write %1: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/PrivateFile.cpp" line="1"/>
+        <source>Cannot write %1</source>
+        <translation>لا يمكن كتابة %1</translation>
+    </message>
+</context>
+<context>
     <name>RestoreControl</name>
     <message>
         <location filename="../src/gui/data/RestoreControl.cpp" line="107"/>
@@ -3744,6 +3777,33 @@ The current database was not changed.</source>
 %1
 
 لم تتغير قاعدة البيانات الحالية.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="1"/>
+        <source>The database %1 was restored from %2.</source>
+        <translation>تم استرجاع قاعدة البيانات %1 من %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="1"/>
+        <source>Put %1 back in place of %2?
+The database as it is now is kept as a copy in turn.</source>
+        <translation>هل تريد إعادة %1 مكان %2؟
+تُحفظ قاعدة البيانات بحالتها الآن كنسخة أيضًا.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="1"/>
+        <source>%1 was put back as %2.</source>
+        <translation>أعيدت %1 لتكون %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="1"/>
+        <source>The database as it was is kept as %1; the last %2 copies are kept and the restore window can put them back.</source>
+        <translation>حُفظت قاعدة البيانات كما كانت باسم %1؛ تُحفظ آخر %2 نسخ ويمكن إعادتها من نافذة الاسترجاع.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/RestoreControl.cpp" line="1"/>
+        <source>The program starts again.</source>
+        <translation>سيبدأ البرنامج من جديد.</translation>
     </message>
 </context>
 <context>
@@ -7134,6 +7194,31 @@ The current database was not changed.</source>
         <source>The current database was not changed.</source>
         <translation>لم تتغير قاعدة البيانات الحالية.</translation>
     </message>
+    <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="1"/>
+        <source>Copies kept before a restore</source>
+        <translation>نسخ محفوظة قبل الاسترجاع</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="1"/>
+        <source>Put back</source>
+        <translation>إعادتها</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="1"/>
+        <source>Restore from a file...</source>
+        <translation>استرجاع من ملف...</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="1"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/data/TRestoreForm.ui" line="1"/>
+        <source>The database as it was before each restore is kept; the last %1 copies stay.</source>
+        <translation>تُحفظ قاعدة البيانات كما كانت قبل كل استرجاع؛ وتبقى آخر %1 نسخ.</translation>
+    </message>
 </context>
 <context>
     <name>TSNoForm</name>
@@ -8869,6 +8954,41 @@ What was carried into %2 before is replaced; what was entered in %2 itself stays
         <source>The database %1 exists already.</source>
         <translation>قاعدة البيانات %1 موجودة من قبل.</translation>
     </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>%1 is a year database file, not a backup file.</source>
+        <translation>%1 ملف قاعدة بيانات سنة، وليس ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>The database in the backup holds objects the program does not define, which could change or delete its data: %1.</source>
+        <translation>قاعدة البيانات في النسخة الاحتياطية تحوي كائنات لا يعرّفها البرنامج، قد تغيّر بياناتها أو تحذفها: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>A backup cannot be written under a year file&apos;s name: %1</source>
+        <translation>لا يمكن كتابة نسخة احتياطية باسم ملف سنة: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>لا يمكن الاحتفاظ بنسخة من %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>%1 before restore %2</source>
+        <translation>%1 قبل الاسترجاع %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>%1 is not a copy of %2 kept before a restore.</source>
+        <translation>%1 ليست نسخة من %2 محفوظة قبل استرجاع.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Backup.cpp" line="1"/>
+        <source>The copy %1 does not exist.</source>
+        <translation>النسخة %1 غير موجودة.</translation>
+    </message>
 </context>
 <context>
     <name>YearCheck</name>
@@ -8897,6 +9017,16 @@ Restore it from a backup: &quot;Restore DB from (.BAK) File&quot; in the login w
 %2
 
 استعدها من نسخة احتياطية: &quot;استعادة من ملف (.BAK)&quot; في نافذة الدخول أو خدمات &gt; استرجاع قاعدة البيانات !!! في البرنامج، أو qarvel-admin restore %1 FILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearCheck.cpp" line="1"/>
+        <source>The objects of the database cannot be listed: %1</source>
+        <translation>لا يمكن سرد كائنات قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/YearCheck.cpp" line="1"/>
+        <source>It holds an object the program does not define: %1.</source>
+        <translation>تحوي كائنًا لا يعرّفه البرنامج: %1.</translation>
     </message>
 </context>
 <context>

@@ -73,5 +73,50 @@ int AdminCommands::restore(const QStringList &args)
                1;
     m_out << "restored " << name << " from " << args[1] << " (backup of " << r.header.database
           << ", schema version " << r.header.schemaVersion << ")" << Qt::endl;
+    keptNote(r.keptCopy);
     return 0;
+}
+
+int AdminCommands::keptCopies(const QStringList &args)
+{
+    if (args.size() != 1)
+        return usage(2);
+    const QString &name = args[0];
+    if (!isYearName(name))
+        return fail(QStringLiteral("not a year database name: %1").arg(name)), 2;
+    QString error;
+    const QList<YearBackup::KeptCopy> copies =
+        YearBackup::keptCopies(paramsFor(m_dataDir, name), &error);
+    if (!error.isEmpty())
+        return fail(QStringLiteral("cannot list the copies of %1: %2").arg(name, error)), 1;
+    for (const YearBackup::KeptCopy &copy : copies)
+        m_out << copy.name << '\t' << copy.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+              << '\n';
+    m_out.flush();
+    return 0;
+}
+
+int AdminCommands::putBack(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage(2);
+    const QString &name = args[0];
+    if (!isYearName(name))
+        return fail(QStringLiteral("not a year database name: %1").arg(name)), 2;
+    const YearBackup::Result r = YearBackup::putBack(paramsFor(m_dataDir, name), args[1]);
+    if (!r.ok)
+        return fail(QStringLiteral("put-back of %1 failed, the database is unchanged: %2")
+                        .arg(name, r.error)),
+               1;
+    m_out << "put " << args[1] << " back as " << name << Qt::endl;
+    keptNote(r.keptCopy);
+    return 0;
+}
+
+void AdminCommands::keptNote(const QString &copy)
+{
+    if (copy.isEmpty())
+        return;
+    m_out << "the database it replaced is kept as " << copy << " (the last "
+          << YearBackup::kKeptCopies << " copies are kept)" << Qt::endl;
 }

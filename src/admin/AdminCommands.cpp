@@ -4,6 +4,7 @@
 
 #include "core/accounts/AmountInWords.h"
 #include "core/data/AppDir.h"
+#include "core/data/Backup.h"
 #include "core/data/DbSettings.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/TDataFormSQL.h"
@@ -133,7 +134,13 @@ int AdminCommands::usage(int status)
          "  verify FILE                       check a backup file: header, checksum and the\n"
          "                                    database it holds\n"
          "  restore NAME FILE                 replace (or create) a year database from a backup\n"
-         "                                    file, after checking it; close the program first\n"
+         "                                    file, after checking it; close the program first.\n"
+         "                                    The database it replaces is kept as a copy\n"
+         "                                    NAME_before_restore_yyyymmdd_hhmmss (the last 3)\n"
+         "  kept-copies NAME                  the copies kept before restores of NAME, newest\n"
+         "                                    first: COPY and when it was taken, tab-separated\n"
+         "  put-back NAME COPY                put a kept copy back in place of NAME (which is\n"
+         "                                    kept as a copy in turn); close the program first\n"
          "  new-year [--company PREFIX]       build the year after the company's latest year\n"
          "                                    (default DATA): closing balances, cash and stock\n"
          "                                    carried over, the movements emptied\n"
@@ -170,8 +177,14 @@ int AdminCommands::run(const QStringList &arguments)
     const QString command = args.takeFirst();
     // Only these work without the connection settings (set-connection
     // replaces them).
-    if (command != u"words" && command != u"set-connection" && !settingsReadable())
-        return 1;
+    if (command != u"words" && command != u"set-connection") {
+        if (!settingsReadable())
+            return 1;
+        // What a killed backup, restore or new-year build left goes first.
+        DbSettings settings;
+        settings.load(m_dataDir + QLatin1String(DbSettings::kFileName));
+        YearBackup::removeLeftovers(settings.params(m_dataDir, QString()));
+    }
     if (command == u"list-years")
         return listYears(args);
     if (command == u"create-year")
@@ -214,6 +227,10 @@ int AdminCommands::run(const QStringList &arguments)
         return verifyBackup(args);
     if (command == u"restore")
         return restore(args);
+    if (command == u"kept-copies")
+        return keptCopies(args);
+    if (command == u"put-back")
+        return putBack(args);
     if (command == u"new-year")
         return newYear(args);
     if (command == u"carry-over")

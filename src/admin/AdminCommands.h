@@ -43,6 +43,9 @@ private:
     int backup(const QStringList &args);
     int verifyBackup(const QStringList &args);
     int restore(const QStringList &args);
+    int keptCopies(const QStringList &args);
+    int putBack(const QStringList &args);
+    void keptNote(const QString &copy);
     int newYear(const QStringList &args);
     int carryOver(const QStringList &args);
 

@@ -2,19 +2,22 @@
 #include "core/data/YearDatabases.h"
 
 #include "core/data/PgTools.h"
+#include "core/data/PrivateFile.h"
 #include "core/data/SchemaDef.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearCheck.h"
+#include "core/shell/Clock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,6 +27,10 @@
 
 #include <filesystem>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -45,6 +52,13 @@ YearBackup::Result failure(const QString &error, const YearBackup::Header &heade
     return r;
 }
 
+// The temporary folder a backup, check or restore works in, named so that
+// one a killed process left is found again (YearBackup::removeLeftovers).
+QString workTemplate()
+{
+    return QDir::tempPath() + u'/' + YearBackup::workFolderPrefix() + QStringLiteral("XXXXXX");
+}
+
 QString notABackup()
 {
     return QCoreApplication::translate("YearBackup",
@@ -64,6 +78,15 @@ QString newerDatabase(int version)
                "(version %1; this program knows up to %2).")
         .arg(version)
         .arg(Schema::currentVersion());
+}
+
+QString foreignObjects(const QStringList &objects)
+{
+    return QCoreApplication::translate(
+               "YearBackup",
+               "The database in the backup holds objects the program does not define, which could "
+               "change or delete its data: %1.")
+        .arg(objects.join(QStringLiteral(", ")));
 }
 
 QString inUse(const QString &database)
@@ -138,6 +161,12 @@ bool readHeader(QIODevice &in, YearBackup::Header *header, qint64 *payloadStart,
 // Header, length and checksum of a backup file.
 YearBackup::Result checkFile(const QString &file, qint64 *payloadStart)
 {
+    // A year file is never opened outside SQLite: closing it would drop
+    // the locks SQLite holds on it in this process.
+    if (PrivateFile::mayBeDatabaseFile(file))
+        return failure(QCoreApplication::translate("YearBackup",
+                                                   "%1 is a year database file, not a backup file.")
+                           .arg(file));
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return failure(
@@ -147,16 +176,17 @@ YearBackup::Result checkFile(const QString &file, qint64 *payloadStart)
 }
 
 // Copies the payload of a checked backup file into its own file.
-bool extractPayload(const QString &file, qint64 payloadStart, const QString &target, QString *error)
+bool extractPayload(const QString &file, qint64 payloadStart, const QString &target, QString *error,
+                    const QString &like = QString())
 {
     QFile in(file);
-    QSaveFile out(target);
+    PrivateFile::SaveFile out(target, like);
     if (!in.open(QIODevice::ReadOnly) || !in.seek(payloadStart)) {
         *error = QCoreApplication::translate("YearBackup", "Cannot read the backup file %1: %2")
                      .arg(file, in.errorString());
         return false;
     }
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open()) {
         *error = QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
                      .arg(target, out.errorString());
         return false;
@@ -167,7 +197,7 @@ bool extractPayload(const QString &file, qint64 payloadStart, const QString &tar
             || out.write(chunk) != chunk.size()) {
             *error = QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
                          .arg(target, out.errorString());
-            out.cancelWriting();
+            out.cancel();
             return false;
         }
     }
@@ -210,6 +240,17 @@ bool checkYearDatabase(const ConnectionParams &copy, QString *error)
     }
     if (!YearCheck::hasYearTables(data.database(), true)) {
         *error = notAYearDatabase();
+        return false;
+    }
+    QString listError;
+    const QStringList foreign =
+        YearCheck::foreignObjects(data.database(), params.engine, &listError);
+    if (!listError.isEmpty()) {
+        *error = listError;
+        return false;
+    }
+    if (!foreign.isEmpty()) {
+        *error = foreignObjects(foreign);
         return false;
     }
     const int version = SchemaUpgrade::storedVersion(data);
@@ -329,6 +370,23 @@ bool checkArchive(const QString &payload, const QString &workDir, QString *error
             *error = notAYearDatabase();
             return false;
         }
+    // The schema defines tables and indexes only; what else the archive
+    // would create could change or delete rows behind the program's back.
+    static const QRegularExpression foreignRe(
+        QStringLiteral(R"(^\d+; \d+ \d+ (FUNCTION|PROCEDURE|AGGREGATE|TRIGGER|EVENT TRIGGER|)"
+                       R"(MATERIALIZED VIEW|VIEW|RULE|SCHEMA) (\S+) (.+) \S+$)"),
+        QRegularExpression::MultilineOption);
+    QStringList foreign;
+    for (auto it = foreignRe.globalMatch(QString::fromUtf8(list.output)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == u"SCHEMA" && m.captured(3) == u"public")
+            continue;
+        foreign << m.captured(1).toLower() + u' ' + m.captured(3);
+    }
+    if (!foreign.isEmpty()) {
+        *error = foreignObjects(foreign);
+        return false;
+    }
 
     const QString script = workDir + QStringLiteral("/check.sql");
     const PgTools::RunResult data = PgTools::run(
@@ -398,6 +456,7 @@ public:
     ServerLink &operator=(const ServerLink &) = delete;
 
     bool isOpen() const { return QSqlDatabase::database(m_name, false).isOpen(); }
+    QString connectionName() const { return m_name; }
     void fail(const QString &why)
     {
         m_error = why;
@@ -453,11 +512,196 @@ QString quoted(const QString &database)
     return SqlDialect::quote(database);
 }
 
-// "<name>_<word>_<random>", within the server's 63 characters of a name.
+// ---- Copies kept before a restore -----------------------------------------
+
+const QString kCopyWord = QStringLiteral("_before_restore_");
+const QString kStampFormat = QStringLiteral("yyyyMMdd_HHmmss");
+
+// The start of the names of target's kept copies (within the server's 63
+// characters of a name).
+QString copyBase(const QString &database)
+{
+    return database.left(63 - kCopyWord.size() - 15 - 4) + kCopyWord;
+}
+
+bool isCopyOf(const QString &database, const QString &name)
+{
+    static const QRegularExpression rest(QStringLiteral("^\\d{8}_\\d{6}(_\\d{1,3})?$"));
+    const QString base = copyBase(database);
+    return name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch();
+}
+
+// A name for a new copy of database: the time of the restore, and a
+// number when that name is taken already.
+template<typename Taken>
+QString newCopyName(const QString &database, Taken taken)
+{
+    const QString base = copyBase(database) + Clock::now().toString(kStampFormat);
+    QString name = base;
+    for (int n = 2; taken(name) && n < 1000; ++n)
+        name = base + u'_' + QString::number(n);
+    return name;
+}
+
+// The copies of database among names, newest first.
+QList<YearBackup::KeptCopy> copiesAmong(const QString &database, const QStringList &names)
+{
+    struct Entry
+    {
+        YearBackup::KeptCopy copy;
+        int number = 1;
+    };
+    QList<Entry> entries;
+    const qsizetype base = copyBase(database).size();
+    for (const QString &name : names) {
+        if (!isCopyOf(database, name))
+            continue;
+        Entry e;
+        e.copy.name = name;
+        e.copy.taken = QDateTime::fromString(name.mid(base, 15), kStampFormat);
+        e.number = name.size() > base + 15 ? name.mid(base + 16).toInt() : 1;
+        entries << e;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.copy.taken != b.copy.taken ? a.copy.taken > b.copy.taken : a.number > b.number;
+    });
+    QList<YearBackup::KeptCopy> out;
+    for (const Entry &e : entries)
+        out << e.copy;
+    return out;
+}
+
+QStringList sqliteNames(const QString &dataDir, const QString &pattern)
+{
+    QStringList names;
+    for (const QFileInfo &fi : QDir(dataDir).entryInfoList({pattern}, QDir::Files))
+        names << fi.completeBaseName();
+    return names;
+}
+
+// A copy of the year file under copyFile before it is replaced: another
+// name of the same file where the folder allows it (nothing is read),
+// else a copy made by SQLite with the year file's mode and group.
+bool keepSqliteCopy(const ConnectionParams &target, const QString &copyFile, QString *error)
+{
+    const QString current = target.sqliteFile();
+    std::error_code ec;
+    std::filesystem::create_hard_link(std::filesystem::path(current.toStdU16String()),
+                                      std::filesystem::path(copyFile.toStdU16String()), ec);
+    if (!ec)
+        return true;
+    if (!PrivateFile::createEmptyLike(copyFile, current, error))
+        return false;
+    ConnectionParams probe = target;
+    probe.readOnly = true;
+    probe.verifyOnOpen = false;
+    TDataFormSQL data;
+    const bool ok =
+        data.OpenDB(probe) && data.DoSqlNEW(QStringLiteral("VACUUM INTO ?"), {copyFile});
+    if (!ok) {
+        *error = QCoreApplication::translate("YearBackup", "Cannot keep a copy of %1: %2")
+                     .arg(target.database, data.lastErrorText());
+    }
+    data.CloseDB();
+    if (!ok)
+        removeSqliteFiles(copyFile);
+    return ok;
+}
+
+void pruneSqliteCopies(const ConnectionParams &target)
+{
+    const QList<YearBackup::KeptCopy> copies = copiesAmong(
+        target.database,
+        sqliteNames(target.dataDir, copyBase(target.database) + QStringLiteral("*.sqlite")));
+    for (qsizetype i = YearBackup::kKeptCopies; i < copies.size(); ++i) {
+        ConnectionParams old = target;
+        old.database = copies[i].name;
+        removeSqliteFiles(old.sqliteFile());
+    }
+}
+
+// Puts the complete, checked file incoming (beside the year file) in the
+// place of target's year file, keeping the year file as it was as a copy
+// (*kept) first. On failure the year file is unchanged and incoming is
+// the caller's.
+bool replaceSqlite(const ConnectionParams &target, const QString &incoming, QString *kept,
+                   QString *error)
+{
+    // Committed pages still in the write-ahead log of the current database
+    // would be replayed onto the restored file: fold them in first. When a
+    // connection is still open the log stays, and the restore stops.
+    const QString current = target.sqliteFile();
+    const QString wal = current + QStringLiteral("-wal");
+    QString copyFile;
+    if (QFileInfo::exists(current)) {
+        if (QFileInfo::exists(wal)) {
+            ConnectionParams probe = target;
+            probe.readOnly = false;
+            // The database being replaced may well be the damaged one.
+            probe.verifyOnOpen = false;
+            TDataFormSQL data;
+            if (data.OpenDB(probe)) {
+                data.DoSqlNEW(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+                // Only the last user removes the log when it closes.
+                QSqlDatabase db = data.database();
+                SqlDialect::keepWriteAheadLog(db, nullptr, false);
+            }
+            data.CloseDB();
+        }
+        if (QFileInfo::exists(wal)) {
+            *error = inUse(target.database);
+            return false;
+        }
+        ConnectionParams copy = target;
+        copy.database = newCopyName(target.database, [&](const QString &name) {
+            ConnectionParams other = target;
+            other.database = name;
+            return QFileInfo::exists(other.sqliteFile());
+        });
+        copyFile = copy.sqliteFile();
+        if (!keepSqliteCopy(target, copyFile, error))
+            return false;
+        *kept = copy.database;
+    }
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(incoming.toStdU16String()),
+                            std::filesystem::path(current.toStdU16String()), ec);
+    if (ec) {
+        if (!copyFile.isEmpty())
+            removeSqliteFiles(copyFile);
+        kept->clear();
+        *error = QCoreApplication::translate("YearBackup", "Cannot replace %1: %2")
+                     .arg(current, QString::fromLocal8Bit(ec.message().c_str()));
+        return false;
+    }
+    QFile::remove(current + QStringLiteral("-shm"));
+    pruneSqliteCopies(target);
+    return true;
+}
+
+// Files a killed backup left half-written in folder.
+void removeStaleWritings(const QString &folder)
+{
+    const QDateTime before =
+        QDateTime::currentDateTimeUtc().addSecs(-60 * YearDatabases::kLeftoverMinutes);
+    for (const QFileInfo &fi :
+         QDir(folder).entryInfoList({PrivateFile::SaveFile::temporaryPattern()}, QDir::Files))
+        if (PrivateFile::lastTouched(fi.absoluteFilePath()) < before)
+            QFile::remove(fi.absoluteFilePath());
+}
+
+// When a staging database of the server was made: restores and new-year
+// builds that were cut off are told by it (YearBackup::removeLeftovers).
+const QString kStagingStamp = QStringLiteral("qarvel staging ");
+
+// "<name>_<word>_<time><random>", within the server's 63 characters of a
+// name: the time (seconds since 1970, 8 hex digits) tells a leftover of a
+// cut-off restore from one that is running (YearBackup::removeLeftovers).
 QString sideName(const QString &database, const QString &word)
 {
     const QString suffix = u'_' + word + u'_'
-        + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+        + QString::number(QDateTime::currentSecsSinceEpoch(), 16).rightJustified(8, u'0')
+        + QString::number(QRandomGenerator::global()->bounded(0x10000), 16).rightJustified(4, u'0');
     return database.left(63 - suffix.size()) + suffix;
 }
 
@@ -486,6 +730,11 @@ bool restoreInto(const ConnectionParams &server, const QString &name, const QStr
                          .arg(name, link.error());
             return false;
         }
+        // The time goes in as the database's comment (which no statement
+        // can take as a bound value): the text is made here, never given.
+        link.exec(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'")
+                      .arg(quoted(name),
+                           kStagingStamp + QDateTime::currentDateTimeUtc().toString(Qt::ISODate)));
     }
     // The tables belong to whoever restores them: the backup may come from
     // another server, whose roles this one does not have.
@@ -515,11 +764,27 @@ bool stepAllowed(const char *step, ServerLink &link)
     return false;
 }
 
-// Puts the checked database `staging` in the place of target.database.
-// Other sessions of the target are disconnected first and new ones are
-// refused while the names change; when the target cannot be freed or a
-// rename fails, everything goes back as it was.
-bool swapIn(const ConnectionParams &target, const QString &staging, QString *error)
+void pruneServerCopies(ServerLink &link, const QString &database)
+{
+    QList<QVariant> all;
+    if (!link.exec(QStringLiteral("SELECT datname FROM pg_database"), {}, &all))
+        return;
+    QStringList names;
+    for (const QVariant &v : std::as_const(all))
+        names << v.toString();
+    const QList<YearBackup::KeptCopy> copies = copiesAmong(database, names);
+    for (qsizetype i = YearBackup::kKeptCopies; i < copies.size(); ++i)
+        if (!link.exec(QStringLiteral("DROP DATABASE %1").arg(quoted(copies[i].name))))
+            qWarning("The old copy %s was kept: %s", qPrintable(copies[i].name),
+                     qPrintable(link.error()));
+}
+
+// Puts the checked database `staging` in the place of target.database,
+// which is kept under a copy's name (*kept). Other sessions of the target
+// are disconnected first and new ones are refused while the names change;
+// when the target cannot be freed or a rename fails, everything goes back
+// as it was.
+bool swapIn(const ConnectionParams &target, const QString &staging, QString *kept, QString *error)
 {
     ServerLink link(target);
     if (!link.isOpen()) {
@@ -541,6 +806,8 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
                          .arg(name, link.error());
             return false;
         }
+        // A copy put back refused connections while it was one.
+        link.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(quoted(name)));
         return true;
     }
 
@@ -556,7 +823,13 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
     // ended by the database's owner; those of a superuser or of another
     // login only with the right to signal them. The server waits a few
     // seconds for ended sessions at each rename.
-    const QString old = sideName(name, QStringLiteral("old"));
+    // The year as it is goes under a copy's name, where it stays (refusing
+    // connections) until it is put back or a newer copy takes its place.
+    const QString old = newCopyName(name, [&](const QString &candidate) {
+        bool listed = false;
+        const bool there = link.databaseExists(candidate, &listed);
+        return listed && there;
+    });
     QString refused;
     bool renamed = false;
     for (int attempt = 0; attempt < 3 && !renamed; ++attempt) {
@@ -607,9 +880,9 @@ bool swapIn(const ConnectionParams &target, const QString &staging, QString *err
         }
         return false;
     }
-    if (!link.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quoted(old))))
-        qWarning("The replaced database %s was kept: %s", qPrintable(old),
-                 qPrintable(link.error()));
+    allowAgain();
+    *kept = old;
+    pruneServerCopies(link, name);
     return true;
 }
 
@@ -635,7 +908,7 @@ YearBackup::Result restoreOnServer(const ConnectionParams &target, const QString
         return failure(QCoreApplication::translate("YearBackup", "Not a valid database name: %1")
                            .arg(target.database),
                        r.header);
-    QTemporaryDir work;
+    QTemporaryDir work(workTemplate());
     if (!work.isValid())
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
@@ -647,7 +920,7 @@ YearBackup::Result restoreOnServer(const ConnectionParams &target, const QString
         || !checkArchive(payload, work.path(), &error)
         || !stageOnServer(target, payload, &staging, &error))
         return failure(error, r.header);
-    if (!swapIn(target, staging, &error)) {
+    if (!swapIn(target, staging, &r.keptCopy, &error)) {
         dropDatabase(target, staging);
         return failure(error, r.header);
     }
@@ -745,9 +1018,15 @@ Result backup(TDataFormSQL &data, const QString &file)
                     .arg(file),
                 header);
     }
+    // Nor over another year file, nor under a year file's name.
+    if (PrivateFile::mayBeDatabaseFile(file))
+        return failure(QCoreApplication::translate(
+                           "YearBackup", "A backup cannot be written under a year file's name: %1")
+                           .arg(file),
+                       header);
     header.schemaVersion = SchemaUpgrade::storedVersion(data);
 
-    QTemporaryDir work;
+    QTemporaryDir work(workTemplate());
     if (!work.isValid())
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
@@ -784,8 +1063,9 @@ Result backup(TDataFormSQL &data, const QString &file)
                            .arg(payload, in.errorString()),
                        header);
 
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    removeStaleWritings(QFileInfo(file).absolutePath());
+    PrivateFile::SaveFile out(file);
+    if (!out.open())
         return failure(QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
                            .arg(file, out.errorString()),
                        header);
@@ -797,7 +1077,7 @@ Result backup(TDataFormSQL &data, const QString &file)
             && out.write(chunk) == chunk.size();
     }
     if (!written) {
-        out.cancelWriting();
+        out.cancel();
         return failure(QCoreApplication::translate("YearBackup", "Cannot write %1: %2")
                            .arg(file, out.errorString()),
                        header);
@@ -818,7 +1098,7 @@ Result verify(const QString &file)
     Result r = checkFile(file, &payloadStart);
     if (!r.ok)
         return r;
-    QTemporaryDir work;
+    QTemporaryDir work(workTemplate());
     if (!work.isValid())
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
@@ -848,7 +1128,7 @@ Result verify(const QString &file, const ConnectionParams &server)
     Result r = checkFile(file, &payloadStart);
     if (!r.ok || r.header.engine != DbEngine::PostgreSQL || server.engine != DbEngine::PostgreSQL)
         return r.ok ? verify(file) : r;
-    QTemporaryDir work;
+    QTemporaryDir work(workTemplate());
     if (!work.isValid())
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
@@ -894,49 +1174,19 @@ Result restore(const ConnectionParams &target, const QString &file)
     const QString stagingFile = staging.sqliteFile();
     removeSqliteFiles(stagingFile);
     QString error;
-    if (!extractPayload(file, payloadStart, stagingFile, &error)
+    // Made with the mode and group of the year file it replaces (0600 for
+    // a new year).
+    if (!extractPayload(file, payloadStart, stagingFile, &error, target.sqliteFile())
         || !checkYearDatabase(staging, &error)) {
         removeSqliteFiles(stagingFile);
         return failure(error, r.header);
     }
     QFile::remove(stagingFile + QStringLiteral("-wal"));
     QFile::remove(stagingFile + QStringLiteral("-shm"));
-
-    // Committed pages still in the write-ahead log of the current database
-    // would be replayed onto the restored file: fold them in first. When a
-    // connection is still open the log stays, and the restore stops.
-    const QString current = target.sqliteFile();
-    const QString wal = current + QStringLiteral("-wal");
-    if (QFileInfo::exists(current)) {
-        if (QFileInfo::exists(wal)) {
-            ConnectionParams probe = target;
-            probe.readOnly = false;
-            // The database being replaced may well be the damaged one.
-            probe.verifyOnOpen = false;
-            TDataFormSQL data;
-            if (data.OpenDB(probe)) {
-                data.DoSqlNEW(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-                // Only the last user removes the log when it closes.
-                QSqlDatabase db = data.database();
-                SqlDialect::keepWriteAheadLog(db, nullptr, false);
-            }
-            data.CloseDB();
-        }
-        if (QFileInfo::exists(wal)) {
-            removeSqliteFiles(stagingFile);
-            return failure(inUse(target.database), r.header);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(stagingFile.toStdU16String()),
-                            std::filesystem::path(current.toStdU16String()), ec);
-    if (ec) {
+    if (!replaceSqlite(target, stagingFile, &r.keptCopy, &error)) {
         removeSqliteFiles(stagingFile);
-        return failure(QCoreApplication::translate("YearBackup", "Cannot replace %1: %2")
-                           .arg(current, QString::fromLocal8Bit(ec.message().c_str())),
-                       r.header);
+        return failure(error, r.header);
     }
-    QFile::remove(current + QStringLiteral("-shm"));
     return r;
 }
 
@@ -946,7 +1196,7 @@ Result copyTo(TDataFormSQL &data, const ConnectionParams &target)
     if (YearDatabases::exists(target, &error))
         return failure(QCoreApplication::translate("YearBackup", "The database %1 exists already.")
                            .arg(target.database));
-    QTemporaryDir work;
+    QTemporaryDir work(workTemplate());
     if (!work.isValid())
         return failure(
             QCoreApplication::translate("YearBackup", "Cannot make a temporary folder: %1")
@@ -956,6 +1206,154 @@ Result copyTo(TDataFormSQL &data, const ConnectionParams &target)
     if (!made.ok)
         return made;
     return restore(target, file);
+}
+
+QString KeptCopy::label() const
+{
+    const qsizetype at = name.indexOf(kCopyWord);
+    const QString year = at < 0 ? name : name.left(at);
+    return QCoreApplication::translate("YearBackup", "%1 before restore %2")
+        .arg(year, taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+bool isKeptCopyName(const QString &name)
+{
+    const qsizetype at = name.indexOf(kCopyWord);
+    return at > 0 && isCopyOf(name.left(at), name);
+}
+
+QList<KeptCopy> keptCopies(const ConnectionParams &target, QString *error)
+{
+    if (target.engine == DbEngine::SQLite)
+        return copiesAmong(
+            target.database,
+            sqliteNames(target.dataDir, copyBase(target.database) + QStringLiteral("*.sqlite")));
+    ServerLink link(target);
+    QList<QVariant> all;
+    if (!link.isOpen() || !link.exec(QStringLiteral("SELECT datname FROM pg_database"), {}, &all)) {
+        if (error)
+            *error = link.error();
+        return {};
+    }
+    QStringList names;
+    for (const QVariant &v : std::as_const(all))
+        names << v.toString();
+    return copiesAmong(target.database, names);
+}
+
+Result putBack(const ConnectionParams &target, const QString &copyName)
+{
+    if (!isCopyOf(target.database, copyName) || !YearDatabases::isSafeName(target.database))
+        return failure(QCoreApplication::translate("YearBackup",
+                                                   "%1 is not a copy of %2 kept before a restore.")
+                           .arg(copyName, target.database));
+    ConnectionParams copy = target;
+    copy.database = copyName;
+    QString error;
+    if (!YearDatabases::exists(copy, &error))
+        return failure(error.isEmpty() ? QCoreApplication::translate("YearBackup",
+                                                                     "The copy %1 does not exist.")
+                                             .arg(copyName)
+                                       : error);
+    Result r;
+    const bool done = target.engine == DbEngine::SQLite
+        ? replaceSqlite(target, copy.sqliteFile(), &r.keptCopy, &error)
+        : swapIn(target, copyName, &r.keptCopy, &error);
+    if (!done)
+        return failure(error);
+    r.ok = true;
+    r.header.engine = target.engine;
+    r.header.database = target.database;
+    return r;
+}
+
+QString workFolderPrefix()
+{
+    return QStringLiteral("qarvel-work-");
+}
+
+QStringList removeLeftovers(const ConnectionParams &server)
+{
+    const QDateTime before =
+        QDateTime::currentDateTimeUtc().addSecs(-60 * YearDatabases::kLeftoverMinutes);
+    QStringList removed;
+
+    // Work folders of backups and restores of this user.
+    const QDir temp(QDir::tempPath());
+    for (const QFileInfo &fi : temp.entryInfoList({workFolderPrefix() + u'*'}, QDir::Dirs)) {
+#ifdef Q_OS_UNIX
+        if (fi.ownerId() != ::getuid())
+            continue;
+#endif
+        QDateTime touched = fi.lastModified().toUTC();
+        QDirIterator it(fi.absoluteFilePath(), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            touched = std::max(touched, it.fileInfo().lastModified().toUTC());
+        }
+        if (touched < before && QDir(fi.absoluteFilePath()).removeRecursively())
+            removed << fi.absoluteFilePath();
+    }
+
+    if (server.engine == DbEngine::SQLite) {
+        removed << YearDatabases::removeLeftovers(server);
+        const QDir dir(server.dataDir);
+        // Staging files of restores and builds, and files being written.
+        for (const QFileInfo &fi : dir.entryInfoList({QStringLiteral("*.restore.sqlite"),
+                                                      QStringLiteral("*_building.sqlite"),
+                                                      PrivateFile::SaveFile::temporaryPattern()},
+                                                     QDir::Files)) {
+            const QString path = fi.absoluteFilePath();
+            if (PrivateFile::lastTouched(path) >= before)
+                continue;
+            removeSqliteFiles(path);
+            if (!QFileInfo::exists(path))
+                removed << path;
+        }
+        return removed;
+    }
+
+    // The server's staging databases no session uses: a restore's copy
+    // ("..._restore_<time><random>", whose name says when it was made) and
+    // a new year being built ("..._building", whose comment says it; it
+    // was a restore's copy first). One without a time was left by an older
+    // version of the program.
+    ServerLink link(server);
+    if (!link.isOpen())
+        return removed;
+    static const QRegularExpression stagingRe(
+        QStringLiteral("^Qarvel[A-Za-z0-9_]*(_building|_restore_([0-9a-f]{8})([0-9a-f]{4})?)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSqlQuery q(QSqlDatabase::database(link.connectionName(), false));
+    if (!q.exec(QStringLiteral(
+            "SELECT d.datname, shobj_description(d.oid, 'pg_database'), EXISTS (SELECT 1 FROM "
+            "pg_stat_activity a WHERE a.datname = d.datname) FROM pg_database d")))
+        return removed;
+    QStringList stale;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        const QRegularExpressionMatch m = stagingRe.match(name);
+        if (!m.hasMatch() || q.value(2).toBool())
+            continue;
+        QDateTime made;
+        if (!m.captured(3).isEmpty()) {
+            bool ok = false;
+            const qint64 seconds = m.captured(2).toLongLong(&ok, 16);
+            made = ok ? QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC) : QDateTime();
+        } else if (const QString comment = q.value(1).toString();
+                   m.captured(1) == u"_building" && comment.startsWith(kStagingStamp)) {
+            made = QDateTime::fromString(comment.mid(kStagingStamp.size()), Qt::ISODate);
+        }
+        if (made.isValid() && made.toUTC() >= before)
+            continue;
+        stale << name;
+    }
+    // Without FORCE: a session that came in since is left alone.
+    for (const QString &name : std::as_const(stale))
+        if (link.exec(QStringLiteral("DROP DATABASE %1").arg(quoted(name))))
+            removed << name;
+    return removed;
 }
 
 } // namespace YearBackup

@@ -3,6 +3,8 @@
 #include "core/data/DbEngine.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -41,6 +43,20 @@ class TDataFormSQL;
 // year database, so a damaged, foreign or newer file never touches the
 // current database. On a server the other sessions of the year database are
 // disconnected and the copy takes its place by renaming.
+//
+// Only what the schema defines may come back from a backup: a year that
+// carries a trigger, view, rule or function of its own (which could change
+// or delete rows behind the program's back) is refused by verify() and
+// restore(), however sound the file is.
+//
+// The database a restore replaces is not thrown away: it is kept as
+// "<name>_before_restore_<yyyyMMdd_HHmmss>" (a file beside the year file, or
+// a database of the server), of which the last kKeptCopies of each year
+// stay; putBack() puts one of them in place of the year again.
+//
+// Backup files and the files a restore makes are their owner's alone (mode
+// 0600 from their creation); a restored year file keeps the mode and group
+// of the file it replaces.
 namespace YearBackup {
 
 constexpr int kFormatVersion = 1;
@@ -60,6 +76,9 @@ struct Result
     bool ok = false;
     QString error; // why it failed, when !ok
     Header header;
+    // The copy the replaced year database is kept as (restore, putBack);
+    // empty when there was none to replace.
+    QString keptCopy;
 };
 
 // Writes a backup of the database open in data to file. The file appears
@@ -92,6 +111,37 @@ Result restore(const ConnectionParams &target, const QString &file);
 // (on the same engine and server) through a backup file in a temporary
 // folder, verified on the way. A database of that name must not exist yet.
 Result copyTo(TDataFormSQL &data, const ConnectionParams &target);
+
+// How many copies of a year made before a restore are kept; an older one
+// goes when a newer one is made.
+constexpr int kKeptCopies = 3;
+
+struct KeptCopy
+{
+    QString name;          // the database (or file) name of the copy
+    QDateTime taken;       // when the restore replaced it
+    QString label() const; // "<year> before restore <date time>"
+};
+
+// The copies of target.database kept before its restores, newest first.
+QList<KeptCopy> keptCopies(const ConnectionParams &target, QString *error = nullptr);
+// Puts the kept copy `copyName` in place of target.database; the database
+// as it is now is kept as a copy in turn. The caller closes its own
+// connections to the database first.
+Result putBack(const ConnectionParams &target, const QString &copyName);
+// Whether name is a copy kept before a restore (never a year of its own).
+bool isKeptCopyName(const QString &name);
+
+// What killed backups, restores and new-year builds leave behind and no
+// process has written to for YearDatabases::kLeftoverMinutes: temporary
+// work folders of this user, files being written beside a year or a
+// backup, staging copies of a restore or a build (a file in the data
+// folder, or a database of the server no session uses). Returns what was
+// removed.
+QStringList removeLeftovers(const ConnectionParams &server);
+// The start of the name of the temporary folders backups and restores work
+// in (in the system's temporary folder).
+QString workFolderPrefix();
 
 // The header as written at the start of a backup file.
 QByteArray headerText(const Header &header);

@@ -1,5 +1,7 @@
 #include "core/data/FtpUpload.h"
 
+#include "core/data/PrivateFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +219,14 @@ FtpResult FtpUpload::upload(const QString &localPath)
         result.message =
             QCoreApplication::translate("FtpUpload", "The FTP server address is not valid.");
         result.detail = m_target.server;
+        return result;
+    }
+    // Only backup files go: a year file may be in use by SQLite in this
+    // process, and reading it as a file would drop SQLite's locks on it.
+    if (PrivateFile::mayBeDatabaseFile(localPath)) {
+        result.message = QCoreApplication::translate(
+            "FtpUpload", "A year database file is not copied to FTP; copy a backup file.");
+        result.detail = localPath;
         return result;
     }
     QFile file(localPath);

@@ -1,5 +1,6 @@
 #include "core/data/StartupOpen.h"
 
+#include "core/data/Backup.h"
 #include "core/data/TDataFormSQL.h"
 #include "core/data/YearDatabases.h"
 #include "core/shell/AppState.h"
@@ -51,7 +52,8 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
         // A first start on a machine with an empty data folder makes the
         // current year of the main company, so the program just works.
         if (params.engine == DbEngine::SQLite && attempt == 1) {
-            YearDatabases::removeLeftovers(params);
+            // What a killed backup, restore or build left goes first.
+            YearBackup::removeLeftovers(params);
             bool listed = false;
             const QStringList names = YearDatabases::listDatabases(params, &listed);
             bool any = false;
@@ -78,6 +80,9 @@ StartupOpen::Result StartupOpen::run(TDataFormSQL &data, const QString &dataDir,
         }
         if (data.isOpen()) {
             result.ok = true;
+            // The server's leftovers once it is known to answer.
+            if (params.engine == DbEngine::PostgreSQL)
+                YearBackup::removeLeftovers(params);
             if (result.createdFirstYear)
                 result.message = QCoreApplication::translate(
                                      "StartupOpen", "A new year database %1 was created in %2")

@@ -50,6 +50,39 @@ QStringList serverTablesReadable(QSqlDatabase db)
     return out;
 }
 
+// Objects of the server's catalogue outside the system's own schemas and
+// not part of an extension.
+const char *const kServerForeignObjects = R"sql(
+SELECT 'trigger', quote_ident(t.tgname) || ' on ' || quote_ident(c.relname)
+  FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+  JOIN pg_namespace n ON n.oid = c.relnamespace
+ WHERE NOT t.tgisinternal AND n.nspname <> 'information_schema' AND n.nspname NOT LIKE 'pg\_%'
+UNION ALL
+SELECT CASE c.relkind WHEN 'm' THEN 'materialized view' ELSE 'view' END, quote_ident(c.relname)
+  FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+ WHERE c.relkind IN ('v', 'm') AND n.nspname <> 'information_schema'
+   AND n.nspname NOT LIKE 'pg\_%'
+   AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_class'::regclass
+                   AND d.objid = c.oid AND d.deptype = 'e')
+UNION ALL
+SELECT 'rule', quote_ident(r.rulename) || ' on ' || quote_ident(c.relname)
+  FROM pg_rewrite r JOIN pg_class c ON c.oid = r.ev_class
+  JOIN pg_namespace n ON n.oid = c.relnamespace
+ WHERE r.rulename <> '_RETURN' AND n.nspname <> 'information_schema'
+   AND n.nspname NOT LIKE 'pg\_%'
+UNION ALL
+SELECT 'function', quote_ident(p.proname)
+  FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+ WHERE n.nspname <> 'information_schema' AND n.nspname NOT LIKE 'pg\_%'
+   AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass
+                   AND d.objid = p.oid AND d.deptype = 'e')
+UNION ALL
+SELECT 'event trigger', quote_ident(evtname) FROM pg_event_trigger
+UNION ALL
+SELECT 'schema', quote_ident(nspname) FROM pg_namespace
+ WHERE nspname NOT IN ('public', 'information_schema') AND nspname NOT LIKE 'pg\_%'
+ORDER BY 1, 2)sql";
+
 bool answers(QSqlDatabase db, const QString &sql)
 {
     QSqlQuery q(db);
@@ -92,6 +125,37 @@ bool hasYearTables(QSqlDatabase db, bool systemAccounts)
         && q.next() && q.value(0).toInt() == 3;
 }
 
+QStringList foreignObjects(QSqlDatabase db, DbEngine engine, QString *error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool read = engine == DbEngine::SQLite
+        ? q.exec(QStringLiteral("SELECT type, '\"' || replace(name, '\"', '\"\"') || '\"' || "
+                                "CASE type WHEN 'trigger' THEN ' on \"' || "
+                                "replace(tbl_name, '\"', '\"\"') || '\"' ELSE '' END "
+                                "FROM sqlite_master WHERE type NOT IN ('table', 'index') "
+                                "ORDER BY 1, 2"))
+        : q.exec(QString::fromLatin1(kServerForeignObjects));
+    if (!read) {
+        if (error)
+            *error = QCoreApplication::translate("YearCheck",
+                                                 "The objects of the database cannot be listed: %1")
+                         .arg(q.lastError().text());
+        return {};
+    }
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString() + u' ' + q.value(1).toString();
+    return out;
+}
+
+QString foreignObjectProblem(const QString &object)
+{
+    return QCoreApplication::translate("YearCheck",
+                                       "It holds an object the program does not define: %1.")
+        .arg(object);
+}
+
 QStringList problems(QSqlDatabase db, DbEngine engine, Depth depth)
 {
     QStringList out = integrity(db, engine, depth);
@@ -109,6 +173,11 @@ QStringList problems(QSqlDatabase db, DbEngine engine, Depth depth)
                                                "(schema %1; this program knows up to %2).")
                        .arg(q.value(0).toInt())
                        .arg(Schema::currentVersion());
+        QString error;
+        for (const QString &object : foreignObjects(db, engine, &error))
+            out << foreignObjectProblem(object);
+        if (!error.isEmpty())
+            out << error;
     }
     return out;
 }

@@ -20,8 +20,8 @@ class TDataFormSQL;
 // The full check (qarvel-admin check, and the check of a restored backup)
 // reads everything: SQLite's integrity_check (indexes against their tables
 // too) or every table of a server database read to the end, then the tables
-// and the system accounts of a year database and a schema version the
-// program can open.
+// and the system accounts of a year database, a schema version the
+// program can open and no object the schema does not define.
 namespace YearCheck {
 
 enum class Depth { Quick, Full };
@@ -34,6 +34,14 @@ QStringList integrity(QSqlDatabase db, DbEngine engine, Depth depth);
 // Whether the year tables are there; with system accounts also the three
 // system accounts and the table of the schema version.
 bool hasYearTables(QSqlDatabase db, bool systemAccounts = false);
+
+// The triggers, views, rules and functions present that the schema does not
+// define (it defines tables and indexes only), one text each, such as
+// "trigger \"t\" on \"Pay\"". Each of them could change or delete rows
+// behind the program's back; on a server every schema but "public" counts
+// too, since it could hide the year's tables. Part of the full check.
+QStringList foreignObjects(QSqlDatabase db, DbEngine engine, QString *error = nullptr);
+QString foreignObjectProblem(const QString &object);
 
 // Every problem of the database open on db, for the given depth (empty
 // when it is sound).

@@ -1,5 +1,7 @@
 #include "core/data/YearDatabases.h"
 
+#include "core/data/Backup.h"
+#include "core/data/PrivateFile.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
@@ -13,6 +15,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -28,6 +33,13 @@ const QString kPartSuffix = QStringLiteral(".part");
 bool isPart(const QString &name)
 {
     return name.endsWith(kPartSuffix, Qt::CaseInsensitive);
+}
+
+// Names of the folder or the server that are no year: one being made, a
+// copy kept before a restore.
+bool isNoYear(const QString &name)
+{
+    return isPart(name) || YearBackup::isKeptCopyName(name);
 }
 
 // Runs fn on a connection to the PostgreSQL server's maintenance database.
@@ -111,7 +123,7 @@ QStringList listDatabases(const ConnectionParams &server, bool *ok, QString *err
         if (!done && error)
             *error = tr("The data folder does not exist: %1").arg(server.dataDir);
         for (const QFileInfo &fi : dir.entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files))
-            if (!isPart(fi.completeBaseName()))
+            if (!isNoYear(fi.completeBaseName()))
                 names << fi.completeBaseName();
     } else {
         done = withServer(server, error, [&](QSqlDatabase &db) {
@@ -123,7 +135,7 @@ QStringList listDatabases(const ConnectionParams &server, bool *ok, QString *err
                 return false;
             }
             while (q.next())
-                if (!isPart(q.value(0).toString()))
+                if (!isNoYear(q.value(0).toString()))
                     names << q.value(0).toString();
             return true;
         });
@@ -226,13 +238,10 @@ bool create(const ConnectionParams &params, QString *error)
         for (const QString &end : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
                                    QStringLiteral("-journal")})
             QFile::remove(target.sqliteFile() + end);
-        QFile f(target.sqliteFile());
-        if (!f.open(QIODevice::WriteOnly)) {
-            if (error)
-                *error = f.errorString();
+        // The owner's alone from the start: SQLite gives its logs the
+        // mode of the file.
+        if (!PrivateFile::createEmpty(target.sqliteFile(), error))
             return false;
-        }
-        f.close();
     } else {
         const bool made = withServer(params, error, [&](QSqlDatabase &db) {
             QSqlQuery q(db);
@@ -269,7 +278,11 @@ bool create(const ConnectionParams &params, QString *error)
         if (ok) {
             QFile::remove(part + QStringLiteral("-wal"));
             QFile::remove(part + QStringLiteral("-shm"));
-            ok = QFile::rename(part, params.sqliteFile());
+            std::error_code ec;
+            std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
+                                    std::filesystem::path(params.sqliteFile().toStdU16String()),
+                                    ec);
+            ok = !ec && !QFileInfo::exists(part);
             if (!ok && error)
                 *error = tr("Cannot create the file %1").arg(params.sqliteFile());
         }
@@ -296,14 +309,7 @@ QStringList removeLeftovers(const ConnectionParams &server)
         // A creation writes into its log until it commits: the newest
         // change of the three files counts.
         const QString path = fi.absoluteFilePath();
-        QDateTime touched = fi.lastModified().toUTC();
-        for (const QString &log :
-             {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
-            const QFileInfo other(path + log);
-            if (other.exists())
-                touched = std::max(touched, other.lastModified().toUTC());
-        }
-        if (touched >= before)
+        if (PrivateFile::lastTouched(path) >= before)
             continue;
         for (const QString &log :
              {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
@@ -367,11 +373,16 @@ bool rename(const ConnectionParams &params, const QString &newName, QString *err
         }
         QFile::remove(from + QStringLiteral("-wal"));
         QFile::remove(from + QStringLiteral("-shm"));
-        // QFile::rename never replaces an existing file.
-        QFile file(from);
-        if (!file.rename(target.sqliteFile())) {
+        // A rename of the file system only (checked above that the new name
+        // is free): QFile::rename would fall back to copying the file's
+        // bytes, opening a year file outside SQLite.
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                                std::filesystem::path(target.sqliteFile().toStdU16String()), ec);
+        if (ec) {
             if (error)
-                *error = tr("Cannot rename %1: %2").arg(from, file.errorString());
+                *error = tr("Cannot rename %1: %2")
+                             .arg(from, QString::fromLocal8Bit(ec.message().c_str()));
             return false;
         }
         return true;

@@ -19,7 +19,8 @@ QString databaseName(const QString &prefix, int year);
 bool parseName(const QString &name, QString *prefix, int *year);
 
 // All database names the server (or the data folder) holds. A year still
-// being made (or one whose making was cut off: "<name>.part") is none.
+// being made (or one whose making was cut off: "<name>.part") is none, nor
+// is a copy a restore kept (YearBackup::isKeptCopyName).
 QStringList listDatabases(const ConnectionParams &server, bool *ok = nullptr,
                           QString *error = nullptr);
 // The years of one company, sorted.

@@ -26,8 +26,7 @@ namespace {
 
 // Runs work on a thread of its own; the window keeps painting (and the
 // restore window's gauge moving) until it is done.
-template<typename Work>
-YearBackup::Result runAside(Work work)
+YearBackup::Result runAside(const std::function<YearBackup::Result()> &work)
 {
     YearBackup::Result result;
     QEventLoop loop;
@@ -107,10 +106,6 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
     if (!MsgBox::confirm(parent, tr("Are you sure to replace database from BAK file"),
                          QMessageBox::No))
         return Outcome::Cancelled;
-    const QString file = FileDialogs::openFileName(parent, tr("Restore Database"), backupFolder(),
-                                                   QStringLiteral("*.bak (*.bak)"));
-    if (file.isEmpty())
-        return Outcome::Cancelled;
 
     // The database of the settings window: the open year, or the one the
     // program could not open.
@@ -121,6 +116,29 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
         return Outcome::Cancelled;
     }
     const ConnectionParams target = settings->settings().params(appState().AppDir, name);
+
+    // Earlier restores kept the database as it was: one of those copies
+    // may go back instead of a file.
+    const QList<YearBackup::KeptCopy> copies = YearBackup::keptCopies(target);
+    if (!copies.isEmpty()) {
+        QStringList labels;
+        for (const YearBackup::KeptCopy &copy : copies)
+            labels << copy.label();
+        int chosen = -1;
+        switch (m_form->chooseSource(name, labels, YearBackup::kKeptCopies, &chosen)) {
+        case TRestoreForm::Choice::Cancel:
+            return Outcome::Cancelled;
+        case TRestoreForm::Choice::PutBack:
+            return putBack(parent, target, copies.at(chosen).name, labels.at(chosen));
+        case TRestoreForm::Choice::FromFile:
+            break;
+        }
+    }
+
+    const QString file = FileDialogs::openFileName(parent, tr("Restore Database"), backupFolder(),
+                                                   QStringLiteral("*.bak (*.bak)"));
+    if (file.isEmpty())
+        return Outcome::Cancelled;
 
     m_form->begin(QDir::toNativeSeparators(file), name);
     const YearBackup::Result checked = runAside([file] { return YearBackup::verify(file); });
@@ -138,6 +156,29 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
         }
     }
 
+    return replace(
+        parent, [target, file] { return YearBackup::restore(target, file); },
+        tr("The database %1 was restored from %2.").arg(name, QDir::toNativeSeparators(file)));
+}
+
+RestoreControl::Outcome RestoreControl::putBack(QWidget *parent, const ConnectionParams &target,
+                                                const QString &copy, const QString &label)
+{
+    const QString question = tr("Put %1 back in place of %2?\n"
+                                "The database as it is now is kept as a copy in turn.")
+                                 .arg(label, target.database);
+    if (!MsgBox::confirm(parent, question, QMessageBox::No))
+        return Outcome::Cancelled;
+    m_form->beginPutBack(label, target.database);
+    return replace(
+        parent, [target, copy] { return YearBackup::putBack(target, copy); },
+        tr("%1 was put back as %2.").arg(label, target.database));
+}
+
+RestoreControl::Outcome RestoreControl::replace(QWidget *parent,
+                                                const std::function<YearBackup::Result()> &work,
+                                                const QString &doneText)
+{
     // Our own connection would hold the database: it closes, and opens
     // again on the unchanged database if the restore fails.
     TDataFormSQL &data = m_window.data();
@@ -145,8 +186,7 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
     const ConnectionParams previous = data.params();
     data.CloseDB();
     m_form->setStage(TRestoreForm::Stage::Restoring);
-    const YearBackup::Result restored =
-        runAside([target, file] { return YearBackup::restore(target, file); });
+    const YearBackup::Result restored = runAside(work);
     if (!restored.ok) {
         const Outcome outcome = failed(parent, restored.error);
         if (!wasOpen)
@@ -167,10 +207,15 @@ RestoreControl::Outcome RestoreControl::restoreFromFile(QWidget *parent)
     }
 
     m_form->setStage(TRestoreForm::Stage::Restored);
-    MsgBox::information(m_form,
-                        tr("The database %1 was restored from %2.\n"
-                           "The program starts again.")
-                            .arg(name, QDir::toNativeSeparators(file)));
+    QString text = doneText;
+    if (!restored.keptCopy.isEmpty())
+        text += u'\n'
+            + tr("The database as it was is kept as %1; the last %2 copies are kept and the "
+                 "restore window can put them back.")
+                  .arg(restored.keptCopy)
+                  .arg(YearBackup::kKeptCopies);
+    text += u'\n' + tr("The program starts again.");
+    MsgBox::information(m_form, text);
     m_form->setStage(TRestoreForm::Stage::Idle);
     m_form->hide();
     // The new start opens the restored database, upgrades it if it is

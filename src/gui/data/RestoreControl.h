@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/data/Backup.h"
+
 #include <QObject>
+
+#include <functional>
 
 class QWidget;
 class TRestoreForm;
@@ -16,6 +20,10 @@ class TStoreForm;
 // restore window's gauge moves. A successful restore starts the program
 // again (which opens, upgrades and loads the restored database); a failed
 // one reopens the unchanged database and the work goes on.
+//
+// The database a restore replaces is kept as a copy; when copies of it are
+// there, the restore window first offers to put one of them back instead
+// of restoring a file.
 class RestoreControl : public QObject
 {
     Q_OBJECT
@@ -36,6 +44,13 @@ public:
 private:
     Outcome restoreFromFile(QWidget *parent);
     Outcome failed(QWidget *parent, const QString &reason);
+    // Puts the kept copy `copy` (shown as label) back as target.
+    Outcome putBack(QWidget *parent, const ConnectionParams &target, const QString &copy,
+                    const QString &label);
+    // Closes the program's connection, runs work aside and restarts on
+    // success (telling doneText), or opens the unchanged database again.
+    Outcome replace(QWidget *parent, const std::function<YearBackup::Result()> &work,
+                    const QString &doneText);
     void applyRights();
 
     TStoreForm &m_window;

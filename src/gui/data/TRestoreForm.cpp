@@ -5,6 +5,8 @@
 #include "gui/shell/WindowPlace.h"
 
 #include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -21,6 +23,16 @@ TRestoreForm::TRestoreForm(QWidget *parent)
     m_gaugeTimer = new QTimer(this);
     m_gaugeTimer->setInterval(kGaugeStepMs);
     connect(m_gaugeTimer, &QTimer::timeout, this, &TRestoreForm::advanceGauge);
+    m_ui->KeptGB->hide();
+    connect(m_ui->PutBackBtn, &QPushButton::clicked, this,
+            [this] { finishChoice(Choice::PutBack); });
+    connect(m_ui->FromFileBtn, &QPushButton::clicked, this,
+            [this] { finishChoice(Choice::FromFile); });
+    connect(m_ui->CancelBtn, &QPushButton::clicked, this, [this] { finishChoice(Choice::Cancel); });
+    connect(m_ui->KeptLW, &QListWidget::itemDoubleClicked, this,
+            [this] { finishChoice(Choice::PutBack); });
+    connect(m_ui->KeptLW, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_ui->PutBackBtn->setEnabled(row >= 0); });
     applyStageTexts();
 }
 
@@ -43,6 +55,51 @@ void TRestoreForm::begin(const QString &file, const QString &database)
     activateWindow();
 }
 
+TRestoreForm::Choice TRestoreForm::chooseSource(const QString &database, const QStringList &labels,
+                                                int kept, int *chosen)
+{
+    m_kept = kept;
+    m_choice = Choice::Cancel;
+    m_ui->FileNameED->clear();
+    m_ui->DatabaseNameED->setText(database);
+    m_ui->Gauge->setValue(0);
+    m_ui->KeptLW->clear();
+    m_ui->KeptLW->addItems(labels);
+    m_ui->KeptLW->setCurrentRow(labels.isEmpty() ? -1 : 0);
+    m_ui->PutBackBtn->setEnabled(!labels.isEmpty());
+    setStage(Stage::Idle);
+    applyStageTexts();
+    m_ui->KeptGB->show();
+    exec();
+    m_ui->KeptGB->hide();
+    if (chosen)
+        *chosen = m_ui->KeptLW->currentRow();
+    if (m_choice == Choice::PutBack && m_ui->KeptLW->currentRow() < 0)
+        return Choice::Cancel;
+    return m_choice;
+}
+
+void TRestoreForm::finishChoice(Choice choice)
+{
+    m_choice = choice;
+    if (choice == Choice::Cancel)
+        QDialog::reject();
+    else
+        accept();
+}
+
+void TRestoreForm::beginPutBack(const QString &label, const QString &database)
+{
+    m_ui->FileNameED->setText(label);
+    m_ui->FileNameED->setCursorPosition(0);
+    m_ui->DatabaseNameED->setText(database);
+    m_ui->Gauge->setValue(0);
+    setStage(Stage::Restoring);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TRestoreForm::setStage(Stage stage)
 {
     m_stage = stage;
@@ -58,6 +115,9 @@ void TRestoreForm::setStage(Stage stage)
 void TRestoreForm::applyStageTexts()
 {
     m_ui->WaitLB->setVisible(isBusy());
+    m_ui->KeptLB->setText(
+        tr("The database as it was before each restore is kept; the last %1 copies stay.")
+            .arg(m_kept));
     switch (m_stage) {
     case Stage::Idle:
         m_ui->OutcomeLB->clear();

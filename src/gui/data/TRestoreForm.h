@@ -20,6 +20,7 @@ class TRestoreForm : public QDialog
     Q_OBJECT
 public:
     enum class Stage { Idle, Checking, Restoring, Restored, Failed };
+    enum class Choice { Cancel, FromFile, PutBack };
 
     explicit TRestoreForm(QWidget *parent = nullptr);
     ~TRestoreForm() override;
@@ -32,6 +33,13 @@ public:
 
     QProgressBar *gauge() const;
 
+    // Before a restore of `database` whose earlier restores left copies of
+    // it (labels, newest first; `kept` of them are kept): put one of them
+    // back (*chosen: its row), restore from a file, or neither. Modal.
+    Choice chooseSource(const QString &database, const QStringList &labels, int kept, int *chosen);
+    // Shows the window for putting the copy `label` back as `database`.
+    void beginPutBack(const QString &label, const QString &database);
+
 public slots:
     void reject() override;
 
@@ -43,9 +51,12 @@ protected:
 
 private:
     void applyStageTexts();
+    void finishChoice(Choice choice);
     void advanceGauge();
 
     std::unique_ptr<Ui::TRestoreForm> m_ui;
     QTimer *m_gaugeTimer = nullptr;
     Stage m_stage = Stage::Idle;
+    Choice m_choice = Choice::Cancel;
+    int m_kept = 0;
 };

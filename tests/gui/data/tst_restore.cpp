@@ -18,8 +18,10 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -69,6 +71,7 @@ private slots:
     void loginButtonRestoresTheLostYear();
     void onlyAdministratorsRestore_data();
     void onlyAdministratorsRestore();
+    void restoreWindowPutsTheReplacedYearBack();
 
 private:
     // The year with "Before" in the test's account, its backup, then "After".
@@ -427,6 +430,48 @@ void TestRestore::onlyAdministratorsRestore()
         QVERIFY(MsgBox::shownTexts().isEmpty());
         QCOMPARE(m_f->data().scalar(kNameSql).toString(), QStringLiteral("After"));
     }
+}
+
+void TestRestore::restoreWindowPutsTheReplacedYearBack()
+{
+    prepareYear();
+    QVERIFY(m_f->start());
+
+    // A restore from the file: the year as it was ("After") is kept.
+    MsgBox::clearShown();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    FileDialogs::queueFileName(m_good);
+    restoreAction()->trigger();
+    QVERIFY2(MsgBox::shownTexts().last().contains(QStringLiteral("_before_restore_")),
+             qPrintable(MsgBox::shownTexts().last()));
+    QVERIFY(m_f->start());
+    QCOMPARE(m_f->data().scalar(kNameSql).toString(), QStringLiteral("Before"));
+
+    // The next restore offers it; putting it back asks first.
+    TRestoreForm *form = m_f->window().findChild<TRestoreForm *>();
+    QStringList offered;
+    QTimer::singleShot(0, form, [form, &offered] {
+        auto *list = form->findChild<QListWidget *>(QStringLiteral("KeptLW"));
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        form->findChild<QPushButton *>(QStringLiteral("PutBackBtn"))->click();
+    });
+    MsgBox::clearShown();
+    MsgBox::queueAnswer(QMessageBox::Yes); // replace the database
+    MsgBox::queueAnswer(QMessageBox::Yes); // put the copy back
+    const int launches = m_f->launches.size();
+    const qsizetype asked = FileDialogs::askedCaptions().size();
+    restoreAction()->trigger();
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered.first().startsWith(QStringLiteral("QarvelDATA2026 before restore ")),
+             qPrintable(offered.first()));
+    QCOMPARE(FileDialogs::askedCaptions().size(), asked); // no file asked for
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QVERIFY2(MsgBox::shownTexts().last().contains(QStringLiteral("put back")),
+             qPrintable(MsgBox::shownTexts().join(u'|')));
+    QCOMPARE(m_f->launches.size(), launches + 1);
+    QVERIFY(m_f->start());
+    QCOMPARE(m_f->data().scalar(kNameSql).toString(), QStringLiteral("After"));
 }
 
 QTEST_MAIN(TestRestore)
