@@ -14,6 +14,7 @@
 #include "core/shell/NewYearBuild.h"
 #include "core/shell/Options.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
@@ -102,9 +103,16 @@ Closing closing(TDataFormSQL &old, int year)
         store.load(QString::fromLatin1(OptKey::FirstCash), QStringLiteral("0"), &ok);
     if (!ok)
         return fail(store.lastErrorText());
+    // Read as a typed amount is: a value no window would take (1e308, text)
+    // is not carried into the next year.
     double opening = 0;
-    if (!Money::parseTyped(firstCash, &opening))
-        opening = 0;
+    if (!firstCash.trimmed().isEmpty() && !Options::readAmount(firstCash, &opening))
+        return fail(QCoreApplication::translate("YearCarry",
+                                                "The opening cash of %1 in its options is no "
+                                                "amount: \"%2\". Correct it on the opening "
+                                                "cash page first.")
+                        .arg(year)
+                        .arg(firstCash));
     const CashBook::Statement cash = CashBook::findCashStatement(old.engine(), QDate(year, 12, 31));
     {
         QSqlQuery q = old.exec(cash.sql, cash.values, &ok);
