@@ -106,6 +106,7 @@ private slots:
     void stoppedBuildLeavesNoYear_data();
     void stoppedBuildLeavesNoYear();
     void existingYearIsRefused();
+    void openingCashNoWindowWouldTakeIsRefused();
     void leftoverOfACutOffBuildIsNoYearAndIsReplaced();
     void renameMovesTheDatabase();
     void adminCommand();
@@ -335,6 +336,23 @@ void TestNewYearBuild::existingYearIsRefused()
     QVERIFY(existing.OpenDB(n));
     QCOMPARE(count(existing, QStringLiteral("Address")), 3);
     QCOMPARE(count(existing, QStringLiteral("OldDept")), 0);
+}
+
+// An opening cash stored as no window would take it is not carried into
+// the next year; the build says which value and where to mend it.
+void TestNewYearBuild::openingCashNoWindowWouldTakeIsRefused()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear y(engine, ScratchYear::Content::Template, kYear);
+    QVERIFY2(y.ok(), qPrintable(y.error()));
+    QVERIFY(generate(y.data()));
+    DropAfter cleanup{{yearParams(y.params(), kYear + 1), buildingParams(y.params(), kYear + 1)}};
+    QVERIFY(OptionsStore(y.data()).save(QString::fromLatin1(OptKey::FirstCash), "1e308"));
+
+    const NewYearBuild::Result r = NewYearBuild(y.data()).run();
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("\"1e308\"")), qPrintable(r.error));
+    QVERIFY(!YearDatabases::exists(yearParams(y.params(), kYear + 1)));
 }
 
 void TestNewYearBuild::leftoverOfACutOffBuildIsNoYearAndIsReplaced()
