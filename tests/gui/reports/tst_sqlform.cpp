@@ -640,9 +640,10 @@ void TstSqlForm::heavyStatementRunsAside()
     auto *runBtn = child<QPushButton>(form, "RunBtn");
     auto *status = child<QLabel>(form, "StatusLb");
     QVERIFY(cancel && !cancel->isEnabled());
+    // it reads the items while the till sells them
     const QString heavy =
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                       "i < 1000) SELECT count(*) FROM n a, n b, n c");
+                       "i < 1000) SELECT count(*) FROM n a, n b, n c, \"CodeTb\" k");
 
     for (const bool byCancel : {true, false}) {
         memoEdit->setPlainText(heavy);
