@@ -1914,6 +1914,36 @@ The file was left as it is. Enter the settings in the database options and save 
         <source>The query was stopped at the time limit</source>
         <translation>أوقف الاستعلام عند بلوغ الحد الزمني</translation>
     </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="478"/>
+        <source>A free statement may not call %1</source>
+        <translation>لا يجوز لاستعلام حر أن يستدعي %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="549"/>
+        <source>The SQLite driver gives no handle to stop a statement</source>
+        <translation>لا يتيح برنامج تشغيل SQLite وسيلة لإيقاف الاستعلام</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="558"/>
+        <source>The PostgreSQL driver gives no handle to stop a statement</source>
+        <translation>لا يتيح برنامج تشغيل PostgreSQL وسيلة لإيقاف الاستعلام</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="650"/>
+        <source>First %1 rows shown: the result was cut at %2 MB</source>
+        <translation>عرض أول %1 صف: تم قطع النتيجة عند %2 ميغابايت</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="676"/>
+        <source>The query was cancelled</source>
+        <translation>تم إلغاء الاستعلام</translation>
+    </message>
+    <message>
+        <location filename="../src/core/reports/FreeSql.cpp" line="678"/>
+        <source>The query calls a function that is not allowed here</source>
+        <translation>يستدعي الاستعلام دالة غير مسموح بها هنا</translation>
+    </message>
 </context>
 <context>
     <name>FtpUpload</name>
@@ -7418,6 +7448,21 @@ The database as it is now is kept as a copy in turn.</source>
         <location filename="../src/gui/reports/TSqlForm.cpp" line="342"/>
         <source>Delete the saved statement &quot;%1&quot;?</source>
         <translation>هل تريد حذف الجملة المحفوظة &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/TSqlForm.ui" line="2"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="252"/>
+        <source>Cancelling...</source>
+        <translation>جار الإلغاء...</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/TSqlForm.cpp" line="301"/>
+        <source>Running: %1 s</source>
+        <translation>قيد التنفيذ: %1 ث</translation>
     </message>
 </context>
 <context>

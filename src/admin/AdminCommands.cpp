@@ -364,7 +364,20 @@ int AdminCommands::query(const QStringList &args)
     if (args.size() != 2)
         return usage(2);
     const ConnectionParams params = connectionFor(m_dataDir, args[0]);
-    const FreeSql::Result r = FreeSql::run(params, args[1], 0, 0);
+    // The window's time limit; the rows go out as they come, so a large
+    // result never stays in memory.
+    FreeSql::Options options;
+    options.rowLimit = 0;
+    options.byteLimit = 0;
+    options.header = [&](const QStringList &columns) { m_out << columns.join(u'\t') << '\n'; };
+    options.sink = [&](const QVariantList &values) {
+        QStringList row;
+        for (const QVariant &v : values)
+            row << cell(v);
+        m_out << row.join(u'\t') << '\n';
+    };
+    const FreeSql::Result r = FreeSql::run(params, args[1], options);
+    m_out.flush();
     switch (r.status) {
     case FreeSql::Status::Ok:
         break;
@@ -376,14 +389,6 @@ int AdminCommands::query(const QStringList &args)
     default:
         return fail(QStringLiteral("query failed: %1").arg(r.error)), 1;
     }
-    m_out << r.columns.join(u'\t') << '\n';
-    for (const QVariantList &values : r.rows) {
-        QStringList row;
-        for (const QVariant &v : values)
-            row << cell(v);
-        m_out << row.join(u'\t') << '\n';
-    }
-    m_out.flush();
     return 0;
 }
 

@@ -17,11 +17,13 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -63,6 +65,13 @@ TSqlForm::TSqlForm(TDataFormSQL &dataModule, Session &session, QWidget *parent)
     }
     connect(m_ui->RG1, &QListWidget::currentRowChanged, this, &TSqlForm::templateChosen);
     connect(m_ui->RunBtn, &QPushButton::clicked, this, &TSqlForm::RunBtnClick);
+    connect(m_ui->CancelBtn, &QPushButton::clicked, this, &TSqlForm::CancelBtnClick);
+    m_runTick = new QTimer(this);
+    m_runTick->setInterval(1000);
+    connect(m_runTick, &QTimer::timeout, this, [this] {
+        ++m_runSeconds;
+        showRunning();
+    });
     connect(m_ui->FillBtn, &QPushButton::clicked, this, &TSqlForm::FillBtnClick);
     connect(m_ui->AddSqlBtn, &QPushButton::clicked, this, &TSqlForm::AddSqlBtnClick);
     connect(m_ui->GetRunBtn, &QPushButton::clicked, this, &TSqlForm::GetRunBtnClick);
@@ -101,7 +110,14 @@ TSqlForm::TSqlForm(TDataFormSQL &dataModule, Session &session, QWidget *parent)
     m_ui->RG1->setCurrentRow(0);
 }
 
-TSqlForm::~TSqlForm() = default;
+TSqlForm::~TSqlForm()
+{
+    if (m_runner) {
+        m_stop->cancel();
+        m_runner->wait();
+        delete m_runner;
+    }
+}
 
 QTableView *TSqlForm::grid() const
 {
@@ -209,15 +225,48 @@ void TSqlForm::builderDone(TSqlWForm::Clause clause, const QString &text)
 
 void TSqlForm::RunBtnClick()
 {
+    if (m_runner)
+        return; // one statement at a time
     const QString sql = m_ui->SqlMemo->toPlainText();
+    const ConnectionParams params = m_data.params();
     m_ui->ErrorLb->clear();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const FreeSql::Result r =
-        FreeSql::run(m_data.params(), sql, FreeSql::DefaultRowLimit, FreeSql::DefaultTimeLimitMs);
-    QGuiApplication::restoreOverrideCursor();
+    m_stop = std::make_shared<FreeSql::Stop>();
+    m_pending = std::make_shared<FreeSql::Result>();
+    // The thread gets copies only: the window may go before it ends.
+    m_runner = QThread::create([params, sql, stop = m_stop, result = m_pending] {
+        FreeSql::Options o;
+        o.stop = stop.get();
+        *result = FreeSql::run(params, sql, o);
+    });
+    connect(m_runner, &QThread::finished, this, &TSqlForm::runFinished);
+    setRunning(true);
+    m_runner->start();
+}
+
+void TSqlForm::CancelBtnClick()
+{
+    if (!m_runner)
+        return;
+    m_stop->cancel();
+    m_ui->CancelBtn->setEnabled(false);
+    m_ui->StatusLb->setText(tr("Cancelling..."));
+}
+
+void TSqlForm::runFinished()
+{
+    if (!m_runner)
+        return;
+    m_runner->wait();
+    m_runner->deleteLater();
+    m_runner = nullptr;
+    const FreeSql::Result r = std::move(*m_pending);
+    m_pending.reset();
+    m_stop.reset();
+    setRunning(false);
     if (!r.ok()) {
         // The rows of the last statement that ran stay; the window says why
         // this one did not.
+        showLimits();
         showError(r.error.isEmpty() ? FreeSql::statusText(r.status) : r.error);
         return;
     }
@@ -233,6 +282,34 @@ void TSqlForm::RunBtnClick()
     showLimits();
 }
 
+void TSqlForm::setRunning(bool running)
+{
+    m_ui->RunBtn->setEnabled(!running);
+    m_ui->GetRunBtn->setEnabled(!running);
+    m_ui->CancelBtn->setEnabled(running);
+    m_runSeconds = 0;
+    if (running) {
+        m_runTick->start();
+        showRunning();
+    } else {
+        m_runTick->stop();
+    }
+}
+
+void TSqlForm::showRunning()
+{
+    m_ui->StatusLb->setText(tr("Running: %1 s").arg(m_runSeconds));
+}
+
+void TSqlForm::hideEvent(QHideEvent *event)
+{
+    // Nobody waits for the rows of a closed window (a minimised one is only
+    // hidden by the window system: it goes on).
+    if (m_runner && !event->spontaneous())
+        m_stop->cancel();
+    QDialog::hideEvent(event);
+}
+
 void TSqlForm::showError(const QString &text)
 {
     m_ui->ErrorLb->setText(text);
@@ -243,6 +320,10 @@ void TSqlForm::showLimits()
     m_ui->LimitLb->setText(tr("At most %1 rows are shown; a statement stops after %2 seconds")
                                .arg(FreeSql::DefaultRowLimit)
                                .arg(FreeSql::DefaultTimeLimitMs / 1000));
+    if (m_runner) {
+        showRunning();
+        return;
+    }
     if (m_rowCount < 0) {
         m_ui->StatusLb->clear();
         return;
@@ -318,7 +399,7 @@ void TSqlForm::AddSqlBtnClick()
 void TSqlForm::GetRunBtnClick()
 {
     QListWidgetItem *item = m_ui->SqlDBList->currentItem();
-    if (!item)
+    if (!item || m_runner)
         return;
     const SqlReports::Saved s = SqlReports(m_data).get(item->data(Qt::UserRole).toInt());
     if (s.id == 0) {

@@ -14,6 +14,8 @@ class TSqlForm;
 
 class QAbstractTableModel;
 class QLineEdit;
+class QThread;
+class QTimer;
 class QTableView;
 class Session;
 class SqlResultModel;
@@ -23,7 +25,10 @@ class TStoreForm;
 // The free reports window: a statement put together clause by clause (or
 // typed, or taken from the ready reports and the saved ones), run on a
 // read-only connection of its own with a row and a time limit, the result
-// in a grid that prints upright or across and goes to a spreadsheet.
+// in a grid that prints upright or across and goes to a spreadsheet. The
+// statement runs in a thread of its own (its connection made there), so the
+// window and the rest of the program go on meanwhile; Cancel, Esc or closing
+// the window stop it.
 class TSqlForm : public QDialog
 {
     Q_OBJECT
@@ -37,6 +42,8 @@ public:
     QTableView *grid() const;
     TSqlWForm *builder() const { return m_builder; }
     SqlCompose::Clauses clauses() const;
+    // A statement is running.
+    bool isRunning() const { return m_runner != nullptr; }
 
 public slots:
     void RunBtnClick();
@@ -44,9 +51,11 @@ public slots:
     void AddSqlBtnClick();
     void GetRunBtnClick();
     void DelSqlBtnClick();
+    void CancelBtnClick();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void retranslate();
@@ -56,6 +65,9 @@ private:
     void openBuilder(TSqlWForm::Clause clause);
     void builderDone(TSqlWForm::Clause clause, const QString &text);
     void loadSaved();
+    void runFinished();
+    void setRunning(bool running);
+    void showRunning();
     void showError(const QString &text);
     void showLimits();
     QString heading() const;
@@ -73,6 +85,12 @@ private:
     int m_rowCount = -1; // rows of the last run, -1 before
     bool m_truncated = false;
     FreeSql::Result m_lastResult; // the last run, for its note (its rows not kept)
+    // The run going on: its thread, its stop and where it leaves its result.
+    QThread *m_runner = nullptr;
+    std::shared_ptr<FreeSql::Stop> m_stop;
+    std::shared_ptr<FreeSql::Result> m_pending;
+    QTimer *m_runTick = nullptr; // shows the seconds the statement runs
+    int m_runSeconds = 0;
 };
 
 // Puts the window behind the "Other" menu's free reports item (the menu is

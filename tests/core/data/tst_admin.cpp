@@ -7,8 +7,10 @@
 #include "core/data/SchemaDef.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/YearDatabases.h"
+#include "core/reports/FreeSql.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -37,6 +39,7 @@ private slots:
     void createListQueryAndUpgrade();
     void refusals_data();
     void refusals();
+    void queryStopsAtTheTimeLimit();
     void bothEnginesHaveTheSameTables();
     void damagedSettingsStopEveryCommand_data();
     void damagedSettingsStopEveryCommand();
@@ -140,6 +143,28 @@ void TestAdmin::refusals()
     QVERIFY(!d.TableExists(QStringLiteral("x")));
     d.CloseDB();
     YearDatabases::drop(p);
+}
+
+// A query is held to the free reports window's time limit. The limit itself
+// is kept by the same code on both engines; once is enough for this wait.
+void TestAdmin::queryStopsAtTheTimeLimit()
+{
+    QFETCH_GLOBAL(int, engineRow);
+    if (engineRow != static_cast<int>(DbEngine::SQLite))
+        QSKIP("waits out the limit once");
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    QElapsedTimer clock;
+    clock.start();
+    const Run r = admin({"--data", year.dataDir(), "query", year.params().database,
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                         "i < 1000) SELECT count(*) FROM n a, n b, n c, n d"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains("time limit"), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    const qint64 limit = FreeSql::DefaultTimeLimitMs;
+    QVERIFY2(clock.elapsed() >= limit && clock.elapsed() < limit + 10000,
+             qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestAdmin::bothEnginesHaveTheSameTables()

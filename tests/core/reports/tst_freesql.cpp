@@ -2,8 +2,12 @@
 
 #include "core/reports/FreeSql.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(FreeSql::Status)
 
@@ -17,6 +21,24 @@ QString fingerprint(TDataFormSQL &data)
     const QVariant accounts = data.scalar(QStringLiteral(R"(SELECT count(*) FROM "Address")"));
     const QVariant names = data.scalar(QStringLiteral(R"(SELECT max("AName") FROM "Address")"));
     return tables.join(u',') + u'|' + accounts.toString() + u'|' + names.toString();
+}
+
+// A statement that reads nothing from the year but keeps the engine busy
+// for far longer than any limit here (a thousand million rows).
+QString heavyStatement()
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < 1000) SELECT count(*) FROM n a, n b, n c");
+}
+
+// Fifty rows of a text of a million characters each.
+QString largeRowsStatement(DbEngine engine)
+{
+    const QString text = engine == DbEngine::SQLite ? QStringLiteral("hex(zeroblob(500000))")
+                                                    : QStringLiteral("repeat('0', 1000000)");
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < 50) SELECT i, %1 AS t FROM n ORDER BY i")
+        .arg(text);
 }
 
 } // namespace
@@ -36,6 +58,13 @@ private slots:
     void rowLimit_data();
     void rowLimit();
     void timeLimit();
+    void cancel();
+    void cancelBeforeStart();
+    void refusedCalls_data();
+    void refusedCalls();
+    void byteLimit_data();
+    void byteLimit();
+    void rowsStreamed();
 
     void statementSplit_data();
     void statementSplit();
@@ -172,16 +201,199 @@ void TstFreeSql::rowLimit()
     QCOMPARE(FreeSql::limitNote(r), note);
 }
 
+// A heavy statement is stopped at the limit on both engines, whatever it is
+// busy with.
 void TstFreeSql::timeLimit()
 {
     QARVEL_FETCH_ENGINE(engine);
-    if (engine != DbEngine::PostgreSQL)
-        QSKIP("the server cuts a statement off at the time limit");
     ScratchYear year(engine);
     QVERIFY2(year.ok(), qPrintable(year.error()));
-    const FreeSql::Result r =
-        FreeSql::run(year.params(), QStringLiteral("SELECT pg_sleep(30)"), 100, 200);
-    QCOMPARE(r.status, FreeSql::Status::TimedOut);
+    QStringList statements{heavyStatement()};
+    if (engine == DbEngine::PostgreSQL)
+        statements << QStringLiteral("SELECT pg_sleep(30)");
+    for (const QString &sql : statements) {
+        QElapsedTimer clock;
+        clock.start();
+        const FreeSql::Result r = FreeSql::run(year.params(), sql, 100, 300);
+        QCOMPARE(r.status, FreeSql::Status::TimedOut);
+        QCOMPARE(r.error, FreeSql::statusText(FreeSql::Status::TimedOut));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+}
+
+// Another thread stops the running statement; the run ends at once and
+// says it was cancelled, not timed out.
+void TstFreeSql::cancel()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    FreeSql::Stop stop;
+    FreeSql::Result r;
+    const ConnectionParams params = year.params();
+    std::unique_ptr<QThread> runner(QThread::create([&] {
+        FreeSql::Options o;
+        o.stop = &stop;
+        r = FreeSql::run(params, heavyStatement(), o);
+    }));
+    runner->start();
+    QVERIFY(!runner->wait(500)); // still busy
+    QElapsedTimer clock;
+    clock.start();
+    stop.cancel();
+    QVERIFY(stop.cancelled());
+    QVERIFY(runner->wait(5000));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(r.status, FreeSql::Status::Cancelled);
+    QCOMPARE(r.error, FreeSql::statusText(FreeSql::Status::Cancelled));
+    // the year database goes on
+    QCOMPARE(year.data().scalar(QStringLiteral(R"(SELECT count(*) FROM "Address")")).toInt(), 3);
+}
+
+void TstFreeSql::cancelBeforeStart()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    FreeSql::Stop stop;
+    stop.cancel();
+    FreeSql::Options o;
+    o.stop = &stop;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(FreeSql::run(year.params(), heavyStatement(), o).status, FreeSql::Status::Cancelled);
+    QVERIFY(clock.elapsed() < 5000);
+}
+
+void TstFreeSql::refusedCalls_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<FreeSql::Status>("status");
+    using S = FreeSql::Status;
+    // Only the sessions of this test's own database, should one get through.
+    const QString others = QStringLiteral(
+        " FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
+
+    QTest::newRow("end the till's session")
+        << QStringLiteral("SELECT pg_terminate_backend(pid)") + others << S::Refused;
+    QTest::newRow("cancel its statement, qualified")
+        << QStringLiteral("SELECT pg_catalog.pg_cancel_backend(pid)") + others << S::Refused;
+    QTest::newRow("quoted name") << QStringLiteral(R"(SELECT "PG_TERMINATE_BACKEND"(pid))") + others
+                                 << S::Refused;
+    QTest::newRow("escaped name") << QStringLiteral(R"(SELECT U&"pg_terminate_backend"(1))")
+                                  << S::Refused;
+    QTest::newRow("lift the time limit")
+        << QStringLiteral("SELECT set_config('statement_timeout', '0', false)") << S::Refused;
+    QTest::newRow("large object") << QStringLiteral("SELECT lo_create(0)") << S::Refused;
+    QTest::newRow("read a server file")
+        << QStringLiteral("SELECT lo_import('/etc/hostname')") << S::Refused;
+    QTest::newRow("advisory lock") << QStringLiteral("SELECT pg_advisory_lock(1)") << S::Refused;
+    QTest::newRow("text run by a function") << QStringLiteral(
+        "SELECT query_to_xml('select pg_terminate_backend(' || '1)', true, true, '')")
+                                            << S::Refused;
+    QTest::newRow("notify") << QStringLiteral("SELECT pg_notify('c', 'x')") << S::Refused;
+    QTest::newRow("copy") << QStringLiteral(R"(COPY "Address" TO STDOUT)") << S::NotARead;
+    // the names alone, in text, comments and other names, are no calls
+    QTest::newRow("name in a string")
+        << QStringLiteral("SELECT 'pg_terminate_backend(1)' AS t") << S::Ok;
+    QTest::newRow("name in a comment")
+        << QStringLiteral("SELECT 1 AS n -- set_config(\n /* lo_import */") << S::Ok;
+    QTest::newRow("longer name") << QStringLiteral("SELECT 1 AS my_set_config") << S::Ok;
+    QTest::newRow("settings read")
+        << QStringLiteral("SELECT current_setting('DateStyle') AS d") << S::Ok;
+}
+
+// On PostgreSQL the read-only transaction does not stop a login from ending
+// the other sessions of the same login (the till's, here the data
+// module's), changing settings or working large objects: such calls are
+// refused before the statement is sent.
+void TstFreeSql::refusedCalls()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QString, sql);
+    QFETCH(FreeSql::Status, status);
+    if (engine != DbEngine::PostgreSQL)
+        QSKIP("the SQLite connection has no such functions");
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    const QVariant before = year.data().scalar(QStringLiteral("SELECT pg_backend_pid()"));
+
+    const FreeSql::Result r = FreeSql::run(year.params(), sql);
+    QCOMPARE(r.status, status);
+    if (status == FreeSql::Status::Refused)
+        QVERIFY2(r.error.contains(QStringLiteral("may not call")), qPrintable(r.error));
+    // the data module's session is the one it was, untouched
+    QCOMPARE(year.data().scalar(QStringLiteral("SELECT pg_backend_pid()")), before);
+}
+
+void TstFreeSql::byteLimit_data()
+{
+    QTest::addColumn<qint64>("byteLimit"); // 0: the default options
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("note");
+    // each row costs two million bytes and a little more
+    QTest::newRow("default") << qint64(0) << 16
+                             << "First 16 rows shown: the result was cut at 32 MB";
+    QTest::newRow("small") << qint64(5 * 1024 * 1024) << 2
+                           << "First 2 rows shown: the result was cut at 5 MB";
+    QTest::newRow("all fit") << qint64(200 * 1024 * 1024) << 50 << "";
+}
+
+// Large values fill the memory long before the row limit: the rows kept
+// stop at a number of bytes, and the note says the result was cut.
+void TstFreeSql::byteLimit()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(qint64, byteLimit);
+    QFETCH(int, kept);
+    QFETCH(QString, note);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+
+    const QString sql = largeRowsStatement(engine);
+    FreeSql::Result r;
+    if (byteLimit == 0) {
+        r = FreeSql::run(year.params(), sql);
+    } else {
+        FreeSql::Options o;
+        o.byteLimit = byteLimit;
+        r = FreeSql::run(year.params(), sql, o);
+    }
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.rows.size(), kept);
+    QCOMPARE(r.rows.last().first().toInt(), kept);
+    QCOMPARE(r.rows.last().last().toString().size(), 1000000);
+    QCOMPARE(r.truncated, !note.isEmpty());
+    QCOMPARE(FreeSql::limitNote(r), note);
+}
+
+// Rows handed to a sink are not kept, so neither limit cuts them.
+void TstFreeSql::rowsStreamed()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    QStringList header;
+    int rows = 0;
+    qint64 characters = 0;
+    FreeSql::Options o;
+    o.rowLimit = 10;
+    o.byteLimit = 1024 * 1024;
+    o.header = [&](const QStringList &columns) {
+        QCOMPARE(rows, 0);
+        header = columns;
+    };
+    o.sink = [&](const QVariantList &row) {
+        ++rows;
+        characters += row.last().toString().size();
+    };
+    const FreeSql::Result r = FreeSql::run(year.params(), largeRowsStatement(engine), o);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(header, (QStringList{"i", "t"}));
+    QCOMPARE(rows, 50);
+    QCOMPARE(characters, qint64(50) * 1000000);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY(!r.truncated);
 }
 
 void TstFreeSql::statementSplit_data()

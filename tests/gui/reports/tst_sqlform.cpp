@@ -4,6 +4,7 @@
 #include "TestDb.h"
 
 #include "core/data/TDataFormSQL.h"
+#include "core/pos/PosSale.h"
 #include "core/reports/FreeSql.h"
 #include "core/reports/SqlCompose.h"
 #include "core/reports/SqlReports.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -79,6 +82,7 @@ private slots:
     void printsTheResult_data();
     void printsTheResult();
     void openedFromTheOtherMenu();
+    void heavyStatementRunsAside();
 
 private:
     template<class T>
@@ -104,6 +108,16 @@ private:
     static void click(QWidget &w, const char *button)
     {
         QTest::mouseClick(child<QAbstractButton>(w, button), Qt::LeftButton);
+    }
+    // Clicks a button that runs the statement, then waits for its end.
+    static bool runBy(TSqlForm &form, const char *button)
+    {
+        click(form, button);
+        return finished(form);
+    }
+    static bool finished(TSqlForm &form)
+    {
+        return QTest::qWaitFor([&] { return !form.isRunning(); }, 20000);
     }
     static QString cell(TSqlForm &form, int row, int column)
     {
@@ -169,7 +183,7 @@ void TstSqlForm::typedClausesCompose()
     click(form, "FillBtn");
     QCOMPARE(child<QLineEdit>(form, "SED")->text(), QStringLiteral("*"));
     // and the composed statement runs
-    click(form, "RunBtn");
+    QVERIFY(runBy(form, "RunBtn"));
     QVERIFY2(child<QLabel>(form, "ErrorLb")->text().isEmpty(),
              qPrintable(child<QLabel>(form, "ErrorLb")->text()));
     QCOMPARE(child<QLabel>(form, "StatusLb")->text(), QStringLiteral("Rows: 0"));
@@ -211,6 +225,7 @@ void TstSqlForm::keysRunTheStatement()
     auto *target = child<QWidget>(form, widget.constData());
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(finished(form));
     QCOMPARE(child<QLabel>(form, "StatusLb")->text(), runs ? QStringLiteral("Rows: 3") : QString());
     QCOMPARE(form.grid()->model()->rowCount(), runs ? 3 : 0);
     if (!runs)
@@ -361,7 +376,7 @@ void TstSqlForm::salesByCustomerOnGeneratedData()
     QCOMPARE(list->item(1)->text(), QStringLiteral("Sales by customer"));
     list->setCurrentRow(1);
     QVERIFY(memo(form).contains(QStringLiteral(R"(From "Sales" s)")));
-    click(form, "RunBtn");
+    QVERIFY(runBy(form, "RunBtn"));
     QVERIFY2(child<QLabel>(form, "ErrorLb")->text().isEmpty(),
              qPrintable(child<QLabel>(form, "ErrorLb")->text()));
     QAbstractItemModel *m = form.grid()->model();
@@ -415,7 +430,7 @@ void TstSqlForm::writesAreRefused()
     TSqlForm form(year.data(), session);
     form.show();
     type(form, "FED", QStringLiteral(R"("Pay")"));
-    click(form, "RunBtn");
+    QVERIFY(runBy(form, "RunBtn"));
     const int shown = form.grid()->model()->rowCount();
     QCOMPARE(shown, before.value(0).toInt());
 
@@ -424,7 +439,7 @@ void TstSqlForm::writesAreRefused()
     memoEdit->selectAll();
     QTest::keyClick(memoEdit, Qt::Key_Delete);
     QTest::keyClicks(memoEdit, sql);
-    click(form, "RunBtn");
+    QVERIFY(runBy(form, "RunBtn"));
     const QString error = child<QLabel>(form, "ErrorLb")->text();
     QVERIFY(!error.isEmpty());
     if (!message.isEmpty())
@@ -473,7 +488,7 @@ void TstSqlForm::savedStatements()
     child<QListWidget>(form, "RG1")->setCurrentRow(0);
     type(form, "FED", QStringLiteral(R"("Address")"));
     list->setCurrentRow(0);
-    click(form, "GetRunBtn");
+    QVERIFY(runBy(form, "GetRunBtn"));
     QCOMPARE(memo(form), items.trimmed());
     QCOMPARE(form.grid()->model()->headerData(0, Qt::Horizontal).toString(),
              QStringLiteral("Code"));
@@ -511,7 +526,7 @@ void TstSqlForm::pastYearKeepsSavedStatements()
     QCOMPARE(MsgBox::queuedAnswers(), 1);
     QCOMPARE(SqlReports(year.data()).list().size(), 1);
     // running a saved statement is still open
-    click(form, "GetRunBtn");
+    QVERIFY(runBy(form, "GetRunBtn"));
     QCOMPARE(cell(form, 0, 0), QStringLiteral("1"));
 }
 
@@ -535,7 +550,7 @@ void TstSqlForm::printsTheResult()
     TSqlForm form(year.data(), session);
     form.show();
     child<QListWidget>(form, "RG1")->setCurrentRow(1);
-    click(form, "RunBtn");
+    QVERIFY(runBy(form, "RunBtn"));
     const int rows = form.grid()->model()->rowCount();
     QVERIFY(rows > 3);
     options().setOn(QString::fromLatin1(OptKey::Preview), true);
@@ -587,7 +602,7 @@ void TstSqlForm::openedFromTheOtherMenu()
     item->trigger();
     QVERIFY(form->isVisible());
     child<QListWidget>(*form, "RG1")->setCurrentRow(1);
-    click(*form, "RunBtn");
+    QVERIFY(runBy(*form, "RunBtn"));
     QVERIFY2(child<QLabel>(*form, "ErrorLb")->text().isEmpty(),
              qPrintable(child<QLabel>(*form, "ErrorLb")->text()));
 
@@ -599,6 +614,90 @@ void TstSqlForm::openedFromTheOtherMenu()
     QVERIFY(!w.menus().otherMenu()->menuAction()->isEnabled());
     item->trigger();
     QVERIFY(!form->isVisible());
+}
+
+// A statement that keeps the engine busy far beyond the test runs in a
+// thread of its own: the window paints and takes input, the till scans
+// through the program's main connection meanwhile, and Cancel (or closing
+// the window) stops it at once.
+void TstSqlForm::heavyStatementRunsAside()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &data = year.data();
+    QVERIFY(data.DoSqlNEW(R"(INSERT INTO "Users"("UName","UKind") VALUES('till',2))"));
+    QVERIFY(data.DoSqlNEW(R"(INSERT INTO "ItemKind"("ItemKind") VALUES('Food'))"));
+    QVERIFY(data.DoSqlNEW(
+        R"(INSERT INTO "CodeTb"("ItemCode","Description","Kind","Rate") VALUES('M','Milk',1,3))"));
+    const int uid = data.scalar(R"(SELECT "UID" FROM "Users")").toInt();
+
+    FakeSession session;
+    TSqlForm form(year.data(), session);
+    form.show();
+    auto *memoEdit = child<QPlainTextEdit>(form, "SqlMemo");
+    auto *cancel = child<QPushButton>(form, "CancelBtn");
+    auto *runBtn = child<QPushButton>(form, "RunBtn");
+    auto *status = child<QLabel>(form, "StatusLb");
+    QVERIFY(cancel && !cancel->isEnabled());
+    // it reads the items while the till sells them
+    const QString heavy =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                       "i < 1000) SELECT count(*) FROM n a, n b, n c, \"CodeTb\" k");
+
+    for (const bool byCancel : {true, false}) {
+        memoEdit->setPlainText(heavy);
+        QElapsedTimer clock;
+        clock.start();
+        click(form, "RunBtn");
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(form.isRunning());
+        QVERIFY(cancel->isEnabled());
+        QVERIFY(!runBtn->isEnabled());
+        QVERIFY2(status->text().startsWith(QStringLiteral("Running")), qPrintable(status->text()));
+
+        // the window goes on: its timers fire, typing reaches the edits
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(20);
+        QTest::qWait(400);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        type(form, "WED", QStringLiteral("x"));
+        QCOMPARE(child<QLineEdit>(form, "WED")->text(), QStringLiteral("x"));
+        // F9 again does not start a second statement
+        QTest::keyClick(memoEdit, Qt::Key_F9);
+        QVERIFY(form.isRunning());
+
+        // the till scans through the main connection meanwhile
+        PosSale pos(data);
+        clock.restart();
+        const PosSale::Scan scan = pos.AddItemFromBarCode(QStringLiteral("M"), uid);
+        QVERIFY2(scan.status == PosSale::Scan::Added, qPrintable(scan.error));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(form.isRunning());
+
+        clock.restart();
+        if (byCancel) {
+            click(form, "CancelBtn");
+        } else {
+            QTest::keyClick(memoEdit, Qt::Key_Escape); // the window closes
+            QVERIFY(!form.isVisible());
+        }
+        QVERIFY(finished(form));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(child<QLabel>(form, "ErrorLb")->text(),
+                 FreeSql::statusText(FreeSql::Status::Cancelled));
+        QVERIFY(!cancel->isEnabled());
+        QVERIFY(runBtn->isEnabled());
+        form.show();
+    }
+
+    // and the next statement runs as ever, seeing the scanned sale
+    memoEdit->setPlainText(QStringLiteral(R"(SELECT "Quantity" FROM "SaleOne")"));
+    QVERIFY(runBy(form, "RunBtn"));
+    QVERIFY(child<QLabel>(form, "ErrorLb")->text().isEmpty());
+    QCOMPARE(status->text(), QStringLiteral("Rows: 2"));
 }
 
 QTEST_MAIN(TstSqlForm)
