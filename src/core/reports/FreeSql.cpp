@@ -1,5 +1,7 @@
 #include "core/reports/FreeSql.h"
 
+#include "core/data/SqlDialect.h"
+
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -513,6 +515,12 @@ FreeSql::Result FreeSql::run(const ConnectionParams &params, const QString &sql,
     if (!db.open()) {
         result.status = Status::CannotOpen;
         result.error = db.lastError().text();
+        return result;
+    }
+    // Like every connection of the program: it never removes the log of a
+    // year that is open elsewhere.
+    if (!SqlDialect::keepWriteAheadLog(db, &result.error)) {
+        result.status = Status::CannotOpen;
         return result;
     }
 
