@@ -681,7 +681,7 @@ void TChequeForm::PrintBtnClick()
 {
     // The cheques of a bank whose stored layout cannot be read print
     // nothing; a test print of the defaults shown instead would mislead.
-    if (m_unreadable && !hasUnsavedLayout()) {
+    if (m_unreadable && currentBankId() != 0 && !hasUnsavedLayout()) {
         MsgBox::error(this,
                       tr("The cheque layout of the bank \"%1\" cannot be read, so its cheques "
                          "print nothing. Save a layout for it first.")

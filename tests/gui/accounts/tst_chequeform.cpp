@@ -82,6 +82,7 @@ private slots:
     void bankWithoutItsOwnLayoutShowsWhatItsChequesUse();
     void unsavedChangesAreAskedFor_data();
     void unsavedChangesAreAskedFor();
+    void unreadableLayoutHasNoTestPrint();
     void pastYearKeepsTheDesignerLocked();
     void optionsWindowOpensTheDesigner();
 
@@ -836,6 +837,30 @@ void TstChequeForm::unsavedChangesAreAskedFor()
     }
     QVERIFY(f.stored(b).options.isEmpty());
     QCOMPARE(MsgBox::shownTexts().size(), 1);
+}
+
+// The cheques of a bank whose layout cannot be read print nothing, and so
+// does its test: the defaults shown are not what its cheques use.
+void TstChequeForm::unreadableLayoutHasNoTestPrint()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    Fixture f(engine);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    f.addBank(QStringLiteral("Broken Bank"), QStringLiteral("9x#not a layout"));
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    int hooked = 0;
+    ReportPrinting::setPrinterHook([&](QPrinter &, bool) { ++hooked; });
+    f.open();
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+    f.click("PrintBtn");
+    QCOMPARE(hooked, 0);
+    QCOMPARE(MsgBox::shownTexts().size(), 2);
+    QVERIFY(MsgBox::shownTexts().last().contains(QStringLiteral("Broken Bank")));
+    // a layout put on it prints as it stands, saved or not
+    f.unlock();
+    retype(f.spin("Left", 1), QStringLiteral("30"));
+    f.click("PrintBtn");
+    QCOMPARE(hooked, 1);
 }
 
 void TstChequeForm::pastYearKeepsTheDesignerLocked()
