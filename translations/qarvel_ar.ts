@@ -5050,6 +5050,18 @@ The database as it is now is kept as a copy in turn.</source>
         <translation>أدخل اسم البنك.</translation>
     </message>
     <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="381"/>
+        <source>The bank &quot;%1&quot; has changes to its cheque layout that are not saved.
+Save them?</source>
+        <translation>في تصميم شيك البنك &quot;%1&quot; تغييرات لم تُحفظ.
+هل تريد حفظها؟</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/accounts/TChequeForm.cpp" line="684"/>
+        <source>The cheque layout of the bank &quot;%1&quot; cannot be read, so its cheques print nothing. Save a layout for it first.</source>
+        <translation>لا يمكن قراءة تصميم شيك البنك &quot;%1&quot;، لذلك لا تُطبع شيكاته. احفظ له تصميماً أولاً.</translation>
+    </message>
+    <message>
         <location filename="../src/gui/accounts/TChequeForm.cpp" line="514"/>
         <location filename="../src/gui/accounts/TChequeForm.cpp" line="529"/>
         <source>The bank could not be saved:

@@ -194,7 +194,7 @@ struct Layout
 QList<int> printedColumns(const GridTable &table)
 {
     QList<int> out;
-    for (int i = 0; i < table.columns.size() && out.size() < kMaxColumns; ++i)
+    for (int i = 0; i < table.columns.size(); ++i)
         if (table.columns[i].visible && table.columns[i].width > 0)
             out << i;
     return out;

@@ -57,17 +57,13 @@ struct GridPrintSetup
 
 namespace GridReport {
 
-// Column slots of the layout: a grid with more printable columns prints
-// its first ones.
-constexpr int kMaxColumns = 13;
-
 // Millimetres of a screen pixel at 96 per inch.
 constexpr double pxToMm(double px)
 {
     return px * 25.4 / 96.0;
 }
 
-// The columns that print: visible, wider than 0, the first kMaxColumns;
+// The columns that print: every visible one wider than 0, however many;
 // indexes into table.columns.
 QList<int> printedColumns(const GridTable &table);
 

@@ -81,7 +81,7 @@ bool Banks::bank(int id, BankRow *out) const
     return true;
 }
 
-int Banks::insert(const QString &name)
+int Banks::insert(const QString &name, const QString &layoutText)
 {
     m_error.clear();
     if (name.size() > kNameLength) {
@@ -89,9 +89,12 @@ int Banks::insert(const QString &name)
         return 0;
     }
     bool ok = false;
+    const QVariant options =
+        layoutText.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(layoutText);
     QSqlQuery q = m_data.exec(
-        QStringLiteral(R"(INSERT INTO "Bank" ("BankName") VALUES (?) RETURNING "BankId")"), {name},
-        &ok);
+        QStringLiteral(
+            R"(INSERT INTO "Bank" ("BankName", "Options") VALUES (?, ?) RETURNING "BankId")"),
+        {name, options}, &ok);
     if (!ok || !q.next()) {
         m_error = failed(m_data.lastErrorText());
         return 0;

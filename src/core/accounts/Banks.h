@@ -28,9 +28,9 @@ public:
     // All banks ordered by BankId.
     QList<BankRow> list(bool *ok = nullptr) const;
     bool bank(int id, BankRow *out) const;
-    // A new bank; returns its id, 0 on failure. A name longer than the
-    // column is refused.
-    int insert(const QString &name);
+    // A new bank, with its cheque layout text when one is given; returns
+    // its id, 0 on failure. A name longer than the column is refused.
+    int insert(const QString &name, const QString &layoutText = QString());
     bool setName(int id, const QString &name);
     bool setImage(int id, const QByteArray &image);
     bool setOptions(int id, const QString &layoutText);

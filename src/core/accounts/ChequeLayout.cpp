@@ -252,6 +252,15 @@ bool ChequeLayout::read(const QString &text, ChequeLayout &layout, QString *erro
     return true;
 }
 
+bool ChequeLayout::ofBank(const QString &storedText, ChequeLayout &layout, QString *error)
+{
+    ChequeLayout out = defaults();
+    if (!read(storedText, out, error))
+        return false;
+    layout = out;
+    return true;
+}
+
 int ChequeLayout::leftMarginMm() const
 {
     return wholeMillimetres(leftMargin);

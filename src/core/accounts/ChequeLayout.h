@@ -74,6 +74,13 @@ struct ChequeLayout
     // `error` (interface language).
     static bool read(const QString &text, ChequeLayout &layout, QString *error = nullptr);
 
+    // The layout the cheques of a bank print with: the defaults, read over
+    // with the bank's stored text, so a bank without one prints the
+    // defaults and a shorter text of an earlier layout keeps the defaults'
+    // places. A text that cannot be read leaves `layout` as it was,
+    // returns false and says why in `error`; such a bank prints nothing.
+    static bool ofBank(const QString &storedText, ChequeLayout &layout, QString *error = nullptr);
+
     // Margins as printed: a text that is no whole number gives 0.
     int leftMarginMm() const;
     int topMarginMm() const;

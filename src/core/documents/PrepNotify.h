@@ -7,7 +7,8 @@ class QTimer;
 class TDataFormSQL;
 
 // Telling the other workstations that the sales changed (a sale was
-// printed), so their preparation lists follow.
+// printed, or moved through preparation and hand-over), so their
+// preparation lists follow.
 //
 // Every user has a notice row in LogFile (ver 'UPDT', details = the user
 // number) while there is news he has not seen; a workstation looks for the

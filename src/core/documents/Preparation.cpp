@@ -1,6 +1,9 @@
 #include "core/documents/Preparation.h"
 
 #include "core/data/TDataFormSQL.h"
+#include "core/documents/PrepNotify.h"
+#include "core/shell/AppState.h"
+#include "core/shell/ChangeGuard.h"
 #include "core/shell/Clock.h"
 
 #include <QHash>
@@ -209,6 +212,20 @@ bool Preparation::move(int invId, const QString &assignments, const QVariantList
                        bool wasPrepared, bool wasDelivered, const QString &notThere)
 {
     m_error.clear();
+    // A past year is read-only, whichever window asks.
+    if (!appState().isCurrentYear()) {
+        m_error = ChangeGuard::pastYearMessage();
+        return false;
+    }
+    const auto failed = [&] {
+        m_error = tr("Sale No. %1 was not changed.").arg(invId) + u'\n' + m_data.lastErrorText();
+        return false;
+    };
+    // The move and the news of it go together: the other workstations
+    // refresh when (and only when) the sale has moved.
+    TTransaction tx(m_data);
+    if (!tx.isActive())
+        return failed();
     QVariantList values = assignValues;
     values << invId << m_data.boolValue(wasPrepared) << m_data.boolValue(wasDelivered);
     bool ok = false;
@@ -218,14 +235,14 @@ bool Preparation::move(int invId, const QString &assignments, const QVariantList
                                   + QStringLiteral(R"( WHERE "InvID" = ? AND "Prepared" = ? )"
                                                    R"(AND "Delevered" = ?)"),
                               values, &ok);
-    if (!ok) {
-        m_error = tr("Sale No. %1 was not changed.").arg(invId) + u'\n' + m_data.lastErrorText();
-        return false;
-    }
+    if (!ok)
+        return failed();
     if (q.numRowsAffected() != 1) {
         m_error = notThere.arg(invId);
         return false;
     }
+    if (!PrepNotify::post(m_data) || !tx.commit())
+        return failed();
     return true;
 }
 

@@ -43,7 +43,9 @@ struct PrepOrder
 //
 // A move checks the sale's state in the same statement that changes it, so
 // a sale another workstation has moved meanwhile is left alone and the move
-// reports false with the reason in lastError().
+// reports false with the reason in lastError(). Every move is refused in a
+// past year, and every move that is made is announced to the other
+// workstations (PrepNotify) in the same transaction.
 class Preparation
 {
     Q_DECLARE_TR_FUNCTIONS(Preparation)

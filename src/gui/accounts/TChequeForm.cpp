@@ -68,13 +68,7 @@ TChequeForm::TChequeForm(TDataFormSQL &dataModule, Session &session, QWidget *pa
         updateNavigator();
     });
 
-    connect(m_ui->SpinEdit1, &QSpinBox::valueChanged, this, [this](int count) {
-        applyCount(count);
-        layoutTouched();
-    });
-    for (QLineEdit *e : {m_ui->BAEdit, m_ui->LeftEd, m_ui->TopEd})
-        connect(e, &QLineEdit::textEdited, this, &TChequeForm::layoutTouched);
-    connect(m_ui->PortialChk, &QCheckBox::toggled, this, &TChequeForm::layoutTouched);
+    connect(m_ui->SpinEdit1, &QSpinBox::valueChanged, this, &TChequeForm::applyCount);
 
     // Enter stores the layout (and a bank name being typed).
     WindowPlace::enterSaves(this, m_ui->SpeedButton7);
@@ -123,10 +117,8 @@ void TChequeForm::buildFields()
 
         connect(p.kinds, &QButtonGroup::idClicked, this,
                 [this, i](int kind) { fieldKindChosen(i, kind); });
-        connect(p.ui->RightChk, &QCheckBox::toggled, this, [this, i](bool right) {
-            m_boxes[size_t(i)]->setRightToLeft(right);
-            layoutTouched();
-        });
+        connect(p.ui->RightChk, &QCheckBox::toggled, this,
+                [this, i](bool right) { m_boxes[size_t(i)]->setRightToLeft(right); });
         connect(p.ui->FontBtn, &QPushButton::clicked, this, [this, i] {
             selectField(i);
             ChequeFont &f = m_fonts[size_t(i)];
@@ -139,7 +131,6 @@ void TChequeForm::buildFields()
             f.italic = font.italic();
             f.underline = font.underline();
             applyFont(i);
-            layoutTouched();
         });
         for (QSpinBox *s : {p.ui->FieldTop, p.ui->FieldLeft, p.ui->FieldHeight, p.ui->FieldWidth})
             connect(s, &QSpinBox::valueChanged, this, [this, i] { spinsChanged(i); });
@@ -262,7 +253,6 @@ void TChequeForm::fieldKindChosen(int index, int kind)
 {
     selectField(index);
     m_boxes[size_t(index)]->setText(chequeSampleText(static_cast<ChequeFieldKind>(kind)));
-    layoutTouched();
 }
 
 void TChequeForm::boxMoved(int index)
@@ -278,7 +268,6 @@ void TChequeForm::boxMoved(int index)
     p.ui->FieldWidth->setValue(box->width());
     m_filling = filling;
     fitPicture();
-    layoutTouched();
 }
 
 void TChequeForm::spinsChanged(int index)
@@ -291,13 +280,6 @@ void TChequeForm::spinsChanged(int index)
                                         p.ui->FieldWidth->value(), p.ui->FieldHeight->value());
     selectField(index);
     fitPicture();
-    layoutTouched();
-}
-
-void TChequeForm::layoutTouched()
-{
-    if (!m_filling)
-        m_unreadable = false;
 }
 
 void TChequeForm::fitPicture()
@@ -408,10 +390,62 @@ bool TChequeForm::leaveRow()
     // A name being typed is posted first, as a bank grid would.
     if (m_rowEdit != RowEdit::None && !postRow())
         return false;
-    // While locked nothing of the layout can have changed.
-    if (!m_unlocked || currentBankId() == 0 || m_unreadable)
+    if (!hasUnsavedLayout())
         return true;
-    return storeLayout();
+    switch (askToSave(m_banks[m_row].name)) {
+    case QMessageBox::Yes:
+        return storeLayout();
+    case QMessageBox::No:
+        showStoredLayout(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TChequeForm::hasUnsavedLayout() const
+{
+    return currentBankId() != 0 && chequeLayout().toText() != m_shownLayout;
+}
+
+bool TChequeForm::hasUnsavedChanges() const
+{
+    return m_rowEdit != RowEdit::None || hasUnsavedLayout();
+}
+
+QMessageBox::StandardButton TChequeForm::askToSave(const QString &bankName)
+{
+    return MsgBox::ask(this,
+                       tr("The bank \"%1\" has changes to its cheque layout that are not "
+                          "saved.\nSave them?")
+                           .arg(bankName),
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+void TChequeForm::reject()
+{
+    if (!hasUnsavedChanges()) {
+        QDialog::reject();
+        return;
+    }
+    const QString name =
+        m_rowEdit == RowEdit::Inserting ? m_ui->BankEdit->text() : m_banks[m_row].name;
+    switch (askToSave(name)) {
+    case QMessageBox::Yes:
+        // A failure keeps the window open with the changes on it.
+        if (!SaveChequeOptions())
+            return;
+        setUnlocked(false);
+        break;
+    case QMessageBox::No:
+        cancelRow();
+        if (m_row >= 0)
+            showStoredLayout(false);
+        break;
+    default:
+        return;
+    }
+    QDialog::reject();
 }
 
 bool TChequeForm::storeLayout()
@@ -420,8 +454,10 @@ bool TChequeForm::storeLayout()
     if (id == 0)
         return true;
     const QString text = chequeLayout().toText();
-    if (text == m_banks[m_row].options)
+    if (text == m_banks[m_row].options) {
+        m_shownLayout = text;
         return true;
+    }
     if (!changeAllowed())
         return false;
     if (!m_bankTable.setOptions(id, text)) {
@@ -431,6 +467,8 @@ bool TChequeForm::storeLayout()
         return false;
     }
     m_banks[m_row].options = text;
+    m_shownLayout = text;
+    m_unreadable = false;
     return true;
 }
 
@@ -445,33 +483,38 @@ void TChequeForm::showCurrentBank()
     showPicture(has ? m_banks[m_row].image : QByteArray());
     if (has)
         LoadChequeOptions();
+    m_shownLayout = chequeLayout().toText();
     updateNavigator();
 }
 
 bool TChequeForm::LoadChequeOptions()
 {
+    return showStoredLayout(true);
+}
+
+bool TChequeForm::showStoredLayout(bool reportUnreadable)
+{
     const BankRow &bank = m_banks[m_row];
-    ChequeLayout layout = chequeLayout();
+    // What the bank's cheques print with: a bank without a stored layout
+    // prints the defaults, and so the designer shows them.
+    ChequeLayout layout;
     QString error;
-    if (!ChequeLayout::read(bank.options, layout, &error)) {
+    m_unreadable = !ChequeLayout::ofBank(bank.options, layout, &error);
+    if (m_unreadable) {
         // The bank keeps its name and picture and its stored text until the
         // designer is changed and stored.
-        MsgBox::error(this,
-                      tr("The cheque layout of the bank \"%1\" cannot be read; the designer "
-                         "shows the default layout.\n%2")
-                          .arg(bank.name, error));
-        m_filling = true;
-        showChequeLayout(ChequeLayout::defaults());
-        m_filling = false;
-        m_unreadable = true;
-        return false;
+        if (reportUnreadable)
+            MsgBox::error(this,
+                          tr("The cheque layout of the bank \"%1\" cannot be read; the designer "
+                             "shows the default layout.\n%2")
+                              .arg(bank.name, error));
+        layout = ChequeLayout::defaults();
     }
-    if (!bank.options.isEmpty()) {
-        m_filling = true;
-        showChequeLayout(layout);
-        m_filling = false;
-    }
-    return true;
+    m_filling = true;
+    showChequeLayout(layout);
+    m_filling = false;
+    m_shownLayout = chequeLayout().toText();
+    return !m_unreadable;
 }
 
 void TChequeForm::insertRow()
@@ -508,7 +551,9 @@ bool TChequeForm::postRow()
     if (!changeAllowed())
         return false;
     if (m_rowEdit == RowEdit::Inserting) {
-        const int id = m_bankTable.insert(name);
+        // The new bank takes the layout on the designer, so that its cheques
+        // print with what is shown.
+        const int id = m_bankTable.insert(name, chequeLayout().toText());
         if (id == 0) {
             MsgBox::error(this,
                           tr("The bank could not be saved:\n%1").arg(m_bankTable.lastError()));
@@ -520,7 +565,6 @@ bool TChequeForm::postRow()
         for (int i = 0; i < m_banks.size(); ++i)
             if (m_banks[i].id == id)
                 m_row = i;
-        // The designer keeps its layout for the new bank.
         showCurrentBank();
         return true;
     }
@@ -621,6 +665,7 @@ bool TChequeForm::SaveChequeOptions()
         return false;
     }
     m_banks[m_row].options = text;
+    m_shownLayout = text;
     m_unreadable = false;
     return true;
 }
@@ -634,6 +679,15 @@ void TChequeForm::SpeedButton7Click()
 
 void TChequeForm::PrintBtnClick()
 {
+    // The cheques of a bank whose stored layout cannot be read print
+    // nothing; a test print of the defaults shown instead would mislead.
+    if (m_unreadable && currentBankId() != 0 && !hasUnsavedLayout()) {
+        MsgBox::error(this,
+                      tr("The cheque layout of the bank \"%1\" cannot be read, so its cheques "
+                         "print nothing. Save a layout for it first.")
+                          .arg(m_banks[m_row].name));
+        return;
+    }
     ReportPrinting::throughDialog(this, ChequeReport::report(chequeLayout()),
                                   TPrintGrdForm::previewOn());
 }

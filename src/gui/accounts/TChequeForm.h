@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
 
 #include <array>
 #include <memory>
@@ -24,10 +25,12 @@ class TDataFormSQL;
 // each with the scanned picture of its cheque and the layout of the five
 // fields printed over it. The picture is shown at its natural size with
 // the fields lying on it; unlocked ("Change"), the fields are moved and
-// sized with the mouse or typed in, and the bank rows are edited. Leaving
-// a bank row stores the layout into the row being left; the layout of the
-// bank that becomes current is loaded. "Save Options" stores the layout of
-// the current bank and locks the designer again. The captions are English
+// sized with the mouse or typed in, and the bank rows are edited. The
+// designer always shows the layout the current bank's cheques print with
+// (the defaults for a bank that has none stored). Changes not yet saved are
+// never dropped unasked: leaving the bank row or closing the window asks
+// whether to store them. "Save Options" stores the layout of the current
+// bank and locks the designer again. The captions are English
 // and the window runs left to right in both interface languages: the
 // fields are places over a picture.
 class TChequeForm : public QDialog
@@ -43,6 +46,10 @@ public:
     void showChequeLayout(const ChequeLayout &layout);
 
     bool isUnlocked() const { return m_unlocked; }
+    // The designer differs from the current bank's stored layout.
+    bool hasUnsavedLayout() const;
+    // ... or a bank name is being typed.
+    bool hasUnsavedChanges() const;
     // The current bank (0 when there is none or a new one is being typed).
     int currentBankId() const;
     int bankCount() const { return int(m_banks.size()); }
@@ -59,6 +66,10 @@ public slots:
     void BitBtn2Click();      // "Change"
     void BitBtn1Click();      // "Load Cheque Image"
     void SpeedButton7Click(); // "Save Options"
+
+    // Closing asks about changes not yet saved: stored (Yes), dropped (No)
+    // or the window stays open (Cancel).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -81,7 +92,6 @@ private:
     void fieldKindChosen(int index, int kind);
     void boxMoved(int index);
     void spinsChanged(int index);
-    void layoutTouched();
     void fitPicture();
     void showPicture(const QByteArray &image);
 
@@ -92,6 +102,10 @@ private:
     void showCurrentBank();
     void updateNavigator();
     bool LoadChequeOptions();
+    // Shows the layout the current bank's cheques print with; false (and
+    // the defaults shown) when its stored text cannot be read.
+    bool showStoredLayout(bool reportUnreadable);
+    QMessageBox::StandardButton askToSave(const QString &bankName);
     bool SaveChequeOptions();
     bool storeLayout(); // into the current row
     void insertRow();
@@ -109,9 +123,12 @@ private:
     RowEdit m_rowEdit = RowEdit::None;
     bool m_unlocked = false;
     bool m_filling = false;
-    // The current bank's layout text could not be read and the designer
-    // has not been changed since: leaving the row keeps the stored text.
+    // The current bank's layout text could not be read; it stays stored
+    // until a layout is saved over it.
     bool m_unreadable = false;
+    // The layout text of what the designer showed when it last matched the
+    // current bank's stored layout.
+    QString m_shownLayout;
     int m_selected = -1;
     std::array<ChequeFieldBox *, ChequeLayout::kFields> m_boxes{};
     std::array<FieldPanel, ChequeLayout::kFields> m_panels;

@@ -224,9 +224,9 @@ TNewChequeForm::PrintResult TNewChequeForm::PrintBtnClick()
         MsgBox::error(this, banks.lastError());
         return result;
     }
-    ChequeLayout layout = ChequeLayout::defaults();
+    ChequeLayout layout;
     QString layoutError;
-    if (!ChequeLayout::read(bank.options, layout, &layoutError)) {
+    if (!ChequeLayout::ofBank(bank.options, layout, &layoutError)) {
         // A cheque printed off its places is a spoilt cheque.
         MsgBox::error(this,
                       tr("The cheque layout of the bank \"%1\" cannot be read, nothing was "

@@ -216,7 +216,7 @@ void PrepPage::showFailure(const QString &text)
 void PrepPage::PrepareBtnClick()
 {
     const int invId = selectedWaiting();
-    if (!invId)
+    if (!invId || !m_session.yearAllowsChange(this))
         return;
     if (!m_prep.markPrepared(invId))
         MsgBox::warning(this, m_prep.lastError());
@@ -226,7 +226,7 @@ void PrepPage::PrepareBtnClick()
 void PrepPage::DeleverBtnClick()
 {
     const int invId = selectedPrepared();
-    if (!invId)
+    if (!invId || !m_session.yearAllowsChange(this))
         return;
     if (!m_prep.markDelivered(invId))
         MsgBox::warning(this, m_prep.lastError());

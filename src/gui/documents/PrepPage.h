@@ -20,9 +20,11 @@ class TStoreForm;
 // Page 13: sales followed through preparation and hand-over. The waiting
 // sales with the lines of the selected one, the prepared and the delivered
 // sales side by side; the buttons between them move the selected sale
-// forward, or back behind the change guard. The lists follow the hour
-// window and are read again on entering the page, on "Refresh" and
-// whenever another workstation prints a sale (while someone is logged in).
+// forward (not in a past year), or back behind the change guard; each move
+// is announced to the other workstations. The lists follow the hour window
+// and are read again on entering the page, on "Refresh" and whenever
+// another workstation prints a sale or moves one (while someone is logged
+// in).
 class PrepPage : public QWidget
 {
     Q_OBJECT

@@ -1,19 +1,32 @@
 #include "TestDb.h"
 
 #include "core/documents/Preparation.h"
+#include "core/shell/AppState.h"
+#include "core/shell/ChangeGuard.h"
 #include "core/shell/Clock.h"
 
 #include <QtTest>
 
 // Sales followed through preparation and hand-over, on both engines: the
 // three lists with their order and hour window, the moves and their undo,
-// and two workstations moving the same sale.
+// two workstations moving the same sale, and a past year that refuses
+// every move.
 class TstPreparation : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase_data() { TestDb::addEngines(); }
-    void cleanup() { Clock::reset(); }
+    void init()
+    {
+        appState().CurYear = 2026;
+        appState().ThisYear = 2026;
+    }
+    void cleanup()
+    {
+        Clock::reset();
+        appState().CurYear = 2026;
+        appState().ThisYear = 2026;
+    }
 
     void preparedHeadsThePreparedList();
     void waitingOrderAndItems();
@@ -23,6 +36,8 @@ private slots:
     void undoEmptiesTheTime();
     void movesThatNoLongerApply();
     void twoWorkstationsMoveTheSameSale();
+    void pastYearRefusesEveryMove_data();
+    void pastYearRefusesEveryMove();
     void customerOrders();
 };
 
@@ -357,6 +372,67 @@ void TstPreparation::twoWorkstationsMoveTheSameSale()
     const PrepSale now = stored(kitchen, a);
     QVERIFY(now.prepared && now.delivered);
     other.CloseDB();
+}
+
+enum class Move { Prepare, Deliver, UndoPrepare, UndoDeliver };
+
+void TstPreparation::pastYearRefusesEveryMove_data()
+{
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("steps"); // moves made first: 0 waiting, 1 prepared, 2 delivered
+    QTest::newRow("prepared >>") << int(Move::Prepare) << 0;
+    QTest::newRow("delivered >>") << int(Move::Deliver) << 1;
+    QTest::newRow("<< undo prepared") << int(Move::UndoPrepare) << 1;
+    QTest::newRow("<< undo delivered") << int(Move::UndoDeliver) << 2;
+}
+
+void TstPreparation::pastYearRefusesEveryMove()
+{
+    QFETCH(int, move);
+    QFETCH(int, steps);
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine, ScratchYear::Content::Template, 2025);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &d = year.data();
+    const Shop s = fill(d);
+    const int a = addSale(d, s, kNow, kNow);
+    Preparation prep(d);
+    const auto run = [&](Move m) {
+        switch (m) {
+        case Move::Prepare:
+            return prep.markPrepared(a);
+        case Move::Deliver:
+            return prep.markDelivered(a);
+        case Move::UndoPrepare:
+            return prep.undoPrepared(a);
+        case Move::UndoDeliver:
+            return prep.undoDelivered(a);
+        }
+        return false;
+    };
+    // brought into place while the year was the current one
+    appState().CurYear = appState().ThisYear = 2025;
+    for (int i = 0; i < steps; ++i)
+        QVERIFY2(run(i == 0 ? Move::Prepare : Move::Deliver), qPrintable(prep.lastError()));
+    QVERIFY(d.DoSqlNEW(R"(DELETE FROM "LogFile")"));
+    const PrepSale before = stored(prep, a);
+
+    // a year later the year is read-only
+    appState().ThisYear = 2026;
+    Clock::setNow(kNow.addSecs(600));
+    QVERIFY(!run(Move(move)));
+    QCOMPARE(prep.lastError(), ChangeGuard::pastYearMessage());
+    const PrepSale after = stored(prep, a);
+    QCOMPARE(after.prepared, before.prepared);
+    QCOMPARE(after.delivered, before.delivered);
+    QCOMPARE(after.prepTime, before.prepTime);
+    QCOMPARE(after.deliverTime, before.deliverTime);
+    // and no workstation is told of a move that was not made
+    QCOMPARE(d.scalar(R"(SELECT count(*) FROM "LogFile")").toInt(), 0);
+
+    // the same move in the current year goes through
+    appState().ThisYear = 2025;
+    QVERIFY2(run(Move(move)), qPrintable(prep.lastError()));
 }
 
 void TstPreparation::customerOrders()

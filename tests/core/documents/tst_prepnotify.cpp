@@ -1,25 +1,34 @@
 #include "TestDb.h"
 
 #include "core/documents/PrepNotify.h"
+#include "core/documents/Preparation.h"
+#include "core/shell/AppState.h"
 
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
-// The news of a printed sale between workstations: the notice rows, the
-// timer that finds them on both engines, and the server's notification
-// that reaches a second connection at once.
+// The news of a printed or moved sale between workstations: the notice
+// rows, the timer that finds them on both engines, and the server's
+// notification that reaches a second connection at once.
 class TstPrepNotify : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase_data() { TestDb::addEngines(); }
+    void init()
+    {
+        appState().CurYear = 2026;
+        appState().ThisYear = 2026;
+    }
 
     void oneNoticeRowPerUser();
     void timerFindsTheNotice();
     void serverNotificationArrivesAtOnce();
     void listensAgainAfterReopening();
     void stoppedWatcherStaysQuiet();
+    void everyMoveReachesTheOtherWorkstation_data();
+    void everyMoveReachesTheOtherWorkstation();
 };
 
 namespace {
@@ -199,6 +208,82 @@ void TstPrepNotify::stoppedWatcherStaysQuiet()
     QVERIFY(kitchen.checkNotice());
     QCOMPARE(changed.size(), 1);
     till.CloseDB();
+}
+
+void TstPrepNotify::everyMoveReachesTheOtherWorkstation_data()
+{
+    QTest::addColumn<int>("steps"); // moves made before: prepared, delivered, ...
+    QTest::addColumn<bool>("prepared");
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("prepared >>") << 1 << true << false;
+    QTest::newRow("delivered >>") << 2 << true << true;
+    QTest::newRow("<< undo delivered") << 3 << true << false;
+    QTest::newRow("<< undo prepared") << 4 << false << false;
+}
+
+// The counter moves a sale on its own connection; the kitchen's watcher
+// hears of it (the notice row on both engines, the server's notification
+// on PostgreSQL) and the kitchen then reads the sale where it now is.
+void TstPrepNotify::everyMoveReachesTheOtherWorkstation()
+{
+    QFETCH(int, steps);
+    QFETCH(bool, prepared);
+    QFETCH(bool, delivered);
+    QARVEL_FETCH_ENGINE(engine);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    TDataFormSQL &kitchenData = year.data();
+    const int cook = addUser(kitchenData, "cook");
+    const int waiter = addUser(kitchenData, "waiter");
+    QVERIFY(kitchenData.DoSqlNEW(
+        R"(INSERT INTO "Sales"("CompanyID","Date1","UID") VALUES(1,?,?))",
+        {kitchenData.ToSqlDate(QDateTime(QDate(2026, 6, 15), QTime(12, 0))), waiter}));
+    const int sale = kitchenData.scalar(R"(SELECT max("InvID") FROM "Sales")").toInt();
+    TDataFormSQL counterData;
+    QVERIFY(counterData.OpenDB(year.params()));
+    Preparation counter(counterData), kitchen(kitchenData);
+    const auto move = [&](int step) {
+        switch (step) {
+        case 1:
+            return counter.markPrepared(sale);
+        case 2:
+            return counter.markDelivered(sale);
+        case 3:
+            return counter.undoDelivered(sale);
+        default:
+            return counter.undoPrepared(sale);
+        }
+    };
+    for (int step = 1; step < steps; ++step)
+        QVERIFY2(move(step), qPrintable(counter.lastError()));
+
+    PrepWatcher watcher(kitchenData);
+    watcher.start(cook);
+    QVERIFY(kitchenData.DoSqlNEW(R"(DELETE FROM "LogFile")"));
+    QSignalSpy changed(&watcher, &PrepWatcher::changed);
+    QVERIFY2(move(steps), qPrintable(counter.lastError()));
+    if (engine == DbEngine::PostgreSQL) {
+        QVERIFY(changed.wait(1000)); // at once
+        QCOMPARE(notices(kitchenData, cook), 0);
+    } else {
+        QCOMPARE(notices(kitchenData, cook), 1);
+        QVERIFY(watcher.checkNotice()); // the timer's next round
+    }
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(notices(kitchenData, waiter), 1);
+    const QList<PrepSale> list =
+        delivered ? kitchen.delivered() : (prepared ? kitchen.prepared() : kitchen.waiting());
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().invId, sale);
+
+    // the same move again changes nothing and tells nobody
+    QVERIFY(kitchenData.DoSqlNEW(R"(DELETE FROM "LogFile")"));
+    QVERIFY(!move(steps));
+    QTest::qWait(engine == DbEngine::PostgreSQL ? 300 : 0);
+    QCOMPARE(kitchenData.scalar(R"(SELECT count(*) FROM "LogFile")").toInt(), 0);
+    QVERIFY(!watcher.checkNotice());
+    QCOMPARE(changed.size(), 1);
+    counterData.CloseDB();
 }
 
 QTEST_GUILESS_MAIN(TstPrepNotify)

@@ -1,5 +1,5 @@
 // The grid printer's layout and the grid's spreadsheet forms: column
-// places, pages, right to left, the column limit, TSV, CSV and xlsx.
+// places, pages, right to left, wide tables, TSV, CSV and xlsx.
 
 #include "print/GridExport.h"
 #include "print/GridReport.h"
@@ -91,7 +91,7 @@ private slots:
     void headingAndFooterOnEveryPage();
     void arabicTextsInThePdf();
     void rightToLeftPutsFirstColumnRight();
-    void onlyThirteenShownColumnsPrint();
+    void everyShownColumnPrints();
     void wideTableShrinksToThePaper_data();
     void wideTableShrinksToThePaper();
     void tabSeparatedText();
@@ -253,29 +253,48 @@ void TestGridReport::rightToLeftPutsFirstColumnRight()
     QVERIFY(a[1] > 595 / 2.0);
 }
 
-void TestGridReport::onlyThirteenShownColumnsPrint()
+// More shown columns than a page holds at their screen widths: none is
+// left out, the table shrinks to the paper instead.
+void TestGridReport::everyShownColumnPrints()
 {
-    QList<int> widths(15, 40);
+    QList<int> widths(20, 60);
     GridTable t = tableOf(widths, 1);
     t.columns[2].visible = false; // hidden: neither printed nor counted
     t.columns[3].width = 0;       // no width: the same
     const QList<int> printed = GridReport::printedColumns(t);
-    QCOMPARE(printed.size(), 13);
+    QCOMPARE(printed.size(), 18);
     QCOMPARE(printed.first(), 0);
     QCOMPARE(printed[2], 4);
-    QCOMPARE(printed.last(), 14);
+    QCOMPARE(printed.last(), 19);
 
-    t.columns[3].width = 40;
+    t.columns[3].width = 60;
     const Report r = GridReport::build(t, GridPrintSetup());
-    QVERIFY(r.find(QStringLiteral("Title12")));
-    QVERIFY(!r.find(QStringLiteral("Title13")));
+    QVERIFY(r.find(QStringLiteral("Title18")));
+    QVERIFY(!r.find(QStringLiteral("Title19")));
     QStringList titles;
-    for (int k = 0; k < 13; ++k)
+    for (int k = 0; k < 19; ++k)
         titles << r.find(QStringLiteral("Title%1").arg(k))->text;
     QVERIFY(!titles.contains(QStringLiteral("T2")));
-    QCOMPARE(titles.last(), QStringLiteral("T13"));
-    QVERIFY(!titles.contains(QStringLiteral("T14")));
+    QCOMPARE(titles.last(), QStringLiteral("T19"));
     QCOMPARE(r.rows.first().value(QStringLiteral("c2")), QStringLiteral("r0c3"));
+    QCOMPARE(r.rows.first().value(QStringLiteral("c18")), QStringLiteral("r0c19"));
+    const double band = r.page.printableWidth();
+    for (const QString &name : {QStringLiteral("Title18"), QStringLiteral("Cell18")})
+        QVERIFY2(r.find(name)->right() <= band + 0.1, qPrintable(name));
+
+    if (!havePdfToText())
+        return;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("many.pdf"));
+    QVERIFY(PrintOutput::writePdf(r, pdf));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (int c = 0; c < 20; ++c) {
+        if (c == 2)
+            continue;
+        for (const QString &word : {QStringLiteral("T%1").arg(c), QStringLiteral("r0c%1").arg(c)})
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))),
+                     qPrintable(word + QStringLiteral(" missing from:\n") + text));
+    }
 }
 
 void TestGridReport::wideTableShrinksToThePaper_data()

@@ -1,6 +1,7 @@
 // The cheque designer as a user drives it: banks added and stepped
 // through, the cheque picture, the fields dragged, sized and typed in, the
-// layout stored with each bank and read back, and the test print.
+// layout stored with each bank and read back, the test print of what the
+// bank's cheques really print with, and changes not yet saved.
 
 #include "../shell/StoreFixture.h"
 #include "FakeSession.h"
@@ -13,6 +14,7 @@
 #include "gui/accounts/ChequeFieldBox.h"
 #include "gui/accounts/ChequeFontDialog.h"
 #include "gui/accounts/TChequeForm.h"
+#include "gui/accounts/TNewChequeForm.h"
 #include "gui/data/TOptForm.h"
 #include "gui/print/ReportPrinting.h"
 #include "gui/shell/FileDialogs.h"
@@ -76,6 +78,11 @@ private slots:
     void damagedLayoutIsReportedOnceAndKept();
     void notAPictureIsRefused();
     void printTestPutsTheFieldsOnThePage();
+    void bankWithoutItsOwnLayoutShowsWhatItsChequesUse_data();
+    void bankWithoutItsOwnLayoutShowsWhatItsChequesUse();
+    void unsavedChangesAreAskedFor_data();
+    void unsavedChangesAreAskedFor();
+    void unreadableLayoutHasNoTestPrint();
     void pastYearKeepsTheDesignerLocked();
     void optionsWindowOpensTheDesigner();
 
@@ -504,6 +511,9 @@ void TstChequeForm::navigatingStoresAndLoadsEachLayout()
     f.open();
     f.unlock();
     retype(f.spin("Left", 1), QStringLiteral("111"));
+    // Each step away from a changed layout asks; the answer stores it.
+    for (int i = 0; i < 3; ++i)
+        MsgBox::queueAnswer(QMessageBox::Yes);
     f.click("NextBtn");
     QCOMPARE(f.form->currentBankId(), b);
     // Bank A got the layout it was left with; bank B's is shown.
@@ -527,7 +537,11 @@ void TstChequeForm::navigatingStoresAndLoadsEachLayout()
     QCOMPARE(f.form->bankCount(), 3);
     QCOMPARE(f.box(2)->width(), 250);
     QCOMPARE(f.w<QLabel>("BankNameLbl")->text(), QStringLiteral("Bank C"));
-    QVERIFY(MsgBox::shownTexts().isEmpty());
+    // ... which the new bank's cheques print with.
+    QCOMPARE(f.storedLayout(f.form->currentBankId()).fields[1].width, 250);
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+    QCOMPARE(MsgBox::shownTexts().size(), 3);
+    QVERIFY(!f.form->hasUnsavedChanges());
 }
 
 void TstChequeForm::damagedLayoutIsReportedOnceAndKept()
@@ -645,6 +659,208 @@ void TstChequeForm::printTestPutsTheFieldsOnThePage()
     QVERIFY2(text.contains(QStringLiteral("#5000#")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("15/03/2011")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Account Only")), qPrintable(text));
+}
+
+void TstChequeForm::bankWithoutItsOwnLayoutShowsWhatItsChequesUse_data()
+{
+    QTest::addColumn<QString>("stored"); // bank B's layout text
+    QTest::addColumn<QString>("expected");
+    const ChequeLayout defaults = ChequeLayout::defaults();
+    QTest::newRow("nothing stored") << QString() << defaults.toText();
+    // An earlier layout that stored no places: the defaults' places, its fonts.
+    ChequeLayout fonts = defaults;
+    fonts.fields[0].font.points = 14;
+    fonts.fields[0].font.bold = true;
+    QString places;
+    for (const ChequeField &f : defaults.fields)
+        places += QStringLiteral("%1/%2/%3/%4/").arg(f.top).arg(f.left).arg(f.height).arg(f.width);
+    places += QStringLiteral("0/0/0/");
+    const QString full = fonts.toText();
+    QVERIFY(full.endsWith(places));
+    QTest::newRow("fonts only") << full.left(full.size() - places.size()) << fonts.toText();
+}
+
+// Stepping from a bank with its own layout to one without: the designer
+// shows, and "Print Test" prints, what a real cheque of that bank prints.
+void TstChequeForm::bankWithoutItsOwnLayoutShowsWhatItsChequesUse()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QARVEL_FETCH_ENGINE(engine);
+    Fixture f(engine);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    ChequeLayout own = ChequeLayout::defaults();
+    own.count = 3;
+    own.fields[0].left = 400;
+    own.fields[0].top = 150;
+    own.fields[0].font.points = 20;
+    own.portrait = true;
+    const int a = f.addBank(QStringLiteral("Bank A"), own.toText());
+    const int b = f.addBank(QStringLiteral("Bank B"), stored);
+    QCOMPARE(f.stored(b).options, stored);
+    f.open();
+    QCOMPARE(f.form->currentBankId(), a);
+    QCOMPARE(f.box(1)->x(), 400);
+    f.click("NextBtn");
+    QCOMPARE(f.form->currentBankId(), b);
+    QCOMPARE(f.form->chequeLayout().toText(), expected);
+    const ChequeField date = ChequeLayout::defaults().fields[0];
+    QCOMPARE(f.box(1)->geometry(), QRect(date.left, date.top, date.width, date.height));
+    QVERIFY(f.box(5)->isVisible());
+    QVERIFY(!f.form->hasUnsavedLayout());
+
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    ReportPrinting::setPrinterHook([](QPrinter &, bool) {});
+    f.click("PrintBtn");
+    const Print::Report test = ReportPrinting::lastReport();
+    // A real cheque of bank B, from the cheque window.
+    TNewChequeForm window(f.year.data(), f.session);
+    window.open(QStringLiteral("Cash"), QStringLiteral("100"));
+    QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("BankNavNext")),
+                      Qt::LeftButton);
+    QCOMPARE(window.currentBank()->id, b);
+    MsgBox::queueAnswer(QMessageBox::No); // no diary note
+    QCOMPARE(window.PrintBtnClick().cheques, 1);
+    const Print::Report real = ReportPrinting::lastReport();
+    QCOMPARE(test.page.width, real.page.width);
+    QCOMPARE(test.page.height, real.page.height);
+    QCOMPARE(test.page.left, real.page.left);
+    QCOMPARE(test.page.top, real.page.top);
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = QStringLiteral("ChequeEdit%1").arg(n);
+        const Print::ReportElement *t = test.find(name);
+        const Print::ReportElement *r = real.find(name);
+        QVERIFY2(t && r, qPrintable(name));
+        QCOMPARE(QRectF(t->left, t->top, t->width, t->height),
+                 QRectF(r->left, r->top, r->width, r->height));
+        QCOMPARE(t->font.pointSizeF(), r->font.pointSizeF());
+        QCOMPARE(t->font.bold(), r->font.bold());
+    }
+
+    // On the test page (96 dpi: a pixel of the picture is a pixel of the
+    // page), across the paper: the date where the defaults put it, nothing
+    // where bank A has it.
+    const QList<QImage> pages = PrintOutput::renderImages(test, 96);
+    QCOMPARE(pages.size(), 1);
+    const QImage &page = pages.first();
+    QVERIFY(page.width() > page.height());
+    auto inkIn = [&page](const QRect &r) {
+        int ink = 0;
+        for (int y = qMax(0, r.top()); y <= qMin(page.height() - 1, r.bottom()); ++y)
+            for (int x = qMax(0, r.left()); x <= qMin(page.width() - 1, r.right()); ++x)
+                if (qGray(page.pixel(x, y)) < 128)
+                    ++ink;
+        return ink;
+    };
+    QVERIFY(inkIn(QRect(date.left, date.top, date.width, date.height)) > 20);
+    QCOMPARE(inkIn(QRect(400, 150, 280, 40)), 0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("test.pdf"));
+    QVERIFY(PrintOutput::writePdf(test, pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char *sample : {"15/03/2011", "#5000#", "Account Only"})
+        QVERIFY2(text.contains(QLatin1String(sample)), qPrintable(text));
+}
+
+void TstChequeForm::unsavedChangesAreAskedFor_data()
+{
+    QTest::addColumn<bool>("closing"); // else stepping to the next bank
+    QTest::addColumn<int>("answer");
+    const struct
+    {
+        const char *name;
+        QMessageBox::StandardButton answer;
+    } answers[] = {
+        {"save", QMessageBox::Yes}, {"drop", QMessageBox::No}, {"stay", QMessageBox::Cancel}};
+    for (bool closing : {false, true})
+        for (const auto &a : answers)
+            QTest::addRow("%s, %s", closing ? "closing" : "next bank", a.name)
+                << closing << int(a.answer);
+}
+
+void TstChequeForm::unsavedChangesAreAskedFor()
+{
+    QFETCH(bool, closing);
+    QFETCH(int, answer);
+    QARVEL_FETCH_ENGINE(engine);
+    Fixture f(engine);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    const int a = f.addBank(QStringLiteral("Bank A"));
+    const int b = f.addBank(QStringLiteral("Bank B"));
+    f.open();
+    f.unlock();
+    // nothing changed: nothing asked
+    f.click("NextBtn");
+    f.click("PriorBtn");
+    QVERIFY(MsgBox::shownTexts().isEmpty());
+    QVERIFY(!f.form->hasUnsavedLayout());
+
+    retype(f.spin("Left", 1), QStringLiteral("123"));
+    QVERIFY(f.form->hasUnsavedLayout());
+    MsgBox::queueAnswer(QMessageBox::StandardButton(answer));
+    if (closing)
+        f.form->close();
+    else
+        f.click("NextBtn");
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+    QVERIFY2(MsgBox::shownTexts().first().contains(QStringLiteral("\"Bank A\"")),
+             qPrintable(MsgBox::shownTexts().first()));
+    QCOMPARE(MsgBox::queuedAnswers(), 0);
+
+    const int defaultLeft = ChequeLayout::defaults().fields[0].left;
+    switch (answer) {
+    case QMessageBox::Yes:
+        QCOMPARE(f.storedLayout(a).fields[0].left, 123);
+        QCOMPARE(f.form->isVisible(), !closing);
+        QCOMPARE(f.form->currentBankId(), closing ? a : b);
+        break;
+    case QMessageBox::No:
+        QVERIFY(f.stored(a).options.isEmpty());
+        QCOMPARE(f.form->isVisible(), !closing);
+        if (closing)
+            f.form->show();
+        else
+            f.click("PriorBtn");
+        QCOMPARE(f.form->currentBankId(), a);
+        QCOMPARE(f.box(1)->x(), defaultLeft);
+        break;
+    default:
+        QVERIFY(f.stored(a).options.isEmpty());
+        QVERIFY(f.form->isVisible());
+        QCOMPARE(f.form->currentBankId(), a);
+        QCOMPARE(f.box(1)->x(), 123);
+        QVERIFY(f.form->hasUnsavedLayout());
+        break;
+    }
+    QVERIFY(f.stored(b).options.isEmpty());
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+}
+
+// The cheques of a bank whose layout cannot be read print nothing, and so
+// does its test: the defaults shown are not what its cheques use.
+void TstChequeForm::unreadableLayoutHasNoTestPrint()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    Fixture f(engine);
+    QVERIFY2(f.year.ok(), qPrintable(f.year.error()));
+    f.addBank(QStringLiteral("Broken Bank"), QStringLiteral("9x#not a layout"));
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    int hooked = 0;
+    ReportPrinting::setPrinterHook([&](QPrinter &, bool) { ++hooked; });
+    f.open();
+    QCOMPARE(MsgBox::shownTexts().size(), 1);
+    f.click("PrintBtn");
+    QCOMPARE(hooked, 0);
+    QCOMPARE(MsgBox::shownTexts().size(), 2);
+    QVERIFY(MsgBox::shownTexts().last().contains(QStringLiteral("Broken Bank")));
+    // a layout put on it prints as it stands, saved or not
+    f.unlock();
+    retype(f.spin("Left", 1), QStringLiteral("30"));
+    f.click("PrintBtn");
+    QCOMPARE(hooked, 1);
 }
 
 void TstChequeForm::pastYearKeepsTheDesignerLocked()

@@ -1,14 +1,16 @@
 // The preparation page: a sale moved through the three lists by its
 // buttons, the items of the selected waiting sale, the undo moves behind
 // the change guard, the hour window, a sale moved meanwhile by another
-// workstation, and in the main window: entering the page, and a sale
-// printed at another terminal showing up on its own.
+// workstation, a move at one station showing up at the other, the past
+// year, and in the main window: entering the page, and a sale printed at
+// another terminal showing up on its own.
 
 #include "DocsFixture.h"
 #include "FakeSession.h"
 #include "TestDb.h"
 
 #include "core/documents/PrepNotify.h"
+#include "core/shell/AppState.h"
 #include "core/shell/ChangeGuard.h"
 #include "core/shell/Clock.h"
 #include "gui/documents/PrepPage.h"
@@ -31,11 +33,18 @@ private slots:
     void initTestCase_data() { TestDb::addEngines(); }
     void init()
     {
+        appState().CurYear = 2026;
+        appState().ThisYear = 2026;
         MsgBox::clearQueues();
         MsgBox::clearShown();
         Clock::setNow(kNow);
     }
-    void cleanup() { Clock::reset(); }
+    void cleanup()
+    {
+        Clock::reset();
+        appState().CurYear = 2026;
+        appState().ThisYear = 2026;
+    }
 
     void saleMovesThroughTheLists();
     void undoAsksTheGuard();
@@ -45,6 +54,9 @@ private slots:
     void refreshKeepsTheSelection();
     void enteringThePageShowsSales();
     void printAtAnotherTerminalShowsUp();
+    void moveAtAnotherStationShowsUp_data();
+    void moveAtAnotherStationShowsUp();
+    void pastYearMovesNothing();
 
 private:
     static inline const QDateTime kNow{QDate(2026, 12, 10), QTime(9, 30)};
@@ -380,6 +392,96 @@ void TstPrepPage::printAtAnotherTerminalShowsUp()
     QCOMPARE(prep->waitingSales().size(), 1);
     QCOMPARE(prep->waitingSales().first().invId, inv);
     till.CloseDB();
+}
+
+void TstPrepPage::moveAtAnotherStationShowsUp_data()
+{
+    QTest::addColumn<QByteArray>("button"); // pressed at the counter
+    QTest::addColumn<QByteArray>("list");   // where the kitchen then shows the sale
+    QTest::newRow("prepared >>") << QByteArray("PrepareBtn") << QByteArray("PrepGrd1");
+    QTest::newRow("delivered >>") << QByteArray("DeleverBtn") << QByteArray("PrepGrd2");
+    QTest::newRow("<< undo prepared") << QByteArray("UndoPrepareBtn") << QByteArray("PrepGrd");
+}
+
+// Two stations on one year database, each with its page and its user:
+// what the counter moves, the kitchen's lists follow without a refresh.
+void TstPrepPage::moveAtAnotherStationShowsUp()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, list);
+    QARVEL_FETCH_ENGINE(engine);
+    Page kitchen(engine);
+    QVERIFY(kitchen.start());
+    const int a = kitchen.addSale(kNow);
+    if (button != "PrepareBtn")
+        QVERIFY(Preparation(kitchen.year.data()).markPrepared(a));
+    kitchen.page->refresh();
+
+    TDataFormSQL counterData;
+    QVERIFY(counterData.OpenDB(kitchen.year.params()));
+    counterData.DoSqlNEW(R"(INSERT INTO "Users"("UName","UKind") VALUES('waiter',0))");
+    FakeSession counterSession;
+    counterSession.currentUser.UID =
+        counterData.scalar(R"(SELECT max("UID") FROM "Users")").toInt();
+    PrepPage counter(counterData, counterSession);
+    counter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&counter));
+    counter.refresh();
+    // the news of what came before is old news
+    kitchen.year.data().DoSqlNEW(R"(DELETE FROM "LogFile")");
+    QTest::qWait(engine == DbEngine::PostgreSQL ? 300 : 0);
+
+    QSignalSpy lists(kitchen.page.get(), &PrepPage::listsChanged);
+    Clock::setNow(kNow.addSecs(120));
+    QTest::mouseClick(counter.findChild<QPushButton *>(QString::fromLatin1(button)),
+                      Qt::LeftButton);
+    if (engine == DbEngine::SQLite)
+        kitchen.page->watcher().timer()->setInterval(20); // the next round, sped up
+    QTRY_VERIFY_WITH_TIMEOUT(kitchen.numbers(list.constData()).contains(QString::number(a)), 2000);
+    QVERIFY(lists.size() >= 1);
+    for (const char *other : {"PrepGrd", "PrepGrd1", "PrepGrd2"})
+        if (list != other)
+            QVERIFY(!kitchen.numbers(other).contains(QString::number(a)));
+    counterData.CloseDB();
+}
+
+// A past year is read-only: the forward moves move nothing, whether the
+// window or the rules below it refuse.
+void TstPrepPage::pastYearMovesNothing()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    Page p(engine);
+    QVERIFY(p.start());
+    const int a = p.addSale(kNow);
+    const int b = p.addSale(kNow);
+    QVERIFY(Preparation(p.year.data()).markPrepared(b));
+    p.year.data().DoSqlNEW(R"(DELETE FROM "LogFile")");
+    appState().CurYear = 2025;
+    p.session.openYear = 2025;
+    p.page->refresh();
+    QCOMPARE(p.numbers("PrepGrd"), QStringList{QString::number(a)});
+    QCOMPARE(p.numbers("PrepGrd1"), QStringList{QString::number(b)});
+
+    // the window's own check
+    p.session.allowChange = false;
+    p.click("PrepareBtn");
+    p.click("DeleverBtn");
+    QVERIFY(MsgBox::shownTexts().isEmpty()); // the session shows its refusal itself
+    QCOMPARE(p.numbers("PrepGrd"), QStringList{QString::number(a)});
+    QCOMPARE(p.numbers("PrepGrd1"), QStringList{QString::number(b)});
+
+    // and the rules' own, should a window let the move through
+    p.session.allowChange = true;
+    p.click("PrepareBtn");
+    p.click("DeleverBtn");
+    QCOMPARE(MsgBox::shownTexts(),
+             (QStringList{ChangeGuard::pastYearMessage(), ChangeGuard::pastYearMessage()}));
+    QCOMPARE(p.numbers("PrepGrd"), QStringList{QString::number(a)});
+    QCOMPARE(p.numbers("PrepGrd1"), QStringList{QString::number(b)});
+    QCOMPARE(p.count(R"(SELECT count(*) FROM "Sales" WHERE "DeleverTime" IS NOT NULL)"), 0);
+    QVERIFY(
+        p.year.data().scalar(R"(SELECT "PrepTime" FROM "Sales" WHERE "InvID" = ?)", {a}).isNull());
+    QCOMPARE(p.count(R"(SELECT count(*) FROM "LogFile")"), 0);
 }
 
 QTEST_MAIN(TstPrepPage)

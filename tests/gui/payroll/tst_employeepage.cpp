@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -72,6 +73,7 @@ private slots:
     void payOpensTheVoucherWindow();
     void printsTheLists_data();
     void printsTheLists();
+    void salarySheetPrintsEveryColumn();
     void pastYearOnlyShows();
     void databaseErrorKeepsTheWindow();
     void accountEntryFromTheEmployee();
@@ -576,6 +578,64 @@ void TstEmployeePage::printsTheLists()
     QVERIFY2(text.contains(amount), qPrintable(text));
     QVERIFY2(text.contains(tab == 0 ? QStringLiteral("Eid bonus") : QStringLiteral("Salim")),
              qPrintable(text));
+}
+
+// The printed salary sheet carries every column of the screen, the year's
+// total at its end included, on the one line of titles.
+void TstEmployeePage::salarySheetPrintsEveryColumn()
+{
+    QFETCH_GLOBAL(int, engineRow);
+    if (static_cast<DbEngine>(engineRow) != DbEngine::SQLite)
+        QSKIP("the print does not depend on the engine");
+    ScratchYear year(DbEngine::SQLite);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    addEmployee(year.data(), addAccount(year.data(), QStringLiteral("Salim")), 1000);
+    FakeSession session;
+    EmployeePage page(year.data(), session);
+    page.resize(1400, 700);
+    page.show();
+    page.tabs()->setCurrentIndex(1);
+    page.enterPage();
+    auto *matrix = child<QTableWidget>(page, "EmpSGrd1");
+    QVERIFY(matrix);
+    QCOMPARE(matrix->columnCount(), 14);
+    QCOMPARE(matrix->horizontalHeaderItem(13)->text(), QStringLiteral("Total"));
+    options().setOn(QString::fromLatin1(OptKey::Preview), true);
+    ReportPrinting::setPrinterHook([](QPrinter &, bool) {});
+    QTest::mouseClick(child<QPushButton>(page, "PrintSalaryBtn"), Qt::LeftButton);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("salaries.pdf"));
+    QVERIFY(PrintOutput::writePdf(ReportPrinting::lastReport(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString bbox = QString::fromUtf8(p.readAllStandardOutput());
+    // The words of the page with their heights on it.
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    QList<QPair<double, QString>> words;
+    for (auto it = word.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        words << qMakePair(m.captured(1).toDouble(), m.captured(2));
+    }
+    double titleLine = -1;
+    for (const auto &w : words)
+        if (w.second == QStringLiteral("Name"))
+            titleLine = w.first;
+    QVERIFY2(titleLine >= 0, qPrintable(bbox));
+    QStringList titles;
+    for (const auto &w : words)
+        if (qAbs(w.first - titleLine) < 1.0)
+            titles << w.second;
+    QStringList expected{QStringLiteral("Name"), QStringLiteral("Total")};
+    for (int m = 1; m <= 12; ++m)
+        expected << QString::number(m);
+    for (const QString &t : expected)
+        QVERIFY2(titles.contains(t),
+                 qPrintable(t + QStringLiteral(" not among ") + titles.join(u' ')));
+    // ... and the year's total under it.
+    QVERIFY2(bbox.contains(QStringLiteral(">12000.00<")), qPrintable(bbox));
 }
 
 void TstEmployeePage::pastYearOnlyShows()

@@ -5,6 +5,7 @@
 #include "TestDb.h"
 
 #include "core/documents/Preparation.h"
+#include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
 #include "core/shell/Options.h"
 #include "gui/pos/TCusomerLCDForm.h"
@@ -19,6 +20,12 @@ class TestCustomerScreen : public QObject
     Q_OBJECT
 private slots:
     void initTestCase_data() { TestDb::addEngines(); }
+    void init()
+    {
+        // the preparation moves change the current year only
+        appState().CurYear = 2026;
+        appState().ThisYear = 2026;
+    }
     void cleanup() { options().setOn(QString::fromLatin1(OptKey::FoodMenu), false); }
     void menuOfTheQuickKeys_data();
     void menuOfTheQuickKeys();

@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "gui/print/GridPrinting.h"
 #include "print/GridExport.h"
+#include "print/PrintOutput.h"
 
 #include "core/items/Catalogue.h"
 #include "core/shell/AppState.h"
@@ -19,8 +20,11 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -119,6 +123,8 @@ private slots:
     void saveWritesSpreadsheetFiles();
     void pageButtonReachesThePrintDialog();
     void acrossThePaperIsLandscape();
+    void wideGridPrintsEveryColumn_data();
+    void wideGridPrintsEveryColumn();
     void jobNameMakesNoFolders();
 };
 
@@ -294,6 +300,59 @@ void TstGridPrinting::acrossThePaperIsLandscape()
     const Print::Report &r = ReportPrinting::lastReport();
     QCOMPARE(r.page.width, 297.0);
     QVERIFY(r.detail.find(QStringLiteral("RowRule")));
+}
+
+void TstGridPrinting::wideGridPrintsEveryColumn_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("portrait");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("16 across the paper") << 16 << false << false;
+    QTest::newRow("16 upright, right to left") << 16 << true << true;
+    QTest::newRow("24 upright") << 24 << true << false;
+}
+
+// A grid with more columns than the paper holds at their screen widths
+// prints every one of them, its last column (a total, say) included.
+void TstGridPrinting::wideGridPrintsEveryColumn()
+{
+    QFETCH(int, columns);
+    QFETCH(bool, portrait);
+    QFETCH(bool, rightToLeft);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QStandardItemModel model(2, columns);
+    QStringList titles;
+    for (int c = 0; c < columns; ++c)
+        titles << (c + 1 == columns ? QStringLiteral("Total") : QStringLiteral("H%1").arg(c));
+    model.setHorizontalHeaderLabels(titles);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < columns; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("v%1x%2").arg(r).arg(c)));
+    QTableView view;
+    view.setModel(&model);
+    view.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    for (int c = 0; c < columns; ++c)
+        view.setColumnWidth(c, 90);
+    int printed = 0;
+    ReportPrinting::setPrinterHook([&](QPrinter &, bool preview) {
+        QVERIFY(preview);
+        ++printed;
+    });
+    TPrintGrdForm::printGrd(&view, portrait, true, true, QString(), QStringLiteral("Wide"));
+    QCOMPARE(printed, 1);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    QVERIFY(PrintOutput::writePdf(ReportPrinting::lastReport(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (int c = 0; c < columns; ++c)
+        for (const QString &word : {titles[c], QStringLiteral("v1x%1").arg(c)})
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))),
+                     qPrintable(word + QStringLiteral(" missing from:\n") + text));
 }
 
 void TstGridPrinting::jobNameMakesNoFolders()
