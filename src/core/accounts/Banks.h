@@ -29,7 +29,7 @@ public:
     QList<BankRow> list(bool *ok = nullptr) const;
     bool bank(int id, BankRow *out) const;
     // A new bank; returns its id, 0 on failure. A name longer than the
-    // column is refused.
+    // column, or one with NUL or line breaks, is refused.
     int insert(const QString &name);
     bool setName(int id, const QString &name);
     bool setImage(int id, const QByteArray &image);
@@ -39,6 +39,8 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    // The bounds of a name kept by its column (empty when fine).
+    static QString nameReason(const QString &name);
     // One column of one bank; false when the statement fails or the bank
     // is gone.
     bool update(int id, const QString &column, const QVariant &value);

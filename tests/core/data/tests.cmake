@@ -16,3 +16,4 @@ qarvel_add_test(NAME tst_fullbackup LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}
 qarvel_add_test(NAME tst_yearcheck LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_yearcheck.cpp)
 target_link_libraries(tst_yearcheck PRIVATE qarvel_admin_lib)
 qarvel_add_test(NAME tst_validate LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_validate.cpp)
+qarvel_add_test(NAME tst_textbounds LABEL data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_textbounds.cpp)
