@@ -125,8 +125,10 @@ void TstValidate::codesAndTexts_data()
                   {"Arabic letter mark", 0x061C},
                   {"tag character", 0xE0041}};
     for (const auto &f : format)
-        QTest::newRow(f.name) << QStringLiteral("ZW1") + QString::fromUcs4(&f.ch, 1) << invisible
-                              << "";
+        QTest::newRow(f.name) << QStringLiteral("ZW1")
+                + (QChar::requiresSurrogates(f.ch) ? QString::fromUcs4(&f.ch, 1)
+                                                   : QString(QChar(char16_t(f.ch))))
+                              << invisible << "";
     QTest::newRow("line separator") << QString("A") + QChar(0x2028) + "B" << invisible << "";
     QTest::newRow("lone surrogate") << QString("A") + QChar(0xD800) << invisible << "";
     // Twenty characters outside the first plane are twenty characters, as

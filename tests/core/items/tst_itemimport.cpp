@@ -356,9 +356,7 @@ void TstItemImport::adminCommand()
     QCOMPARE(Catalogue(year.data()).itemCount(), 2);
     // A refused line: exit 1, named with its reason, nothing stored.
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("M3;Three;1
-M4;Four;9
-");
+    f.write("M3;Three;1\nM4;Four;9\n");
     f.close();
     QCOMPARE(run(path, &printed), 1);
     QVERIFY2(printed.contains(QStringLiteral("Error in Item Kind, Line: 2")), qPrintable(printed));
@@ -378,15 +376,13 @@ void TstItemImport::adminCommandPastYear()
     const QString path = year.dataDir() + QStringLiteral("items.txt");
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("M1;One;1
-M2;Two;1
-");
+    f.write("M1;One;1\nM2;Two;1\n");
     f.close();
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
-    const int status = AdminCommands(out, err).run({QStringLiteral("--data"), year.dataDir(),
-                                                    QStringLiteral("import-items"),
-                                                    year.params().database, path});
+    const int status =
+        AdminCommands(out, err).run({QStringLiteral("--data"), year.dataDir(),
+                                     QStringLiteral("import-items"), year.params().database, path});
     out.flush();
     err.flush();
     QCOMPARE(status, 1);
