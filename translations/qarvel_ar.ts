@@ -170,6 +170,16 @@ Exit anyway?</source>
         <source>The bank could not be deleted: %1</source>
         <translation>تعذر حذف البنك: %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp"/>
+        <source>The bank&apos;s name</source>
+        <translation>اسم البنك</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Banks.cpp"/>
+        <source>The cheque layout</source>
+        <translation>تصميم الشيك</translation>
+    </message>
 </context>
 <context>
     <name>CarryOver</name>
@@ -509,6 +519,11 @@ Do you want to carry the balances over again now?</source>
         <location filename="../src/core/items/Catalogue.cpp" line="271"/>
         <source>The note</source>
         <translation>الملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/Catalogue.cpp"/>
+        <source>The kind&apos;s name</source>
+        <translation>اسم النوع</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1078,16 @@ Do you want to carry the balances over again now?</source>
         <source>The claim was not saved.</source>
         <translation>لم تُحفظ المطالبة.</translation>
     </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp"/>
+        <source>The serial number</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Claims.cpp"/>
+        <source>The report</source>
+        <translation>التقرير</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionParams</name>
@@ -1164,6 +1189,11 @@ The file was left as it is. Enter the settings in the database options and save 
         <location filename="../src/core/side/Diary.cpp" line="145"/>
         <source>The appointment could not be deleted.</source>
         <translation>تعذّر حذف الموعد.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/Diary.cpp"/>
+        <source>The note</source>
+        <translation>الملاحظة</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1896,16 @@ The file was left as it is. Enter the settings in the database options and save 
         <source>Amount: </source>
         <translation>المبلغ: </translation>
     </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp"/>
+        <source>The position</source>
+        <translation>الوظيفة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Employees.cpp"/>
+        <source>The text</source>
+        <translation>البيان</translation>
+    </message>
 </context>
 <context>
     <name>FreeSql</name>
@@ -2218,6 +2258,16 @@ The file was left as it is. Enter the settings in the database options and save 
         <location filename="../src/core/items/ItemImport.cpp" line="110"/>
         <source>The description</source>
         <translation>الوصف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp"/>
+        <source>Nothing was imported.</source>
+        <translation>لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/ItemImport.cpp"/>
+        <source>The items could not be stored: %1</source>
+        <translation>تعذّر حفظ العناصر: %1</translation>
     </message>
 </context>
 <context>
@@ -2893,6 +2943,11 @@ The file was left as it is. Enter the settings in the database options and save 
         <source>The Amount must be positive</source>
         <translation>يجب أن يكون المبلغ موجباً</translation>
     </message>
+    <message>
+        <location filename="../src/core/accounts/OpeningBalances.cpp"/>
+        <source>The text</source>
+        <translation>البيان</translation>
+    </message>
 </context>
 <context>
     <name>OpeningBalancesPage</name>
@@ -3317,6 +3372,16 @@ The file was left as it is. Enter the settings in the database options and save 
         <location filename="../src/core/payroll/Partners.cpp" line="299"/>
         <source>Error, the profit entry was not deleted</source>
         <translation>خطأ، لم يُحذف الاستحقاق</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp"/>
+        <source>The note</source>
+        <translation>الملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../src/core/payroll/Partners.cpp"/>
+        <source>The text</source>
+        <translation>البيان</translation>
     </message>
 </context>
 <context>
@@ -3998,6 +4063,11 @@ The database as it is now is kept as a copy in turn.</source>
         <location filename="../src/core/items/SerialNumbers.cpp" line="218"/>
         <source>The serial numbers were not saved: the line no longer exists.</source>
         <translation>لم تحفظ الأرقام التسلسلية: السطر لم يعد موجوداً.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/items/SerialNumbers.cpp"/>
+        <source>A serial number</source>
+        <translation>رقم تسلسلي</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8539,16 @@ What was carried into %2 before is replaced; what was entered in %2 itself stays
         <source>The password holds the character &quot;%1&quot;, which the stored form cannot keep.</source>
         <translation>تحتوي كلمة المرور على المحرف &quot;%1&quot; الذي لا تستطيع الصيغة المخزنة حفظه.</translation>
     </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp"/>
+        <source>%1 holds invisible characters (such as zero-width spaces or direction marks).</source>
+        <translation>%1: يحتوي النص على محارف غير مرئية (مثل المسافة الصفرية العرض أو علامات الاتجاه).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Validate.cpp"/>
+        <source>%1 holds control characters (such as NUL).</source>
+        <translation>%1: يحتوي النص على محارف تحكم (مثل NUL).</translation>
+    </message>
 </context>
 <context>
     <name>VehicleSheet</name>
@@ -8553,6 +8633,11 @@ What was carried into %2 before is replaced; what was entered in %2 itself stays
         <location filename="../src/core/side/VehicleSheet.cpp" line="367"/>
         <source>The drivers summary was not kept:</source>
         <translation>لم يُحفظ ملخص السائقين:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/side/VehicleSheet.cpp"/>
+        <source>The driver&apos;s name</source>
+        <translation>اسم السائق</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8849,11 @@ What was carried into %2 before is replaced; what was entered in %2 itself stays
         <location filename="../src/core/accounts/Vouchers.cpp" line="264"/>
         <source>Error, the voucher was not deleted</source>
         <translation>خطأ، لم يتم حذف السند</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/Vouchers.cpp"/>
+        <source>The text</source>
+        <translation>البيان</translation>
     </message>
 </context>
 <context>
@@ -9240,6 +9330,52 @@ Restore it from a backup: &quot;Restore DB from (.BAK) File&quot; in the login w
         <location filename="../src/print/ZintBarcode.cpp" line="210"/>
         <source>The code %1 gives no bars.</source>
         <translation>الترميز %1 لا يعطي أعمدة.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBook</name>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>The name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>Tel. 1</source>
+        <translation>هاتف أول</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>Tel. 2</source>
+        <translation>هاتف ثان</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>The fax</source>
+        <translation>البراق</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>The kind</source>
+        <translation>التصنيف</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>The address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <location filename="../src/core/accounts/AddressBook.cpp"/>
+        <source>The note</source>
+        <translation>الملاحظة</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <location filename="../src/core/shell/Users.cpp"/>
+        <source>The login name</source>
+        <translation>اسم الدخول</translation>
     </message>
 </context>
 </TS>

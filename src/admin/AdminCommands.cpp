@@ -249,6 +249,21 @@ bool AdminCommands::settingsReadable()
     return fail(DbSettings::damagedMessage(path, problem));
 }
 
+bool AdminCommands::openYear(const QString &name)
+{
+    QString prefix;
+    int year = 0;
+    if (!YearDatabases::parseName(name, &prefix, &year) || year < 1900)
+        return false;
+    // The year a change goes to, as the program's year list sets it: only
+    // the current calendar year may be changed.
+    AppState &state = appState();
+    state.DataPrefix = prefix;
+    state.CurYear = year;
+    state.recomputeWorkDate();
+    return true;
+}
+
 namespace {
 ConnectionParams connectionFor(const QString &dataDir, const QString &database)
 {
@@ -579,10 +594,13 @@ int AdminCommands::importItems(const QStringList &args)
 {
     if (args.size() != 2 || args.first().startsWith(u'-'))
         return usage(2);
+    if (!openYear(args.first()))
+        return fail(QStringLiteral("not a year database name: %1").arg(args.first())), 2;
     TDataFormSQL data;
     if (!data.OpenDB(connectionFor(m_dataDir, args.first())))
         return fail(QStringLiteral("cannot open %1: %2").arg(args.first(), data.lastErrorText())),
                1;
+    // The import refuses a past year as the program does.
     const ItemImport::Result r = ItemImport(data).importFile(args[1]);
     if (!r.completed)
         return fail(r.message), 1;

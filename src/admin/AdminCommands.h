@@ -58,6 +58,10 @@ private:
     // False (reported) when dbOptions.txt is there but cannot be read: no
     // command may then work on the defaults instead.
     bool settingsReadable();
+    // Makes the year database NAME the open year of the program state (its
+    // company and year), so that core refuses changes to a past year; false
+    // when NAME is no year database name.
+    bool openYear(const QString &name);
 
     QTextStream &m_out;
     QTextStream &m_err;

@@ -16,6 +16,7 @@
 #include "core/documents/Documents.h"
 #include "core/items/ItemImport.h"
 #include "core/pos/PosSale.h"
+#include "core/shell/AppState.h"
 #include "core/shell/Clock.h"
 #include "core/shell/NewYearBuild.h"
 
@@ -218,6 +219,9 @@ int Worker::import()
     TDataFormSQL data;
     if (!data.OpenDB(SoakWork::mainParams(workload, dir, pgDatabase)))
         return fail(QStringLiteral("open: ") + data.lastErrorText());
+    // The import works in the current year, as the program's does.
+    appState().refreshToday();
+    appState().CurYear = appState().ThisYear;
     ItemImport importer(data);
     const QString path = ItemImport::pathIn(dir);
     for (int round = 0; more(); ++round) {

@@ -2,9 +2,11 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/documents/DocumentKinds.h"
 #include "core/shell/AppState.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -102,6 +104,9 @@ AddressBook::Outcome AddressBook::save(const AccountRow &row)
         out.message = text("This Acc. can not be changed", "لا يمكن تغيير هذا الحساب");
         return out;
     }
+    out.message = checkTexts(row);
+    if (!out.message.isEmpty())
+        return out;
     if (nameExists(row.name, row.id)) {
         out.message = text("Error! the new name is already exists", "خطأ! الاسم موجود سابقاً");
         return out;
@@ -158,9 +163,36 @@ int AddressBook::newestNamed(const QString &name) const
         .toInt();
 }
 
+QString AddressBook::nameReason(const QString &name)
+{
+    return Validate::text(name, QStringLiteral("Address"), QStringLiteral("AName"),
+                          QCoreApplication::translate("AddressBook", "The name"));
+}
+
+QString AddressBook::checkTexts(const AccountRow &row)
+{
+    const auto what = [](const char *text) {
+        return QCoreApplication::translate("AddressBook", text);
+    };
+    return Validate::texts(
+        QStringLiteral("Address"),
+        {{"AName", row.name, what(QT_TRANSLATE_NOOP("AddressBook", "The name"))},
+         {"Telno1", row.tel1, what(QT_TRANSLATE_NOOP("AddressBook", "Tel. 1"))},
+         {"Telno2", row.tel2, what(QT_TRANSLATE_NOOP("AddressBook", "Tel. 2"))},
+         {"Fax", row.fax, what(QT_TRANSLATE_NOOP("AddressBook", "The fax"))},
+         {"Kind", row.kind, what(QT_TRANSLATE_NOOP("AddressBook", "The kind"))},
+         {"Adress", row.address, what(QT_TRANSLATE_NOOP("AddressBook", "The address"))},
+         {"Note", row.note, what(QT_TRANSLATE_NOOP("AddressBook", "The note"))}});
+}
+
 AddressBook::Outcome AddressBook::addName(const QString &name)
 {
     Outcome out;
+    out.message = nameReason(name);
+    if (!out.message.isEmpty()) {
+        m_error = out.message;
+        return out;
+    }
     if (!m_data.DoSqlNEW(QStringLiteral(R"(INSERT INTO "Address" ("AName") VALUES (?))"), {name})) {
         m_error = m_data.lastErrorText();
         return out;
@@ -179,6 +211,9 @@ AddressBook::Outcome AddressBook::rename(int id, const QString &newName)
         return out;
     }
     if (newName.trimmed().isEmpty())
+        return out;
+    out.message = nameReason(newName);
+    if (!out.message.isEmpty())
         return out;
     if (nameExists(newName)) {
         out.message =

@@ -69,6 +69,10 @@ public:
 private:
     // The newest account of that name.
     int newestNamed(const QString &name) const;
+    // The bounds of the texts as their columns keep them (Validate), the
+    // first reason or an empty text.
+    static QString nameReason(const QString &name);
+    static QString checkTexts(const AccountRow &row);
     TDataFormSQL &m_data;
     mutable QString m_error;
 };

@@ -2,6 +2,7 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -81,11 +82,21 @@ bool Banks::bank(int id, BankRow *out) const
     return true;
 }
 
+QString Banks::nameReason(const QString &name)
+{
+    return Validate::text(name, QStringLiteral("Bank"), QStringLiteral("BankName"),
+                          QCoreApplication::translate("Banks", "The bank's name"));
+}
+
 int Banks::insert(const QString &name, const QString &layoutText)
 {
     m_error.clear();
     if (name.size() > kNameLength) {
         m_error = tooLong();
+        return 0;
+    }
+    if (const QString why = nameReason(name); !why.isEmpty()) {
+        m_error = why;
         return 0;
     }
     bool ok = false;
@@ -127,6 +138,10 @@ bool Banks::setName(int id, const QString &name)
         m_error = tooLong();
         return false;
     }
+    if (const QString why = nameReason(name); !why.isEmpty()) {
+        m_error = why;
+        return false;
+    }
     return update(id, QStringLiteral("BankName"), name);
 }
 
@@ -139,6 +154,14 @@ bool Banks::setImage(int id, const QByteArray &image)
 
 bool Banks::setOptions(int id, const QString &layoutText)
 {
+    // The layout is lines of text: line breaks belong to it, NUL does not.
+    if (const QString why =
+            Validate::memo(layoutText, QStringLiteral("Bank"), QStringLiteral("Options"),
+                           QCoreApplication::translate("Banks", "The cheque layout"));
+        !why.isEmpty()) {
+        m_error = why;
+        return false;
+    }
     return update(id, QStringLiteral("Options"), layoutText);
 }
 

@@ -29,7 +29,8 @@ public:
     QList<BankRow> list(bool *ok = nullptr) const;
     bool bank(int id, BankRow *out) const;
     // A new bank, with its cheque layout text when one is given; returns
-    // its id, 0 on failure. A name longer than the column is refused.
+    // its id, 0 on failure. A name longer than the column, or one with NUL
+    // or line breaks, is refused.
     int insert(const QString &name, const QString &layoutText = QString());
     bool setName(int id, const QString &name);
     bool setImage(int id, const QByteArray &image);
@@ -39,6 +40,8 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    // The bounds of a name kept by its column (empty when fine).
+    static QString nameReason(const QString &name);
     // One column of one bank; false when the statement fails or the bank
     // is gone.
     bool update(int id, const QString &column, const QVariant &value);

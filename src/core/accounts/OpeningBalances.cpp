@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/items/StockReport.h"
 #include "core/shell/Options.h"
 
@@ -126,6 +127,10 @@ QString OpeningBalances::check(const OpeningBalanceEntry &entry) const
         return tr("Error in Date");
     if (entry.about.size() > kAboutLength)
         return tr("Error, the About text is longer than 100 characters");
+    if (QString why = Validate::text(entry.about, QStringLiteral("OldDept"),
+                                     QStringLiteral("About"), tr("The text"));
+        !why.isEmpty())
+        return why;
     if (entry.id != 0) {
         if (!balance(entry.id, nullptr))
             return tr("Error, the opening balance no longer exists");

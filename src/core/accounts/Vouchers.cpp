@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/shell/DateText.h"
 #include "core/shell/Options.h"
 
@@ -183,6 +184,9 @@ QString Vouchers::check(const VoucherEntry &entry) const
         return tr("Error in Date");
     if (entry.about.size() > kAboutLength)
         return tr("Error, the About text is longer than 100 characters");
+    if (QString why = Validate::text(entry.about, table(), QStringLiteral("Bayan"), tr("The text"));
+        !why.isEmpty())
+        return why;
     if (entry.number != 0 && !voucher(entry.number, nullptr))
         return tr("Error, the voucher no longer exists");
     if (entry.accountId != 0

@@ -26,13 +26,47 @@ QString limitText(double limit)
     return QString::number(limit, 'f', 0);
 }
 
-// C0 controls and DEL; the tab only when `tabToo`.
-bool hasControl(const QString &text, bool tabToo)
+// C0 and C1 controls and DEL; the tab only when `tabToo`, line feed and
+// carriage return only when not `breaksToo`.
+bool hasControl(const QString &text, bool tabToo, bool breaksToo = true)
 {
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if ((u < 0x20 && (tabToo || u != u'\t')) || u == 0x7F)
+        bool refused = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+        if (u == u'\t')
+            refused = tabToo;
+        else if (u == u'\n' || u == u'\r')
+            refused = breaksToo;
+        if (refused)
             return true;
+    }
+    return false;
+}
+
+// Characters that show nothing or change the look of their neighbours only:
+// format characters (category Cf: U+200B..U+200F, U+202A..U+202E,
+// U+2060..U+2069, U+FEFF, U+00AD, U+061C, the tag characters ...), the
+// line and paragraph separators, and halves of a surrogate pair without
+// their other half.
+bool hasInvisible(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        char32_t u = ch.unicode();
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(ch, text.at(i + 1));
+            ++i;
+        } else if (ch.isSurrogate()) {
+            return true;
+        }
+        switch (QChar::category(u)) {
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -40,8 +74,9 @@ bool hasControl(const QString &text, bool tabToo)
 QString widthReason(const QString &text, const QString &table, const QString &column,
                     const QString &what)
 {
+    // Characters as the server counts them: a pair of surrogates is one.
     const int width = columnWidth(table, column);
-    if (width > 0 && text.size() > width)
+    if (width > 0 && text.size() > width && QStringView(text).toUcs4().size() > width)
         return QCoreApplication::translate("Validate", "%1 is longer than %2 characters.")
             .arg(what)
             .arg(width);
@@ -99,6 +134,11 @@ QString code(const QString &text, const QString &table, const QString &column, c
         return QCoreApplication::translate(
                    "Validate", "%1 holds control characters (such as NUL, tab or line breaks).")
             .arg(what);
+    if (hasInvisible(text))
+        return QCoreApplication::translate("Validate",
+                                           "%1 holds invisible characters (such as zero-width "
+                                           "spaces or direction marks).")
+            .arg(what);
     return widthReason(text, table, column, what);
 }
 
@@ -110,6 +150,22 @@ QString text(const QString &text, const QString &table, const QString &column, c
                                            "breaks).")
             .arg(what);
     return widthReason(text, table, column, what);
+}
+
+QString memo(const QString &text, const QString &table, const QString &column, const QString &what)
+{
+    if (hasControl(text, false, false))
+        return QCoreApplication::translate("Validate", "%1 holds control characters (such as NUL).")
+            .arg(what);
+    return widthReason(text, table, column, what);
+}
+
+QString texts(const QString &table, std::initializer_list<TextField> fields)
+{
+    for (const TextField &f : fields)
+        if (QString why = text(f.value, table, QLatin1String(f.column), f.what); !why.isEmpty())
+            return why;
+    return {};
 }
 
 QString documentLine(double quantity, double rate, const QString &lineTable)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // The bounds every value must keep before it is written: amounts, quantities
 // and rates finite and within what their columns hold, codes and texts no
 // longer than their columns (the widths come from the schema definition) and
@@ -29,12 +31,32 @@ QString number(double value, const QString &table, const QString &column, const 
 QString notNegative(double value, const QString &table, const QString &column, const QString &what);
 
 // An item code or another key typed by people: not empty, no longer than its
-// column and without control characters (NUL, tab, line breaks).
+// column, without control characters (NUL, tab, line breaks) and without
+// invisible format characters (zero-width spaces and joiners, direction
+// marks and embeddings, the soft hyphen, the byte order mark: Unicode's
+// category Cf). A code that looks the same as another must be the same code.
 QString code(const QString &text, const QString &table, const QString &column, const QString &what);
 
 // A free text: no longer than its column, without NUL and control
-// characters other than the tab.
+// characters other than the tab. Direction marks and joiners stay allowed:
+// Arabic and Persian text needs them.
 QString text(const QString &text, const QString &table, const QString &column, const QString &what);
+
+// A text of several lines (a report, a layout): like text(), but line
+// breaks belong to it.
+QString memo(const QString &text, const QString &table, const QString &column, const QString &what);
+
+// One text column of a row for texts(): the value and how the reason names it.
+struct TextField
+{
+    const char *column;
+    QString value;
+    QString what;
+};
+
+// text() for each field of one row of `table`, in order: the first reason,
+// or an empty text when every field is fine.
+QString texts(const QString &table, std::initializer_list<TextField> fields);
 
 // The quantity and the rate of a document line of `lineTable`: both finite,
 // the quantity within kMaxAmount, the rate and the amount within their

@@ -128,8 +128,21 @@ std::optional<DocumentHeader> Documents::header(int invId) const
     return h;
 }
 
+QString Documents::checkHeader(const DocumentHeader &h) const
+{
+    if (!m_kind.hasNote)
+        return {};
+    return Validate::text(h.Note, m_kind.headerTable, QStringLiteral("Note"),
+                          QCoreApplication::translate("Documents", "The note"));
+}
+
 int Documents::create(const DocumentHeader &h, QString *error)
 {
+    if (const QString why = checkHeader(h); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return 0;
+    }
     QStringList columns{QStringLiteral("CompanyID"), QStringLiteral("Date1"),
                         QStringLiteral("Cash"),      QStringLiteral("Discount"),
                         QStringLiteral("UID"),       QStringLiteral("TotalAmount")};
@@ -172,6 +185,11 @@ int Documents::create(const DocumentHeader &h, QString *error)
 
 bool Documents::update(const DocumentHeader &h, QString *error)
 {
+    if (const QString why = checkHeader(h); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
     QString sql =
         QStringLiteral(R"(UPDATE %1 SET "CompanyID"=?, "Date1"=?, "Cash"=?, "Discount"=?)")
             .arg(q(m_kind.headerTable));

@@ -114,6 +114,9 @@ public:
     // refuse such a line with this reason.
     QString checkLine(double quantity, double rate, const QString &note,
                       bool products = false) const;
+    // Why a header cannot be stored (its note's width, control characters),
+    // empty when it can; create and update refuse it with this reason.
+    QString checkHeader(const DocumentHeader &h) const;
     bool deleteLine(int lineId, bool products = false, QString *error = nullptr);
     // The two lines exchange their contents (and serial numbers), keeping
     // their IDs.

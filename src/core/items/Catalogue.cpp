@@ -114,6 +114,10 @@ Catalogue::KindOutcome Catalogue::addKind(const QString &nameIn)
         out.result = KindResult::Empty;
         return out;
     }
+    out.message = Validate::text(name, QStringLiteral("ItemKind"), QStringLiteral("ItemKind"),
+                                 QCoreApplication::translate("Catalogue", "The kind's name"));
+    if (!out.message.isEmpty())
+        return out; // KindResult::Failed
     bool ok = false;
     const QVariant existing = m_data.scalar(
         QStringLiteral(R"(SELECT "ItemKindID" FROM "ItemKind" WHERE "ItemKind" = ?)"), {name}, &ok);

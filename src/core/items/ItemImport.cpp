@@ -4,7 +4,7 @@
 #include "core/data/TextCodec.h"
 #include "core/data/Validate.h"
 #include "core/items/StockChanges.h"
-#include "core/shell/AppState.h"
+#include "core/shell/ChangeGuard.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,18 +30,28 @@ QString ItemImport::Result::encodingNote() const
 
 ItemImport::Result ItemImport::importFile(const QString &path)
 {
+    Result r;
+    if (!yearAllowsImport(&r))
+        return r;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Result r;
         r.message = QStringLiteral("Can not open %1: %2").arg(path, file.errorString());
         return r;
     }
     return importBytes(file.readAll());
 }
 
+bool ItemImport::yearAllowsImport(Result *r)
+{
+    // A past year is read-only, whoever imports into it.
+    return ChangeGuard::yearAllowsChange([r](const QString &message) { r->message = message; });
+}
+
 ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
 {
     Result r;
+    if (!yearAllowsImport(&r))
+        return r;
     const TextCodec::Decoded decoded = TextCodec::decodeOnEvidence(bytes);
     if (!decoded.ok()) {
         // Nothing is imported from a file whose text is not known for sure.
@@ -69,6 +79,16 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
     };
     const int before = count();
 
+    // The whole file is one transaction: a line that is refused leaves the
+    // catalogue as it was, and the message names that line and why.
+    const auto refuse = [&r](int lineNo, const QString &message) {
+        r.errorLine = lineNo;
+        r.message =
+            message + u'\n' + QCoreApplication::translate("ItemImport", "Nothing was imported.");
+        r.mustBeAdded = 0;
+        r.reallyAdded = 0;
+        return r;
+    };
     TTransaction all(m_data);
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
@@ -90,48 +110,47 @@ ItemImport::Result ItemImport::importBytes(const QByteArray &bytes)
             found = m_data.scalar(
                 QStringLiteral(R"(SELECT "ItemKindID" FROM "ItemKind" WHERE "ItemKindID" = ?)"),
                 {kind});
-        if (!isInt || !found.isValid() || found.isNull()) {
-            r.errorLine = lineNo;
-            r.message = QStringLiteral("Error in Item Kind, Line: %1").arg(lineNo);
-            break;
-        }
-        if (code.isEmpty() || description.isEmpty()) {
-            r.errorLine = lineNo;
-            r.message = QStringLiteral("Error in Line: %1").arg(lineNo);
-            break;
-        }
-        // A code or a description the columns cannot hold stops the import
-        // like an empty one, with the reason.
+        if (!isInt || !found.isValid() || found.isNull())
+            return refuse(lineNo, QStringLiteral("Error in Item Kind, Line: %1").arg(lineNo));
+        if (code.isEmpty() || description.isEmpty())
+            return refuse(lineNo, QStringLiteral("Error in Line: %1").arg(lineNo));
+        // A code or a description the columns cannot hold is refused like
+        // an empty one, with the reason.
         QString why = Validate::code(code, QStringLiteral("CodeTb"), QStringLiteral("ItemCode"),
                                      QCoreApplication::translate("ItemImport", "The item code"));
         if (why.isEmpty())
             why =
                 Validate::text(description, QStringLiteral("CodeTb"), QStringLiteral("Description"),
                                QCoreApplication::translate("ItemImport", "The description"));
-        if (!why.isEmpty()) {
-            r.errorLine = lineNo;
-            r.message = QStringLiteral("Error in Line: %1").arg(lineNo) + u'\n' + why;
-            break;
-        }
-        // A line the database refuses (a code already there) is left out
-        // alone; the report shows the difference.
-        TTransaction one(m_data);
-        if (m_data.DoSqlNEW(
+        if (!why.isEmpty())
+            return refuse(lineNo, QStringLiteral("Error in Line: %1").arg(lineNo) + u'\n' + why);
+        ++r.mustBeAdded;
+        // A code the catalogue has already (from before or from an earlier
+        // line) is left out; the report shows the difference.
+        bool asked = false;
+        const QVariant same =
+            m_data.scalar(QStringLiteral(R"(SELECT "ItemID" FROM "CodeTb" WHERE "ItemCode" = ?)"),
+                          {code}, &asked);
+        if (asked && same.isValid() && !same.isNull())
+            continue;
+        if (!asked
+            || !m_data.DoSqlNEW(
                 QStringLiteral(
                     R"(INSERT INTO "CodeTb" ("ItemCode","Description","Kind") VALUES (?,?,?))"),
                 {code, description, kind}))
-            one.commit();
-        ++r.mustBeAdded;
+            return refuse(lineNo,
+                          QStringLiteral("Error in Line: %1").arg(lineNo) + u'\n'
+                              + m_data.lastErrorText());
     }
-    all.commit();
+    if (!all.commit())
+        return refuse(0,
+                      QCoreApplication::translate("ItemImport", "The items could not be stored: %1")
+                          .arg(m_data.lastErrorText()));
     r.reallyAdded = count() - before;
     if (r.reallyAdded > 0)
         StockChanges::post();
-    if (r.errorLine == 0) {
-        r.completed = true;
-        r.message = QStringLiteral("Must Be Added: %1   Really Added:%2")
-                        .arg(r.mustBeAdded)
-                        .arg(r.reallyAdded);
-    }
+    r.completed = true;
+    r.message =
+        QStringLiteral("Must Be Added: %1   Really Added:%2").arg(r.mustBeAdded).arg(r.reallyAdded);
     return r;
 }

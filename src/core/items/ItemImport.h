@@ -10,6 +10,13 @@ class TDataFormSQL;
 // for the whole file on the evidence of its bytes (TextCodec::
 // decodeOnEvidence): UTF-8 or Windows-1256; a UTF-8 file with stray bytes
 // and a file that is neither are refused whole, naming the line.
+//
+// The import is all or nothing: one transaction for the file, and a line
+// that is refused (an unknown kind, an empty field, a code or description
+// its column cannot hold) or that the database refuses leaves the catalogue
+// as it was, the message naming the line and the reason. A code the
+// catalogue holds already is left out and counted: "Must Be Added" then
+// exceeds "Really Added". A past year is read-only: nothing is imported.
 class ItemImport
 {
 public:
@@ -36,5 +43,8 @@ public:
     Result importBytes(const QByteArray &bytes);
 
 private:
+    // False (with the refusal in r's message) when the open year is a past one.
+    static bool yearAllowsImport(Result *r);
+
     TDataFormSQL &m_data;
 };

@@ -2,6 +2,7 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 
 #include <QHash>
 #include <QSet>
@@ -201,11 +202,16 @@ bool SerialNumbers::save(const SerialOwner &owner, const QStringList &rows, QStr
     const QStringList arranged = arrange(rows);
     if (!duplicates(arranged).isEmpty())
         return fail(error, tr("Error "));
-    for (const QString &sno : arranged)
+    for (const QString &sno : arranged) {
         if (sno.size() > kSnoLength)
             return fail(
                 error,
                 tr("A serial number has at most %1 characters: %2").arg(kSnoLength).arg(sno));
+        if (const QString why = Validate::text(sno, owner.serialTable, QStringLiteral("SNo"),
+                                               tr("A serial number"));
+            !why.isEmpty())
+            return fail(error, why);
+    }
 
     TTransaction tx(m_data);
     bool done = false;

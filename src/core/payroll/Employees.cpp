@@ -5,6 +5,7 @@
 #include "core/accounts/OpeningBalances.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/shell/AppState.h"
 #include "core/shell/ChangeGuard.h"
 
@@ -176,6 +177,10 @@ QString Employees::check(const EmployeeEntry &entry) const
     }
     if (entry.position.size() > kPositionLength)
         return tr("Error, the position is longer than 20 characters");
+    if (QString why = Validate::text(entry.position, QStringLiteral("Emps"),
+                                     QStringLiteral("Position"), tr("The position"));
+        !why.isEmpty())
+        return why;
     for (int m = 1; m <= 12; ++m) {
         const QString text = m <= entry.salaries.size() ? entry.salaries.at(m - 1) : QString();
         double amount = 0;
@@ -324,6 +329,10 @@ QString Employees::checkExtra(const ExtraSalaryEntry &entry) const
         return tr("Error in Month");
     if (entry.about.size() > kAboutLength)
         return tr("Error, the About text is longer than 50 characters");
+    if (QString why = Validate::text(entry.about, QStringLiteral("SalaryExtra"),
+                                     QStringLiteral("About"), tr("The text"));
+        !why.isEmpty())
+        return why;
     if (owner.resigned && owner.resignDate.isValid() && entry.month > owner.resignDate.month())
         return afterResignMessage(entry.month, owner.resignDate.month(),
                                   tr("after Resign Month: "));

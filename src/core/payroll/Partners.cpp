@@ -5,6 +5,7 @@
 #include "core/accounts/Vouchers.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -138,6 +139,10 @@ QString Partners::checkPartner(const PartnerEntry &entry) const
         return tr("Error in Share: ") + entry.shareText;
     if (entry.note.size() > kNoteLength)
         return tr("Error, the Note text is longer than 100 characters");
+    if (QString why = Validate::text(entry.note, QStringLiteral("Partners"), QStringLiteral("Note"),
+                                     tr("The note"));
+        !why.isEmpty())
+        return why;
     return {};
 }
 
@@ -236,6 +241,10 @@ QString Partners::checkProfit(const ProfitEntry &entry) const
         return tr("Error in Date");
     if (entry.about.size() > kAboutLength)
         return tr("Error, the About text is longer than 100 characters");
+    if (QString why = Validate::text(entry.about, QStringLiteral("Profit"), QStringLiteral("About"),
+                                     tr("The text"));
+        !why.isEmpty())
+        return why;
     if (entry.id != 0 && !profit(entry.id, nullptr))
         return tr("Error, the profit entry no longer exists");
     if (entry.id == 0 && !partner(entry.partnerId, nullptr))

@@ -1,8 +1,10 @@
 #include "core/shell/Users.h"
 
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/shell/Password.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -175,6 +177,15 @@ int save(TDataFormSQL &data, const User &u, bool setPassword, QString *error)
             *error = data.lastErrorText();
         return 0;
     };
+    // A login name its column keeps, as typed (Validate).
+    if (const QString why =
+            Validate::text(user.UName, QStringLiteral("Users"), QStringLiteral("UName"),
+                           QCoreApplication::translate("Users", "The login name"));
+        !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return 0;
+    }
     TTransaction tx(data);
     int uid = user.UID;
     if (uid == 0) {

@@ -3,6 +3,7 @@
 #include "core/accounts/Money.h"
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/documents/Documents.h"
 #include "core/shell/Clock.h"
 
@@ -82,6 +83,10 @@ int Claims::record(const QString &itemCode, int accountId, const QString &serial
                       .arg(kSerialLength);
         return 0;
     }
+    m_error = Validate::text(serial, QStringLiteral("Claim"), QStringLiteral("SNo"),
+                             tr("The serial number"));
+    if (!m_error.isEmpty())
+        return 0;
     // An empty note is an empty serial number, not a missing one.
     const QString sno = serial.isNull() ? QStringLiteral("") : serial;
     QSqlQuery q = m_data.exec(
@@ -182,6 +187,10 @@ QString Claims::checkSteps(const ClaimSteps &s, const QDateTime &received)
             return tr("The report has %1 characters; a report holds at most %2.")
                 .arg(length)
                 .arg(kMemoLength);
+        if (QString why = Validate::memo(*memo, QStringLiteral("Claim"),
+                                         QStringLiteral("ToUs1Memo"), tr("The report"));
+            !why.isEmpty())
+            return why;
     }
     if (s.supplierId <= 0 && (s.sentNoteNo > 0 || s.sent.isValid()))
         return tr("Choose the supplier the item was sent to.");

@@ -2,6 +2,7 @@
 
 #include "core/data/SqlDialect.h"
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 #include "core/shell/DateText.h"
 
 #include <QSqlQuery>
@@ -101,6 +102,9 @@ bool Diary::acceptable(const QDateTime &when, const QString &note) const
             tr("The note has %1 characters; a note holds at most %2.").arg(length).arg(kNoteLength);
         return false;
     }
+    m_error = Validate::text(note, QStringLiteral("Diary"), QStringLiteral("Note"), tr("The note"));
+    if (!m_error.isEmpty())
+        return false;
     return true;
 }
 

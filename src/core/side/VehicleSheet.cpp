@@ -1,6 +1,7 @@
 #include "core/side/VehicleSheet.h"
 
 #include "core/data/TDataFormSQL.h"
+#include "core/data/Validate.h"
 
 #include <QHash>
 #include <QMap>
@@ -254,6 +255,10 @@ bool VehicleSheet::updateCase(const Case &row)
     m_error.clear();
     if (row.driver.toUcs4().size() > kDriverLength)
         return fail(tr("A driver's name holds at most %1 characters.").arg(kDriverLength));
+    if (const QString why = Validate::text(row.driver, QStringLiteral("WeekCase"),
+                                           QStringLiteral("DriverName"), tr("The driver's name"));
+        !why.isEmpty())
+        return fail(why);
     bool done = false;
     const int weekId = m_data
                            .scalar(QStringLiteral(R"(SELECT "WeekID" FROM "WeekCase" WHERE )"

@@ -272,7 +272,10 @@ void TNewPayForm::NewNameBtnClick()
     if (id == 0) {
         const AddressBook::Outcome added = book.addName(name);
         if (!added.ok || added.id <= 0) {
-            MsgBox::error(this, tr("Error, the name was not added"));
+            MsgBox::error(this,
+                          added.message.isEmpty()
+                              ? tr("Error, the name was not added")
+                              : tr("Error, the name was not added") + u'\n' + added.message);
             return;
         }
         id = added.id;

@@ -24,6 +24,8 @@ private slots:
     void duplicateAndEmptyNames();
     void search();
     void nameOnlyAccount();
+    void textsHeldToTheirColumns_data();
+    void textsHeldToTheirColumns();
 
 private:
     static AccountRow account(const QString &name, const QString &tel1 = QString(),
@@ -235,6 +237,86 @@ void TstAddressBook::nameOnlyAccount()
     QVERIFY(book.account(second.id, &stored));
     QCOMPARE(stored.name, QStringLiteral("Salma"));
     QCOMPARE(names(book.list()), (QStringList{"Salma", "Salma"}));
+}
+
+void TstAddressBook::textsHeldToTheirColumns_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+    const QString nul = QStringLiteral("Ali") + QChar(0) + QStringLiteral("Baba");
+    QTest::newRow("name of 10 000 characters")
+        << "name" << QString(10000, u'n') << "The name is longer than 100 characters.";
+    QTest::newRow("name of 101 characters")
+        << "name" << QString(101, QChar(0x0634)) << "The name is longer than 100 characters.";
+    QTest::newRow("NUL in a name")
+        << "name" << nul << "The name holds control characters (such as NUL or line breaks).";
+    QTest::newRow("line break in a name")
+        << "name"
+        << "Ali\nBaba"
+        << "The name holds control characters (such as NUL or line breaks).";
+    QTest::newRow("telephone of 16")
+        << "tel1" << QString(16, u'5') << "Tel. 1 is longer than 15 characters.";
+    QTest::newRow("second telephone with NUL")
+        << "tel2" << nul << "Tel. 2 holds control characters (such as NUL or line breaks).";
+    QTest::newRow("fax of 16") << "fax" << QString(16, u'5')
+                               << "The fax is longer than 15 characters.";
+    QTest::newRow("kind of 11") << "kind" << QString(11, u'k')
+                                << "The kind is longer than 10 characters.";
+    QTest::newRow("address of 51")
+        << "address" << QString(51, u'a') << "The address is longer than 50 characters.";
+    QTest::newRow("note with NUL")
+        << "note" << nul << "The note holds control characters (such as NUL or line breaks).";
+}
+
+// Every text of an account is held to its column and refused with NUL, on
+// the embedded engine as on the server: new, edited, by name alone and
+// renamed. Nothing is stored, nothing is cut.
+void TstAddressBook::textsHeldToTheirColumns()
+{
+    QARVEL_FETCH_ENGINE(engine);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    ScratchYear year(engine);
+    QVERIFY2(year.ok(), qPrintable(year.error()));
+    AddressBook book(year.data());
+    const auto with = [&](AccountRow r) {
+        QString *target = field == u"name" ? &r.name
+            : field == u"tel1"             ? &r.tel1
+            : field == u"tel2"             ? &r.tel2
+            : field == u"fax"              ? &r.fax
+            : field == u"kind"             ? &r.kind
+            : field == u"address"          ? &r.address
+                                           : &r.note;
+        *target = value;
+        return r;
+    };
+    const AddressBook::Outcome added = book.save(with(account(QStringLiteral("Salma"))));
+    QVERIFY(!added.ok);
+    QCOMPARE(added.message, reason);
+    QVERIFY(book.list().empty());
+
+    const AddressBook::Outcome kept = book.save(account(QStringLiteral("Salma")));
+    QVERIFY(kept.ok);
+    AccountRow edited = with(account(QStringLiteral("Salma")));
+    edited.id = kept.id;
+    const AddressBook::Outcome refused = book.save(edited);
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.message, reason);
+    if (field == u"name") {
+        const AddressBook::Outcome byName = book.addName(value);
+        QVERIFY(!byName.ok);
+        QCOMPARE(byName.message, reason);
+        const AddressBook::Outcome renamed = book.rename(kept.id, value);
+        QVERIFY(!renamed.ok);
+        QCOMPARE(renamed.message, reason);
+    }
+    AccountRow stored;
+    QVERIFY(book.account(kept.id, &stored));
+    QCOMPARE(stored.name, QStringLiteral("Salma"));
+    QVERIFY(stored.tel1.isEmpty() && stored.tel2.isEmpty() && stored.note.isEmpty());
+    QCOMPARE(book.list().size(), size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TstAddressBook)

@@ -102,6 +102,43 @@ void TstValidate::codesAndTexts_data()
     QTest::newRow("empty") << "  "
                            << "The value is empty."
                            << "";
+    QTest::newRow("C1 control") << QString("A") + QChar(0x85) + "B" << codeControl << textControl;
+    // Invisible characters make a code that looks like another one; a text
+    // keeps them (Arabic and Persian writing needs marks and joiners).
+    const QString invisible =
+        "The value holds invisible characters (such as zero-width spaces or direction marks).";
+    const struct
+    {
+        const char *name;
+        char32_t ch;
+    } format[] = {{"zero-width space", 0x200B},
+                  {"zero-width non-joiner", 0x200C},
+                  {"left-to-right mark", 0x200E},
+                  {"right-to-left mark", 0x200F},
+                  {"right-to-left override", 0x202E},
+                  {"left-to-right embedding", 0x202A},
+                  {"first strong isolate", 0x2068},
+                  {"pop directional isolate", 0x2069},
+                  {"word joiner", 0x2060},
+                  {"byte order mark", 0xFEFF},
+                  {"soft hyphen", 0x00AD},
+                  {"Arabic letter mark", 0x061C},
+                  {"tag character", 0xE0041}};
+    for (const auto &f : format)
+        QTest::newRow(f.name) << QStringLiteral("ZW1")
+                + (QChar::requiresSurrogates(f.ch) ? QString::fromUcs4(&f.ch, 1)
+                                                   : QString(QChar(char16_t(f.ch))))
+                              << invisible << "";
+    QTest::newRow("line separator") << QString("A") + QChar(0x2028) + "B" << invisible << "";
+    QTest::newRow("lone surrogate") << QString("A") + QChar(0xD800) << invisible << "";
+    // Twenty characters outside the first plane are twenty characters, as
+    // the server counts them.
+    QString emoji;
+    for (int i = 0; i < 20; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("20 emoji") << emoji << ""
+                              << "";
+    QTest::newRow("21 emoji") << emoji + QString::fromUcs4(U"\U0001F600", 1) << tooLong << tooLong;
 }
 
 void TstValidate::codesAndTexts()
@@ -111,6 +148,14 @@ void TstValidate::codesAndTexts()
     QFETCH(QString, textReason);
     QCOMPARE(Validate::code(value, "CodeTb", "ItemCode", "The value"), codeReason);
     QCOMPARE(Validate::text(value, "CodeTb", "ItemCode", "The value"), textReason);
+    // A text of several lines takes line breaks, the rest as a text.
+    const QString memoReason = Validate::memo(value, "CodeTb", "ItemCode", "The value");
+    if (value.contains(u'\n'))
+        QCOMPARE(memoReason, QString());
+    else if (textReason.contains(QStringLiteral("control")))
+        QCOMPARE(memoReason, QStringLiteral("The value holds control characters (such as NUL)."));
+    else
+        QCOMPARE(memoReason, textReason);
 }
 
 void TstValidate::documentLines_data()

@@ -129,6 +129,11 @@ void TstCataloguePage::importReportNamesTheEncoding_data()
     QTest::newRow("Windows-1256") << QByteArray(cp1256.encode(
         text)) << "Must Be Added: 2   Really Added:2\nThe file was read as Windows-1256 text."
                                   << 2;
+    // A refused line adds nothing of the file, the lines before it neither.
+    QTest::newRow("refused line")
+        << QString::fromUtf8("P1;قلم;1\nP2;دفتر;9\n").toUtf8()
+        << "Error in Item Kind, Line: 2\nNothing was imported.\nThe file was read as UTF-8 text."
+        << 0;
     QTest::newRow("UTF-8 with a stray byte")
         << QByteArray(QString::fromUtf8("P1;قلم;1\nP2;دفتر").toUtf8() + "\xE9;1\n")
         << "Line 2 holds bytes that are not UTF-8, while the rest of the file is UTF-8 text. "
