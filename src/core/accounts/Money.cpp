@@ -1,11 +1,12 @@
 #include "core/accounts/Money.h"
 
-#include "core/data/Validate.h"
 #include "core/shell/TypedNumber.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -145,11 +146,24 @@ double round(double value, int decimals)
     return format(value, decimals).toDouble();
 }
 
+bool hasAmountShape(const QString &textIn)
+{
+    // Arabic-Indic and Eastern Arabic-Indic digits are digits too.
+    static const QRegularExpression shape(
+        QStringLiteral("^[+-]?(?:[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{1,3}"
+                       "(?:[,\\x{066C}][0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{3})*"
+                       "|[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]*)"
+                       "(?:[.\\x{066B}][0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]*)?$"));
+    const QString text = textIn.trimmed();
+    const bool digits = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return digits && shape.match(text).hasMatch();
+}
+
 bool parseTyped(const QString &text, double *amount)
 {
     // The shape of an amount as the program shows one; Arabic-Indic digits
     // and the Arabic separators are typed on an Arabic keyboard.
-    if (!Validate::amountText(text).isEmpty())
+    if (!hasAmountShape(text))
         return false;
     QString latin = TypedNumber::latinDigits(text.trimmed());
     latin.remove(u',');

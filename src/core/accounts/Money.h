@@ -37,4 +37,8 @@ double round(double value, int decimals);
 // (exponents and infinities included).
 bool parseTyped(const QString &text, double *amount);
 
+// True when text has the shape of an amount as parseTyped reads one (blanks
+// around it aside); says nothing of its size.
+bool hasAmountShape(const QString &text);
+
 } // namespace Money

@@ -1,5 +1,6 @@
 #include "core/data/Validate.h"
 
+#include "core/accounts/Money.h"
 #include "core/data/SchemaDef.h"
 #include "core/shell/Password.h"
 
@@ -186,15 +187,7 @@ QString documentLine(double quantity, double rate, const QString &lineTable)
 
 QString amountText(const QString &textIn)
 {
-    // Arabic-Indic and Eastern Arabic-Indic digits are digits too.
-    static const QRegularExpression shape(
-        QStringLiteral("^[+-]?(?:[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{1,3}"
-                       "(?:[,\\x{066C}][0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{3})*"
-                       "|[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]*)"
-                       "(?:[.\\x{066B}][0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]*)?$"));
-    const QString text = textIn.trimmed();
-    const bool digits = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-    if (!digits || !shape.match(text).hasMatch())
+    if (!Money::hasAmountShape(textIn))
         return QCoreApplication::translate("Validate", "\"%1\" is not an amount.").arg(textIn);
     return {};
 }
