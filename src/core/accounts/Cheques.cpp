@@ -1,10 +1,9 @@
 #include "core/accounts/Cheques.h"
 
 #include "core/accounts/Money.h"
-#include "core/data/Validate.h"
+#include "core/shell/Options.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Cheques {
 
@@ -59,7 +58,7 @@ ChequeLayout filled(const ChequeLayout &layout, const ChequeData &cheque)
 bool amount(const QString &typed, int decimals, double *value)
 {
     double v = 0;
-    if (!Money::parseTyped(typed, &v) || std::abs(v) > Validate::kMaxAmount)
+    if (!Options::readAmount(typed, &v))
         return false;
     v = Money::round(v, decimals);
     if (v <= 0)

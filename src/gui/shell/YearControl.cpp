@@ -288,18 +288,24 @@ bool YearControl::buildYears(TDataFormSQL &data, int from, int to)
     return ok;
 }
 
+bool YearControl::listCompanyYears(Years::YearList *list)
+{
+    bool listed = false;
+    QString error;
+    *list = Years::FindYears(serverParams(), appState().DataPrefix, &listed, &error);
+    if (listed && list->found())
+        return true;
+    MsgBox::error(&m_window,
+                  TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
+    return false;
+}
+
 void YearControl::buildNewYear()
 {
     AppState &state = appState();
-    bool listed = false;
-    QString error;
-    const Years::YearList list =
-        Years::FindYears(serverParams(), state.DataPrefix, &listed, &error);
-    if (!listed || !list.found()) {
-        MsgBox::error(&m_window,
-                      TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
+    Years::YearList list;
+    if (!listCompanyYears(&list))
         return;
-    }
     const int latest = list.highest;
     const int year = latest + 1;
     // Never more than one year ahead of the calendar; before the year's
@@ -457,15 +463,9 @@ bool YearControl::runCarryOver(const ConnectionParams &params)
 void YearControl::carryOverAgain()
 {
     AppState &state = appState();
-    bool listed = false;
-    QString error;
-    const Years::YearList list =
-        Years::FindYears(serverParams(), state.DataPrefix, &listed, &error);
-    if (!listed || !list.found()) {
-        MsgBox::error(&m_window,
-                      TStoreForm::tr("The year databases could not be listed:\n%1").arg(error));
+    Years::YearList list;
+    if (!listCompanyYears(&list))
         return;
-    }
     const int year = list.highest;
     ConnectionParams target = serverParams();
     target.readOnly = false;

@@ -50,6 +50,8 @@ public:
     MissingYear offerMissingYear(const DbSettings &settings);
 
 private:
+    // The years of the open company; false (and said) when none can be listed.
+    bool listCompanyYears(Years::YearList *list);
     // Opening the calendar year: when the year before it changed after its
     // balances were carried over, says so and offers the carry-over.
     void offerCarryOver();
