@@ -180,7 +180,17 @@ int AdminCommands::run(const QStringList &arguments)
     if (command != u"words" && command != u"set-connection") {
         if (!settingsReadable())
             return 1;
-        // What a killed backup, restore or new-year build left goes first.
+    }
+    // What a killed backup, restore or new-year build left goes first, for
+    // the commands that manage years. The commands that only read (figures,
+    // query, print, schema) change nothing of the data folder or the server,
+    // and a script's every read costs no second connection.
+    static const QStringList kReadOnly{
+        QStringLiteral("words"),    QStringLiteral("set-connection"), QStringLiteral("query"),
+        QStringLiteral("schema"),   QStringLiteral("stock"),          QStringLiteral("cashbook"),
+        QStringLiteral("balances"), QStringLiteral("summary"),        QStringLiteral("months"),
+        QStringLiteral("zakah"),    QStringLiteral("salaries"),       QStringLiteral("print")};
+    if (!kReadOnly.contains(command)) {
         DbSettings settings;
         settings.load(m_dataDir + QLatin1String(DbSettings::kFileName));
         YearBackup::removeLeftovers(settings.params(m_dataDir, QString()));
